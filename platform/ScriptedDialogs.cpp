@@ -1,0 +1,31 @@
+// Scripted answers and a record of the messages shown.
+#include "platform/ScriptedDialogs.h"
+
+namespace platform {
+
+MessageAnswer ScriptedDialogs::MessageBox(const std::string& text, const std::string& caption,
+                                          MessageButtons, MessageIcon icon) {
+    asked.push_back({text, caption, icon, true});
+    if (whileOpen)
+        whileOpen();
+    if (answers.empty())
+        return MessageAnswer::No;
+    const MessageAnswer answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+void ScriptedDialogs::ShowMessage(const std::string& text) {
+    asked.push_back({text, {}, MessageIcon::Question, false});
+    if (whileOpen)
+        whileOpen();
+}
+
+std::vector<std::string> ScriptedDialogs::Texts() const {
+    std::vector<std::string> texts;
+    for (const Asked& a : asked)
+        texts.push_back(a.text);
+    return texts;
+}
+
+} // namespace platform

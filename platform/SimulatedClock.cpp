@@ -1,0 +1,42 @@
+// Simulated time for deterministic tests of the animations.
+#include "platform/SimulatedClock.h"
+
+#include <algorithm>
+
+namespace platform {
+
+void SimulatedClock::Start(Timer& timer) {
+    Stop(timer);
+    due_.push_back({&timer, now_ + std::max(timer.Interval(), 1), nextOrder_++});
+}
+
+void SimulatedClock::Stop(Timer& timer) {
+    std::erase_if(due_, [&](const Due& d) { return d.timer == &timer; });
+}
+
+void SimulatedClock::Advance(std::int64_t milliseconds) {
+    const std::int64_t until = now_ + milliseconds;
+    for (;;) {
+        auto next = std::min_element(due_.begin(), due_.end(), [](const Due& a, const Due& b) {
+            return a.at != b.at ? a.at < b.at : a.order < b.order;
+        });
+        if (next == due_.end() || next->at > until)
+            break;
+        now_ = next->at;
+        Timer* timer = next->timer;
+        // The next period is booked before the tick, so the tick may stop or restart it.
+        next->at += std::max(timer->Interval(), 1);
+        next->order = nextOrder_++;
+        timer->Fire();
+    }
+    now_ = until;
+}
+
+bool SimulatedClock::RunUntilIdle(std::int64_t limitMilliseconds) {
+    const std::int64_t until = now_ + limitMilliseconds;
+    while (AnyRunning() && now_ < until)
+        Advance(10);
+    return !AnyRunning();
+}
+
+} // namespace platform

@@ -1,0 +1,36 @@
+// A timer driver on a simulated clock: the tests say "advance 700 ms" and get exactly the
+// ticks, in time order, that the running program would get.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Timer.h"
+
+namespace platform {
+
+class SimulatedClock : public TimerDriver {
+public:
+    void Start(Timer& timer) override;
+    void Stop(Timer& timer) override;
+
+    // Fires every tick that falls due up to now + milliseconds, each at its own time.
+    void Advance(std::int64_t milliseconds);
+    // Advances until no timer is running, or the limit has passed; false when one still runs.
+    bool RunUntilIdle(std::int64_t limitMilliseconds = 600'000);
+    std::int64_t Now() const { return now_; }
+    bool AnyRunning() const { return !due_.empty(); }
+
+private:
+    struct Due {
+        Timer* timer;
+        std::int64_t at;
+        std::uint64_t order; // ties fire in the order the timers were started
+    };
+
+    std::int64_t now_ = 0;
+    std::uint64_t nextOrder_ = 0;
+    std::vector<Due> due_;
+};
+
+} // namespace platform

@@ -1,0 +1,94 @@
+// The closing-up after a removal: the holes travel through the table one cell a tick, and the
+// cards behind them slide back in deal order; then the hand-off to the refill flight.
+#include "table/Table.h"
+
+namespace table {
+
+namespace {
+
+void Advance(int& column, int& row, int columns) {
+    if (++column == columns) {
+        column = 0;
+        ++row;
+    }
+}
+
+} // namespace
+
+void Table::SetHoles(const game::Removal& removal) {
+    h2x1 = removal.first.column;
+    h2y1 = removal.first.row;
+    h2x2 = removal.second.column;
+    h2y2 = removal.second.row;
+    t2k = removal.t2k;
+}
+
+ClosingUpStep Table::ClosingUpTick(const game::GameState& state) {
+    const int columns = state.ColumnCount();
+    Image2.FillRect(Image2.ClipRect(), platform::clGreen);
+
+    // Each counted hole shortens the walk by one cell, so the refill's cards stay unseen.
+    const int cells = columns * state.dan - t2k + 1;
+    for (int cell = 0, k = 0; cell < cells; ++cell) {
+        while (k < game::kDeckSize && !state.trjunh[k])
+            ++k;
+        if (k == game::kDeckSize)
+            break;
+        const int i = cell % columns;
+        const int j = cell / columns;
+        if ((i == h2x1 && j == h2y1) || (i == h2x2 && j == h2y2))
+            continue;
+        Image2.CopyRect(CardRect(kCardWidth * i, tatey * j), Image4, FaceCell(state.trjun[k]));
+        ++k;
+    }
+
+    Advance(h2x1, h2y1, columns);
+    Advance(h2x2, h2y2, columns);
+    const int countingRow = state.dan - 1;
+    if (h2x1 == 3 && h2y1 == countingRow)
+        ++t2k;
+    if (h2x2 == 3 && h2y2 == countingRow)
+        ++t2k;
+
+    const int width = kCardWidth * columns;
+    Image1.CopyRect({kTableLeft, kTableTop, kTableLeft + width, kTableTop + 736}, Image2,
+                    {0, 0, width, 736});
+
+    if (columns * state.dan <= state.nokori) {
+        if (h2x1 == columns - 1 && h2y1 >= state.dan)
+            return ClosingUpStep::Refill;
+    } else if (h2x1 == columns - 1 && h2y1 >= state.nokori / columns) {
+        return ClosingUpStep::Finished;
+    }
+    return ClosingUpStep::Running;
+}
+
+void Table::PlanRefill(const game::GameState& state) {
+    const int columns = state.ColumnCount();
+    // The back buffer takes the screen's layout again: the last frame's table and the stock.
+    Image2.CopyRect(Image1.ClipRect(), Image1, Image1.ClipRect());
+    // Bare table from above the stock wipes that stretch of the stock band.
+    Image2.CopyRect({Width - 200, Height - 200, Width - 79, Height - 104}, Image2,
+                    {Width - 200, 0, Width - 79, 96});
+    if (state.game == 1 && !state.StockEmpty())
+        DrawStock(state);
+
+    // The two cards that now belong in the last two cells of the table.
+    const int lastCell = columns * state.dan - 1;
+    const int first = state.trjun[state.DealIndexOfCell(lastCell - 1)];
+    const int second = state.trjun[state.DealIndexOfCell(lastCell)];
+    t1m[1] = game::SuitOf(first);
+    t1s[1] = game::RankOf(first);
+    t1m[2] = game::SuitOf(second);
+    t1s[2] = game::RankOf(second);
+    t1x1 = kTableLeft + kCardWidth * (columns - 2);
+    t1y1 = kTableTop + tatey * (state.dan - 1);
+    // Just left of the new top of the stock.
+    const int q = (state.nokori - columns * state.dan + columns) / columns;
+    t1x2 = state.nokori % columns == 0 ? 500 - 5 * q : 495 - 5 * q;
+    t1y2 = StockTop(Height);
+    TakeSnapshot();
+    timeon = true;
+}
+
+} // namespace table

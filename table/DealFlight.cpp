@@ -1,0 +1,77 @@
+// Deal and refill flights: the plan, the snapshot behind the cards, and each frame.
+#include <algorithm>
+
+#include "table/Table.h"
+
+namespace table {
+
+void Table::TakeSnapshot() {
+    // The stock as it is after the flight: its top back wiped, the back beneath drawn whole.
+    Image3.CopyRect(Image3.ClipRect(), Image2, Image3.ClipRect());
+    Image3.CopyRect(CardRect(t1x2, t1y2), Image4, kGreenPatchCell);
+    if (t1x2 < StockBackLeft(1))
+        Image3.CopyRect(CardRect(t1x2 + 5, t1y2), Image4, kBackCell);
+}
+
+void Table::PlanDealFlight(const game::GameState& state) {
+    const int columns = state.ColumnCount();
+    const int firstCell = columns * (state.dan - 1);
+    const int stockBefore = state.nokori - firstCell;
+    last = std::min(stockBefore, columns);
+    for (int i = 1; i <= last; ++i) {
+        const int code = state.trjun[state.DealIndexOfCell(firstCell + i - 1)];
+        t1m[i] = game::SuitOf(code);
+        t1s[i] = game::RankOf(code);
+    }
+    t1x1 = kTableLeft;
+    // The pitch of the rows before this deal; the redraw at the end may choose a smaller one.
+    t1y1 = kTableTop + (state.dan - 1) * tatey;
+    const int groupsBefore = (stockBefore + columns - 1) / columns;
+    t1x2 = StockBackLeft(groupsBefore);
+    t1y2 = StockTop(Height);
+    TakeSnapshot();
+    timeon = true;
+}
+
+int Table::FlyingCards(const game::GameState& state, int timer2Tag) const {
+    if (timer2Tag > 0)
+        return 2;
+    if (state.game == 1)
+        return last == 4 ? 4 : 2;
+    return last;
+}
+
+platform::Rect Table::FlyingCardRect(int card, int frame) const {
+    const int targetX = t1x1 + kCardWidth * (card - 1);
+    if (card == 1) {
+        // Multiplies before it divides, so it lands exactly at its 20th step.
+        if (frame >= 20)
+            return CardRect(t1x1, t1y1);
+        return CardRect(t1x2 - ((t1x2 - t1x1) * frame) / 20, t1y2 - ((t1y2 - t1y1) * frame) / 20);
+    }
+    // Later cards leave 5 frames apart, move by the truncated twentieth of the way for 19
+    // steps and jump the remainder into their cell.
+    const int departure = 5 * (card - 1);
+    if (frame < departure)
+        return CardRect(t1x2, t1y2);
+    if (frame > departure + 18)
+        return CardRect(targetX, t1y1);
+    const int step = frame - departure + 1;
+    return CardRect(t1x2 - ((t1x2 - targetX) / 20) * step, t1y2 - ((t1y2 - t1y1) / 20) * step);
+}
+
+platform::Rect Table::FlightRect() const {
+    return {t1x1, std::min(t1y1, t1y2), t1x2 + kCardWidth, std::max(t1y1, t1y2) + kCardHeight};
+}
+
+void Table::DrawFlightFrame(int frame, int flyingCards) {
+    // The last card first, so a card with a lower number lies over the ones after it.
+    for (int card = flyingCards; card >= 1; --card)
+        Image2.CopyRect(FlyingCardRect(card, frame), Image4,
+                        FaceCell(game::CardCode(t1m[card], t1s[card])));
+    const platform::Rect flight = FlightRect();
+    Image1.CopyRect(flight, Image2, flight);
+    Image2.CopyRect(flight, Image3, flight);
+}
+
+} // namespace table

@@ -1,0 +1,84 @@
+// The full redraw, the row pitch, the new game's picture and the hint display.
+#include <algorithm>
+
+#include "table/Table.h"
+
+namespace table {
+
+using platform::CopyMode;
+using platform::clGreen;
+
+Table::Table()
+    : Image1(kClientWidth, kClientHeight, clGreen), Image2(kClientWidth, kClientHeight, clGreen),
+      Image3(kClientWidth, kClientHeight, clGreen), Image4(kSheetWidth, kSheetHeight),
+      Width(kOuterWidth), Height(kOuterHeight) {}
+
+void Table::ResetSurfaces() {
+    for (platform::Surface* image : {&Image1, &Image2, &Image3})
+        image->FillRect(image->ClipRect(), clGreen);
+}
+
+void Table::DrawNewGameStock() {
+    for (int u = 1; u <= kNewGameBacks; ++u)
+        Image2.CopyRect(CardRect(StockBackLeft(u), StockTop(Height)), Image4, kBackCell);
+    Image1.CopyRect(Image1.ClipRect(), Image2, Image1.ClipRect());
+}
+
+int Table::RowPitch(const game::GameState& state) const {
+    const int columns = state.ColumnCount();
+    const int steps = state.game == 1 ? 12 : 10;
+    int pitch = kMaxRowPitch;
+    // Step n holds when n + 1 rows (at least three) are dealt and more than n rows' worth of
+    // cards are in play; the largest such n spreads the rows over the height left.
+    for (int n = 1; n <= steps; ++n)
+        if (state.dan >= std::max(3, n + 1) && state.nokori > columns * n)
+            pitch = (Height - 176) / n;
+    return std::min(pitch, kMaxRowPitch);
+}
+
+void Table::DrawStock(const game::GameState& state) {
+    const int top = StockTop(Height);
+    Image2.CopyRect(CardRect(kStockPatchLeft, top), Image4, kGreenPatchCell);
+    const int groups = state.StockGroups();
+    for (int u = 1; u <= groups; ++u)
+        Image2.CopyRect(CardRect(StockBackLeft(u), top), Image4, kBackCell);
+}
+
+void Table::ComposeCards(const game::GameState& state, int left, int top) {
+    const int columns = state.ColumnCount();
+    const int cells = columns * state.dan;
+    // Cards in deal order, so each row lies over the lower part of the row above.
+    for (int k = 0, m = 0; k < game::kDeckSize && m < cells; ++k) {
+        if (!state.trjunh[k])
+            continue;
+        const int i = m % columns;
+        const int j = m / columns;
+        const CopyMode mode =
+            state.trm[i][j] == game::kMarked ? CopyMode::NOTSRCCOPY : CopyMode::SRCCOPY;
+        Image2.CopyRect(CardRect(left + kCardWidth * i, top + tatey * j), Image4,
+                        FaceCell(state.trjun[k]), mode);
+        ++m;
+    }
+}
+
+void Table::hyouji(const game::GameState& state) {
+    Image2.FillRect(Image2.ClipRect(), clGreen);
+    tatey = RowPitch(state);
+    ComposeCards(state, kTableLeft, kTableTop);
+    if (!state.StockEmpty())
+        DrawStock(state);
+    Image1.CopyRect(Image1.ClipRect(), Image2, Image1.ClipRect());
+}
+
+void Table::ClearBackBuffer() { Image2.FillRect(Image2.ClipRect(), clGreen); }
+
+void Table::ShowHint(const game::GameState& state) {
+    // Composed with its first card at (0, 0); only the table's columns reach the screen, so
+    // the stock and the rest of the screen stay as they were.
+    ComposeCards(state, 0, 0);
+    const int width = kCardWidth * state.ColumnCount();
+    Image1.CopyRect({kTableLeft, kTableTop, kTableLeft + width, kTableTop + 680}, Image2,
+                    {0, 0, width, 680});
+}
+
+} // namespace table

@@ -1,0 +1,81 @@
+// The picture side of the form: the four surfaces, the row pitch, the flight plan and the
+// holes of the closing-up, and every drawing the table makes. It reads the game state and
+// never changes the rules' fields.
+#pragma once
+
+#include <array>
+
+#include "game/GameState.h"
+#include "platform/Surface.h"
+#include "table/Geometry.h"
+
+namespace table {
+
+enum class ClosingUpStep { Running, Refill, Finished };
+
+class Table {
+public:
+    Table();
+
+    platform::Surface Image1; // the screen image
+    platform::Surface Image2; // the back buffer: every frame is composed here
+    platform::Surface Image3; // the snapshot behind a flight
+    platform::Surface Image4; // the card sheet
+
+    // The form's outer size, read at every use.
+    int Width;
+    int Height;
+
+    int tatey = kMaxRowPitch;
+
+    // Flight plan. Flying card i (1..5) is t1m[i] (suit) and t1s[i] (rank); index 0 is unused.
+    int t1x1 = 0;
+    int t1x2 = 0;
+    int t1y1 = 0;
+    int t1y2 = 0;
+    std::array<int, 6> t1m{};
+    std::array<int, 6> t1s{};
+    int last = 0;
+    bool timeon = false; // a flight is running
+
+    // Holes of the closing-up, and one more than the holes counted at column 3 of the last row.
+    int h2x1 = 0;
+    int h2y1 = 0;
+    int h2x2 = 0;
+    int h2y2 = 0;
+    int t2k = 0;
+
+    // --- Full redraw ---
+    void ResetSurfaces();
+    void DrawNewGameStock();
+    void hyouji(const game::GameState& state);
+    int RowPitch(const game::GameState& state) const;
+
+    // --- Hint display ---
+    void ClearBackBuffer();
+    void ShowHint(const game::GameState& state);
+
+    // --- Deal and refill flights ---
+    // Plans the flight of the row just dealt and takes the snapshot behind it.
+    void PlanDealFlight(const game::GameState& state);
+    // Cards in the flight that Timer1 draws: the refill's two, or the deal's.
+    int FlyingCards(const game::GameState& state, int timer2Tag) const;
+    static int FrameCount(int flyingCards) { return 5 * flyingCards + 15; }
+    void DrawFlightFrame(int frame, int flyingCards);
+    platform::Rect FlightRect() const;
+
+    // --- Closing-up ---
+    void SetHoles(const game::Removal& removal);
+    ClosingUpStep ClosingUpTick(const game::GameState& state);
+    // The hand-off to the refill flight: stock band, refill cards, plan and snapshot.
+    void PlanRefill(const game::GameState& state);
+
+private:
+    void DrawStock(const game::GameState& state);
+    // The cards of the table, marked ones inverted, with the first card's corner at (left, top).
+    void ComposeCards(const game::GameState& state, int left, int top);
+    void TakeSnapshot();
+    platform::Rect FlyingCardRect(int card, int frame) const;
+};
+
+} // namespace table

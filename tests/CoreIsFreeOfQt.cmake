@@ -1,0 +1,18 @@
+# Fails when the core library links anything, or when a core source includes a Qt header.
+if(NOT "${CORE_LINKS}" STREQUAL "")
+    message(FATAL_ERROR "the core library links: ${CORE_LINKS}")
+endif()
+foreach(folder platform game table ui)
+    file(GLOB_RECURSE sources ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp
+         ${SOURCE_DIR}/${folder}/*.in)
+    foreach(source ${sources})
+        if(source MATCHES "/ui/qt/")
+            continue()
+        endif()
+        file(STRINGS ${source} qt_includes REGEX "#include *[<\"](Q|qt)")
+        if(qt_includes)
+            message(FATAL_ERROR "${source} includes Qt: ${qt_includes}")
+        endif()
+    endforeach()
+endforeach()
+message(STATUS "core library is free of Qt")

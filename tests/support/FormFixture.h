@@ -1,0 +1,63 @@
+// A form on a simulated clock with scripted dialogs, a fixed seed and the synthetic sheet.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "platform/ScriptedDialogs.h"
+#include "platform/SimulatedClock.h"
+#include "tests/support/SyntheticSheet.h"
+#include "ui/TForm1.h"
+
+namespace testing_support {
+
+inline std::uint64_t FixedSeed() { return 20261215; }
+
+class FormTest : public ::testing::Test {
+protected:
+    FormTest() : random(&FixedSeed), form(clock, dialogs, random) {
+        form.table.Image4 = SyntheticSheet();
+        form.FormCreate();
+    }
+
+    // What the screen shows at (x, y), in words.
+    std::string ScreenAt(int x, int y) const { return Describe(form.table.Image1.Pixel(x, y)); }
+    // The screen a full redraw of the current state would show.
+    platform::Surface FullRedraw() const {
+        table::Table copy = form.table;
+        copy.hyouji(form.state);
+        return copy.Image1;
+    }
+    // Lets every running flight and closing-up come to its end.
+    void RunAnimations() { ASSERT_TRUE(clock.RunUntilIdle()); }
+    // Chooses a game and lets the opening deal run.
+    void ChooseAndDeal(int game) {
+        game == 1 ? form.Button1Click() : form.Button2Click();
+        RunAnimations();
+    }
+    // Lays out a state directly: the game, rows dealt, and the deal-order indexes removed.
+    void Lay(int game, int dan, std::initializer_list<int> removed = {}) {
+        form.Panel1.Visible = false;
+        form.state.game = game;
+        form.state.dan = dan;
+        form.state.trjunh.fill(1);
+        for (int p : removed)
+            form.state.trjunh[p] = 0;
+        form.state.nokori = 52 - static_cast<int>(removed.size());
+        form.hyouji();
+    }
+    // The deal order in the sheet's order, so that index p holds card p div 13 × 100 + p mod 13.
+    void SortedDeal() {
+        for (int p = 0; p < game::kDeckSize; ++p)
+            form.state.trjun[p] = game::CardCode(p / game::kRanks, p % game::kRanks);
+    }
+
+    platform::SimulatedClock clock;
+    platform::ScriptedDialogs dialogs;
+    game::SeededRandom random;
+    ui::TForm1 form;
+};
+
+} // namespace testing_support

@@ -1,0 +1,26 @@
+// A card sheet for pixel tests: every face cell one solid colour of its own, a solid back and
+// the exact green patch, so a single pixel tells which card lies where and whether inverted.
+#pragma once
+
+#include <string>
+
+#include "platform/Surface.h"
+#include "table/Geometry.h"
+
+namespace testing_support {
+
+constexpr platform::Colour kBackColour = 0x202080;
+
+// Red's top bit is set for every face and clear for its inverse, so the two never meet.
+constexpr platform::Colour FaceColour(int code) {
+    return 0x800000 | static_cast<platform::Colour>((code / 100) << 12) |
+           static_cast<platform::Colour>((code % 100) << 4);
+}
+
+platform::Surface SyntheticSheet();
+
+// What a pixel shows, in words, so a failing test says which card it found where.
+std::string Describe(platform::Colour colour);
+std::string Expected(int code, bool inverted = false);
+
+} // namespace testing_support

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "card.h"
+
+class QPainter;
+
+namespace face {
+
+// Draws one card face into the card-sized area at the painter's origin.
+void draw(QPainter& p, card::Suit s, int rank);
+
+} // namespace face

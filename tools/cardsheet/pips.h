@@ -1,0 +1,12 @@
+#pragma once
+
+#include "card.h"
+
+class QPainter;
+
+namespace pips {
+
+// Draws the pips of the ace (index 0) to the ten (index 9) in the usual arrangement.
+void draw(QPainter& p, card::Suit s, int rank);
+
+} // namespace pips

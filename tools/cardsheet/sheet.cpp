@@ -1,0 +1,41 @@
+#include "sheet.h"
+
+#include "back.h"
+#include "card.h"
+#include "face.h"
+
+#include <QPainter>
+
+namespace sheet {
+
+QImage draw()
+{
+    // Drawn on a 32-bit image, which the painter handles best, and stored without alpha.
+    QImage image(card::columns * card::width, card::rows * card::height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+
+    auto cell = [&p](int column, int row) {
+        p.resetTransform();
+        p.setClipRect(column * card::width, row * card::height, card::width, card::height);
+        p.translate(column * card::width, row * card::height);
+    };
+
+    for (int row = 0; row < card::rows; ++row) {
+        for (int rank = 0; rank < card::ranks; ++rank) {
+            cell(rank, row);
+            face::draw(p, card::suits[row], rank);
+        }
+    }
+
+    constexpr int extras = card::columns - 1;
+    cell(extras, 0);
+    back::draw(p);
+    cell(extras, 3);
+    p.fillRect(0, 0, card::width, card::height, QColor(0, 128, 0));
+
+    p.end();
+    return image.convertToFormat(QImage::Format_RGB888);
+}
+
+} // namespace sheet

@@ -1,0 +1,107 @@
+// The deal and its flight, the closing-up with its hand-off to the refill flight, the opening
+// deal and the hint timeout.
+#include "ui/TForm1.h"
+
+namespace ui {
+
+void TForm1::SettleAnimations() {
+    if (!Timer1.Enabled() && !Timer2.Enabled())
+        return;
+    Timer1.SetEnabled(false);
+    Timer2.SetEnabled(false);
+    Timer1.Tag = 0;
+    Timer2.Tag = 0;
+    table.timeon = false;
+    hyouji();
+}
+
+void TForm1::StopOpeningDeal() {
+    if (Timer3.Tag == 0)
+        return;
+    Timer3.SetEnabled(false);
+    Timer3.Tag = 0;
+    Timer3.SetInterval(400);
+}
+
+void TForm1::kubaru() {
+    if (state.StockEmpty())
+        return;
+    SettleAnimations();
+    state.DealRow();
+    Timer1.Tag = 0;
+    table.PlanDealFlight(state);
+    Timer1.SetEnabled(true);
+}
+
+void TForm1::N7Click() {
+    if (Panel1.Visible)
+        return;
+    kubaru();
+}
+
+void TForm1::Timer1Timer() {
+    const int frame = Timer1.Tag;
+    const int flyingCards = table.FlyingCards(state, Timer2.Tag);
+    table.DrawFlightFrame(frame, flyingCards);
+    Timer1.Tag = frame + 1;
+    if (Timer1.Tag != table::Table::FrameCount(flyingCards))
+        return;
+
+    Timer1.SetEnabled(false);
+    table.timeon = false;
+    if (Timer2.Tag > 0) {
+        // A refill flight: the check comes before the redraw.
+        if (Timer2.Tag == 2)
+            hint2();
+        Timer2.Tag = 0;
+        hyouji();
+    } else {
+        hyouji();
+        // A short row always takes the last cards of the stock.
+        if (table.last < state.ColumnCount() || state.StockEmpty())
+            hint2();
+    }
+}
+
+void TForm1::Timer2Timer() {
+    switch (table.ClosingUpTick(state)) {
+    case table::ClosingUpStep::Running:
+        return;
+    case table::ClosingUpStep::Refill:
+        Timer2.SetEnabled(false);
+        Timer1.Tag = 0;
+        table.PlanRefill(state);
+        Timer2.Tag = state.ColumnCount() * state.dan == state.nokori ? 2 : 1;
+        Timer1.SetEnabled(true);
+        return;
+    case table::ClosingUpStep::Finished:
+        Timer2.SetEnabled(false);
+        table.timeon = false;
+        hyouji();
+        if (state.nokori != 0)
+            hint2();
+        return;
+    }
+}
+
+void TForm1::Timer3Timer() {
+    if (Timer3.Tag == 0) {
+        // The hint timeout.
+        state.ClearMarks();
+        hyouji();
+        Timer3.SetEnabled(false);
+        return;
+    }
+    // The opening deal waits for the previous row's flight.
+    if (table.timeon)
+        return;
+    const int step = Timer3.Tag;
+    Timer3.Tag = step == 4 ? 0 : step + 1;
+    kubaru();
+    if (step == 4) {
+        Timer3.SetEnabled(false);
+        Timer3.SetInterval(400);
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,30 @@
+// The menu bar as one table: the window turns it into menus, in this order.
+#pragma once
+
+#include <string_view>
+
+#include "ui/TForm1.h"
+
+namespace ui {
+
+struct MenuItem {
+    std::string_view name;
+    std::string_view caption; // "-" is a separator
+    std::string_view parent;  // empty: the item stands on the menu bar
+    void (TForm1::*handler)();
+};
+
+inline constexpr MenuItem kMenuTree[] = {
+    {"N1", "ゲーム", "", nullptr},
+    {"N2", "新規ゲーム", "N1", &TForm1::N2Click},
+    {"N3", "ゲームをやり直す", "N1", &TForm1::N3Click},
+    {"N5", "-", "N1", nullptr},
+    {"N4", "元に戻す", "N1", &TForm1::N4Click},
+    {"N6", "-", "N1", nullptr},
+    {"Exit1", "終了", "N1", &TForm1::Exit1Click},
+    // Commands directly on the bar: one click acts at once.
+    {"N7", "カードを配る", "", &TForm1::N7Click},
+    {"N8", "ヒントを出す", "", &TForm1::N8Click},
+};
+
+} // namespace ui

@@ -1,0 +1,56 @@
+// The player's moves: the judgement of two marked cards, undo, and the hints.
+#include "ui/FormLayout.h"
+#include "ui/TForm1.h"
+
+namespace ui {
+
+using platform::MessageAnswer;
+
+void TForm1::hanbetu() {
+    const auto pair = state.FindMarkedPair();
+    if (pair && state.PairMatches(*pair)) {
+        SettleAnimations();
+        table.SetHoles(state.RemovePair(*pair));
+        Timer2.SetEnabled(true);
+    }
+    state.ClearMarks();
+    // After a removal the closing-up draws the table instead.
+    if (!Timer2.Enabled())
+        hyouji();
+    if (state.nokori == 0 &&
+        dialogs_.MessageBox(message::kSuccess, message::kSuccessCaption,
+                            platform::MessageButtons::YesNo,
+                            platform::MessageIcon::Exclamation) == MessageAnswer::Yes)
+        start();
+}
+
+void TForm1::N4Click() {
+    if (Panel1.Visible || state.kiroku.size() < 4)
+        return;
+    SettleAnimations();
+    state.Undo();
+    hyouji();
+}
+
+void TForm1::hint() {
+    table.ClearBackBuffer();
+    if (!state.FindHint()) {
+        dialogs_.ShowMessage(message::kNoCardCanBeTaken);
+        return;
+    }
+    table.ShowHint(state);
+}
+
+void TForm1::N8Click() {
+    hint();
+    Timer3.SetEnabled(true);
+}
+
+void TForm1::hint2() {
+    if (state.CanRemoveAny())
+        return;
+    dialogs_.ShowMessage(state.game == 1 ? message::kNoCardCanBeTakenKana
+                                         : message::kNoCardCanBeTaken);
+}
+
+} // namespace ui

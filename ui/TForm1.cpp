@@ -1,0 +1,79 @@
+// The form's creation, new game and restart, the panel's choice and the close question.
+#include "ui/TForm1.h"
+
+#include "ui/FormLayout.h"
+
+namespace ui {
+
+using platform::MessageAnswer;
+
+TForm1::TForm1(platform::TimerDriver& timers, platform::Dialogs& dialogs,
+               game::RandomSource& random)
+    : Timer1(timers, 20), Timer2(timers, 100), Timer3(timers, 400), dialogs_(dialogs),
+      random_(random) {
+    Timer1.OnTimer = [this] { Timer1Timer(); };
+    Timer2.OnTimer = [this] { Timer2Timer(); };
+    Timer3.OnTimer = [this] { Timer3Timer(); };
+    CloseMainWindow = [this] {
+        if (FormClose() == CloseAction::caFree)
+            closed_ = true;
+    };
+}
+
+void TForm1::FormCreate() {
+    FormResize();
+    start();
+}
+
+void TForm1::FormResize() {
+    ClientHeight = table::kClientHeight;
+    ClientWidth = table::kClientWidth;
+}
+
+CloseAction TForm1::FormClose() {
+    const MessageAnswer answer =
+        dialogs_.MessageBox(message::kCloseQuestion, kApplicationTitle,
+                            platform::MessageButtons::YesNo, platform::MessageIcon::Question);
+    return answer == MessageAnswer::No ? CloseAction::caNone : CloseAction::caFree;
+}
+
+void TForm1::Exit1Click() { CloseMainWindow(); }
+
+void TForm1::start() {
+    SettleAnimations();
+    StopOpeningDeal();
+    state.NewGame(random_);
+    N2.Enabled = true;
+    table.timeon = false;
+    table.ResetSurfaces();
+    table.DrawNewGameStock();
+    Panel1 = {true, kPanel1.left, kPanel1.top};
+}
+
+void TForm1::N2Click() { start(); }
+
+void TForm1::N3Click() {
+    if (Panel1.Visible)
+        return;
+    SettleAnimations();
+    StopOpeningDeal();
+    state.Restart();
+    hyouji();
+}
+
+void TForm1::Button1Click() { ChooseGame(1); }
+void TForm1::Button2Click() { ChooseGame(2); }
+
+void TForm1::ChooseGame(int value) {
+    state.game = value;
+    Panel1.Visible = false;
+    hyouji();
+    // The opening deal: four rows, one flight after another.
+    Timer3.Tag = 1;
+    Timer3.SetInterval(50);
+    Timer3.SetEnabled(true);
+}
+
+void TForm1::hyouji() { table.hyouji(state); }
+
+} // namespace ui

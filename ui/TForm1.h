@@ -1,0 +1,94 @@
+// The main form: it owns the game, the table, the three timers and the window's own state,
+// and has a handler for every event the window passes on. Handlers are short: they call the
+// rules and the drawing in the game's order.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/GameState.h"
+#include "game/RandomSource.h"
+#include "platform/Dialogs.h"
+#include "platform/Timer.h"
+#include "table/Table.h"
+
+namespace ui {
+
+enum class CloseAction { caNone, caFree };
+
+struct Panel {
+    bool Visible = false;
+    int Left = 0;
+    int Top = 0;
+};
+
+struct MenuItemState {
+    bool Enabled = true;
+};
+
+class TForm1 {
+public:
+    TForm1(platform::TimerDriver& timers, platform::Dialogs& dialogs, game::RandomSource& random);
+
+    game::GameState state;
+    table::Table table;
+    platform::Timer Timer1; // deal and refill flights
+    platform::Timer Timer2; // closing-up
+    platform::Timer Timer3; // opening deal and hint timeout
+    Panel Panel1;
+    MenuItemState N2;
+    std::u16string keybuf;
+    int ClientWidth = 0;
+    int ClientHeight = 0;
+
+    // Closes the main window, which asks the close question first. The window replaces it
+    // with its own close; by default the form answers the question itself.
+    std::function<void()> CloseMainWindow;
+    bool Closed() const { return closed_; }
+
+    // --- Window events ---
+    void FormCreate();
+    void FormResize();
+    CloseAction FormClose();
+    void Image1MouseDown(int X, int Y);
+    void FormKeyPress(char16_t Key);
+    void Button1Click();
+    void Button2Click();
+
+    // --- Menu commands ---
+    void N2Click();
+    void N3Click();
+    void N4Click();
+    void N7Click();
+    void N8Click();
+    void Exit1Click();
+
+    // --- Timers ---
+    void Timer1Timer();
+    void Timer2Timer();
+    void Timer3Timer();
+
+    // --- Game operations ---
+    void start();
+    void hyouji();
+    void hanbetu();
+    void hint();
+    void hint2();
+    void kubaru();
+
+private:
+    void ChooseGame(int value);
+    // A change to the game first stops a running flight or closing-up as if it had ended
+    // (without its stuck check) and redraws, so no stale card stays on the screen.
+    void SettleAnimations();
+    void StopOpeningDeal();
+    bool ClickedTopOfStock(int X, int Y) const;
+    int ColumnAt(int X) const;
+    int LastRowOfColumn(int column) const;
+
+    platform::Dialogs& dialogs_;
+    game::RandomSource& random_;
+    bool closed_ = false;
+};
+
+} // namespace ui

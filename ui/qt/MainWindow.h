@@ -1,0 +1,55 @@
+// The main window: menu bar, the fixed 600 × 500 table view, the choice panel, the close
+// question and typed characters. It passes every event to the form and then shows what the
+// form changed.
+#pragma once
+
+#include <QMainWindow>
+#include <map>
+#include <memory>
+
+#include "game/RandomSource.h"
+#include "ui/TForm1.h"
+#include "ui/qt/ChoicePanel.h"
+#include "ui/qt/QtDialogs.h"
+#include "ui/qt/QtTimerDriver.h"
+#include "ui/qt/TableView.h"
+
+class QAction;
+
+namespace shell {
+
+class MainWindow : public QMainWindow {
+public:
+    explicit MainWindow(const platform::Surface& cardSheet);
+
+    ui::TForm1& Form() { return form_; }
+    TableView* View() { return view_; }
+    ChoicePanel* Panel() { return panel_; }
+    QAction* MenuAction(const char* name) const;
+
+    // Shows the part of the screen image the form changed, and the panel as the form has it.
+    void SyncView();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    template <class Handler> void Dispatch(Handler handler) {
+        handler();
+        SyncView();
+    }
+    void BuildMenus();
+
+    QtTimerDriver timers_;
+    QtDialogs dialogs_;
+    game::SeededRandom random_;
+    ui::TForm1 form_;
+    TableView* view_;
+    ChoicePanel* panel_;
+    std::map<std::string, QAction*, std::less<>> actions_;
+    bool keyPreviewInstalled_ = false;
+};
+
+} // namespace shell

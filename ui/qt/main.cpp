@@ -1,0 +1,14 @@
+// タモレ: start-up of the program.
+#include <QApplication>
+
+#include "ui/qt/Application.h"
+#include "ui/qt/CardSheet.h"
+#include "ui/qt/MainWindow.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    shell::SetUpApplication(application);
+    shell::MainWindow window(shell::LoadCardSheet());
+    window.show();
+    return QApplication::exec();
+}
