@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QTest>
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -19,18 +18,27 @@ const char* const rankNames[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "1
 // Only this many rows of a covered card show in a pile.
 constexpr int visibleRows = 30;
 
-bool isDark(QRgb c) { return std::max({qRed(c), qGreen(c), qBlue(c)}) <= 64; }
-bool isWhite(QRgb c) { return std::min({qRed(c), qGreen(c), qBlue(c)}) >= 240; }
-bool isRed(QRgb c) { return qRed(c) >= 140 && qRed(c) - std::max(qGreen(c), qBlue(c)) >= 80; }
-bool isInk(QRgb c) { return isDark(c) || isRed(c); }
+bool isDark(QRgb c) {
+    return std::max({qRed(c), qGreen(c), qBlue(c)}) <= 64;
+}
+bool isWhite(QRgb c) {
+    return std::min({qRed(c), qGreen(c), qBlue(c)}) >= 240;
+}
+bool isRed(QRgb c) {
+    return qRed(c) >= 140 && qRed(c) - std::max(qGreen(c), qBlue(c)) >= 80;
+}
+bool isInk(QRgb c) {
+    return isDark(c) || isRed(c);
+}
 
-bool differs(QRgb a, QRgb b)
-{
+bool differs(QRgb a, QRgb b) {
     return std::abs(qRed(a) - qRed(b)) > 64 || std::abs(qGreen(a) - qGreen(b)) > 64 ||
            std::abs(qBlue(a) - qBlue(b)) > 64;
 }
 
-QString where(int x, int y) { return QStringLiteral("(%1, %2)").arg(x).arg(y); }
+QString where(int x, int y) {
+    return QStringLiteral("(%1, %2)").arg(x).arg(y);
+}
 
 } // namespace
 
@@ -39,20 +47,17 @@ class CardSheetTest : public QObject {
 
     QImage sheet;
 
-    QImage cell(int column, int row) const
-    {
+    QImage cell(int column, int row) const {
         return sheet.copy(column * cardWidth, row * cardHeight, cardWidth, cardHeight);
     }
 
-    QImage face() const
-    {
+    QImage face() const {
         QFETCH(int, suit);
         QFETCH(int, rank);
         return cell(rank, suit);
     }
 
-    int count(const QImage& image, QRect area, bool (*test)(QRgb)) const
-    {
+    static int count(const QImage& image, QRect area, bool (*test)(QRgb)) {
         int n = 0;
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)
@@ -60,8 +65,7 @@ class CardSheetTest : public QObject {
         return n;
     }
 
-    static void addFaces()
-    {
+    static void addFaces() {
         QTest::addColumn<int>("suit");
         QTest::addColumn<int>("rank");
         for (int s = 0; s < suitRows; ++s)
@@ -70,19 +74,14 @@ class CardSheetTest : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(sheet.load(QStringLiteral(CARDS_PNG)), CARDS_PNG);
-    }
+    void initTestCase() { QVERIFY2(sheet.load(QStringLiteral(CARDS_PNG)), CARDS_PNG); }
 
-    void format()
-    {
+    void format() {
         QCOMPARE(sheet.size(), QSize(14 * cardWidth, 4 * cardHeight));
         QVERIFY(!sheet.hasAlphaChannel());
     }
 
-    void greenPatch()
-    {
+    void greenPatch() {
         const QImage patch = cell(extrasColumn, 3);
         for (int y = 0; y < cardHeight; ++y)
             for (int x = 0; x < cardWidth; ++x)
@@ -90,8 +89,7 @@ private slots:
                     QFAIL(qPrintable("off-green pixel at " + where(x, y)));
     }
 
-    void whiteCells()
-    {
+    void whiteCells() {
         for (int row : {1, 2}) {
             const QImage blank = cell(extrasColumn, row);
             for (int y = 0; y < cardHeight; ++y)
@@ -102,19 +100,18 @@ private slots:
         }
     }
 
-    void back()
-    {
+    void back() {
         const QImage b = cell(extrasColumn, 0);
-        const QRect whole(0, 0, cardWidth, cardHeight);
-        QCOMPARE(count(b, whole, isDark),
-                 2 * cardWidth + 2 * cardHeight - 4 + count(b, whole.adjusted(1, 1, -1, -1), isDark));
-        QCOMPARE(count(b, whole.adjusted(1, 1, -1, -1), isDark), 0);
-        QVERIFY(count(b, whole.adjusted(8, 8, -8, -8), isRed) > (cardWidth - 16) * (cardHeight - 16) / 3);
+        const QRect inside = b.rect().adjusted(1, 1, -1, -1);
+        const int perimeter = 2 * (cardWidth + cardHeight) - 4;
+        QCOMPARE(count(b, b.rect(), isDark) - count(b, inside, isDark), perimeter);
+        QCOMPARE(count(b, inside, isDark), 0);
+        const QRect field = b.rect().adjusted(8, 8, -8, -8);
+        QVERIFY(count(b, field, isRed) > field.width() * field.height() / 2);
     }
 
     void outline_data() { addFaces(); }
-    void outline()
-    {
+    void outline() {
         const QImage f = face();
         for (int x = 0; x < cardWidth; ++x) {
             QVERIFY2(isDark(f.pixel(x, 0)), qPrintable(where(x, 0)));
@@ -128,18 +125,18 @@ private slots:
 
     // Just inside the outline, midway along each edge, the card is plain white.
     void whiteMargins_data() { addFaces(); }
-    void whiteMargins()
-    {
+    void whiteMargins() {
         const QImage f = face();
-        const QRect strips[] = {{28, 1, 15, 3}, {28, cardHeight - 4, 15, 3}, {1, 40, 3, 16},
+        const QRect strips[] = {{28, 1, 15, 3},
+                                {28, cardHeight - 4, 15, 3},
+                                {1, 40, 3, 16},
                                 {cardWidth - 4, 40, 3, 16}};
         for (const QRect& strip : strips)
             QCOMPARE(count(f, strip, isWhite), strip.width() * strip.height());
     }
 
     void suitColour_data() { addFaces(); }
-    void suitColour()
-    {
+    void suitColour() {
         QFETCH(int, suit);
         const QImage f = face();
         const int red = count(f, f.rect().adjusted(1, 1, -1, -1), isRed);
@@ -151,8 +148,7 @@ private slots:
 
     // A covered card shows only its top rows, so the index must be there, in the left column.
     void indexInTopRows_data() { addFaces(); }
-    void indexInTopRows()
-    {
+    void indexInTopRows() {
         const QImage f = face();
         const int rankInk = count(f, QRect(2, 3, 15, 10), isInk);
         const int signInk = count(f, QRect(2, 14, 15, visibleRows - 14), isInk);
@@ -160,8 +156,7 @@ private slots:
         QVERIFY2(signInk >= 25, qPrintable(QStringLiteral("sign: %1 inked pixels").arg(signInk)));
     }
 
-    void topRowsTellCardsApart()
-    {
+    void topRowsTellCardsApart() {
         constexpr int minDifferent = 40;
         QStringList alike;
         int fewest = cardWidth * visibleRows;

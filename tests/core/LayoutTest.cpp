@@ -1,7 +1,7 @@
 // The layout queries: table and stock counts, stock groups, and cells against deal order.
-#include <gtest/gtest.h>
-
 #include "game/GameState.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,16 +1,17 @@
 // The shuffle: a permutation every time, the probe past placed cards, a new seed each game.
-#include <gtest/gtest.h>
+#include "game/GameState.h"
 
 #include <algorithm>
-
-#include "game/GameState.h"
+#include <gtest/gtest.h>
 
 namespace {
 
 using game::CardCode;
 
 std::uint64_t counter = 0;
-std::uint64_t CountingSeed() { return ++counter; }
+std::uint64_t CountingSeed() {
+    return ++counter;
+}
 
 TEST(Shuffle, DealsEachOfTheFiftyTwoCodesExactlyOnce) {
     game::SeededRandom random(&CountingSeed);
@@ -75,8 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProbeCase{"KingWrapsToAceOfItsSuit", {112}, 112, 100},
         ProbeCase{"UpTheRanksOfTheDrawnSuit", {203, 204}, 203, 205},
         ProbeCase{"FullSuitMovesOnAtTheDrawnRank", AllOfSuit(3), 305, 5},
-        ProbeCase{"HeartsWrapToSpadesThenUpTheRanks", Join(AllOfSuit(3), std::vector{5}), 305,
-                  6},
+        ProbeCase{"HeartsWrapToSpadesThenUpTheRanks", Join(AllOfSuit(3), std::vector{5}), 305, 6},
         ProbeCase{"LastFreeCardIsFoundFromAnywhere",
                   Join(AllOfSuit(0), AllOfSuit(1), AllOfSuit(2),
                        std::vector{300, 301, 302, 303, 304, 305, 306, 308, 309, 310, 311, 312}),

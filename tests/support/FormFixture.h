@@ -1,19 +1,20 @@
 // A form on a simulated clock with scripted dialogs, a fixed seed and the synthetic sheet.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <initializer_list>
-#include <string>
-
 #include "platform/ScriptedDialogs.h"
 #include "platform/SimulatedClock.h"
 #include "tests/support/SyntheticSheet.h"
 #include "ui/TForm1.h"
 
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
 namespace testing_support {
 
-inline std::uint64_t FixedSeed() { return 20261215; }
+inline std::uint64_t FixedSeed() {
+    return 20261215;
+}
 
 class FormTest : public ::testing::Test {
 protected:
@@ -38,7 +39,7 @@ protected:
         RunAnimations();
     }
     // Lays out a state directly: the game, rows dealt, and the deal-order indexes removed.
-    void Lay(int game, int dan, std::initializer_list<int> removed = {}) {
+    void Lay(int game, int dan, const std::vector<int>& removed = {}) {
         form.Panel1.Visible = false;
         form.state.game = game;
         form.state.dan = dan;

@@ -2,10 +2,10 @@
 // the exact green patch, so a single pixel tells which card lies where and whether inverted.
 #pragma once
 
-#include <string>
-
 #include "platform/Surface.h"
 #include "table/Geometry.h"
+
+#include <string>
 
 namespace testing_support {
 

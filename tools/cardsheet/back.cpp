@@ -6,24 +6,23 @@
 
 namespace back {
 
-void draw(QPainter& p)
-{
+void draw(QPainter& p) {
     const QColor frame(32, 32, 32);
     const QColor red(190, 24, 36);
     p.fillRect(0, 0, card::width, card::height, frame);
     p.fillRect(1, 1, card::width - 2, card::height - 2, Qt::white);
 
-    // A red field inside a white margin, crossed by a fine white lattice.
+    // A red field inside a white margin, crossed by a fine pale lattice. The lines run at 45°
+    // and are drawn without smoothing, so every crossing lands on whole pixels.
     const QRect field(4, 4, card::width - 8, card::height - 8);
     p.fillRect(field, red);
     p.save();
     p.setClipRect(field.adjusted(1, 1, -1, -1));
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(255, 255, 255, 170), 1.0));
+    p.setPen(QPen(QColor(244, 190, 196), 0));
     constexpr int step = 6;
     for (int d = -card::height; d < card::width + card::height; d += step) {
-        p.drawLine(QPointF(d, 0), QPointF(d + card::height, card::height));
-        p.drawLine(QPointF(d, card::height), QPointF(d + card::height, 0));
+        p.drawLine(d, 0, d + card::height, card::height);
+        p.drawLine(d, card::height, d + card::height, 0);
     }
     p.restore();
 

@@ -18,8 +18,12 @@ inline constexpr Suit suits[] = {Suit::Spades, Suit::Clubs, Suit::Diamonds, Suit
 inline constexpr int ranks = 13;
 inline constexpr int jack = 10;
 
-inline bool isRed(Suit s) { return s == Suit::Diamonds || s == Suit::Hearts; }
+inline bool isRed(Suit s) {
+    return s == Suit::Diamonds || s == Suit::Hearts;
+}
 
-inline QColor ink(Suit s) { return isRed(s) ? QColor(204, 16, 32) : QColor(16, 16, 16); }
+inline QColor ink(Suit s) {
+    return isRed(s) ? QColor(204, 16, 32) : QColor(16, 16, 16);
+}
 
 } // namespace card

@@ -17,8 +17,7 @@ const QColor gold(228, 180, 50);
 const QColor skin(252, 226, 192);
 const QColor line(24, 24, 24);
 
-Palette paletteFor(card::Suit s)
-{
+Palette paletteFor(card::Suit s) {
     if (card::isRed(s))
         return {QColor(196, 28, 40), QColor(36, 74, 160)};
     return {QColor(36, 74, 160), QColor(30, 120, 70)};
@@ -30,22 +29,19 @@ const QRectF frame(17.5, 5.5, 36, 85);
 constexpr double cx = card::width / 2.0;
 constexpr double midY = card::height / 2.0;
 
-void outlined(QPainter& p, const QPainterPath& path, const QColor& fill, double width = 0.8)
-{
+void outlined(QPainter& p, const QPainterPath& path, const QColor& fill, double width = 0.8) {
     p.setPen(QPen(line, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(fill);
     p.drawPath(path);
 }
 
-QPainterPath ellipse(QPointF c, double rx, double ry)
-{
+QPainterPath ellipse(QPointF c, double rx, double ry) {
     QPainterPath path;
     path.addEllipse(c, rx, ry);
     return path;
 }
 
-void drawRobe(QPainter& p, const Palette& c)
-{
+void drawRobe(QPainter& p, const Palette& c) {
     // Sloping shoulders, then straight down to the middle of the card.
     QPainterPath robe;
     robe.moveTo(frame.left(), midY + 1);
@@ -75,8 +71,7 @@ void drawRobe(QPainter& p, const Palette& c)
     p.drawPath(trim);
 }
 
-void drawCollar(QPainter& p)
-{
+void drawCollar(QPainter& p) {
     QPainterPath collar;
     collar.moveTo(cx - 7, 33);
     collar.quadTo(cx, 38, cx + 7, 33);
@@ -84,8 +79,7 @@ void drawCollar(QPainter& p)
     outlined(p, collar, Qt::white, 0.7);
 }
 
-void drawFace(QPainter& p)
-{
+void drawFace(QPainter& p) {
     outlined(p, ellipse({cx, 26}, 5, 6), skin, 0.7);
     p.setPen(Qt::NoPen);
     p.setBrush(line);
@@ -95,8 +89,7 @@ void drawFace(QPainter& p)
     p.drawLine(QPointF(cx - 1.3, 29), QPointF(cx + 1.3, 29));
 }
 
-void drawJack(QPainter& p, const Palette& c)
-{
+void drawJack(QPainter& p, const Palette& c) {
     // Short hair, a flat cap with a gold band and a feather: the young courtier.
     outlined(p, ellipse({cx, 24.5}, 6.6, 6.2), QColor(120, 78, 36), 0.7);
     drawRobe(p, c);
@@ -120,8 +113,7 @@ void drawJack(QPainter& p, const Palette& c)
     outlined(p, band, gold, 0.6);
 }
 
-void drawQueen(QPainter& p, const Palette& c)
-{
+void drawQueen(QPainter& p, const Palette& c) {
     // Long golden hair, a low crown set with pearls, and a flower in hand.
     QPainterPath hair;
     hair.addRoundedRect(QRectF(cx - 8, 19, 16, 20), 5, 5);
@@ -155,8 +147,7 @@ void drawQueen(QPainter& p, const Palette& c)
     outlined(p, ellipse({cx + 12, 34.5}, 1.0, 1.0), gold, 0.4);
 }
 
-void drawKing(QPainter& p, const Palette& c)
-{
+void drawKing(QPainter& p, const Palette& c) {
     // White hair and beard, a tall spiked crown with a jewel, and a sceptre.
     outlined(p, ellipse({cx, 25}, 7, 6.5), QColor(236, 236, 236), 0.7);
     drawRobe(p, c);
@@ -190,8 +181,7 @@ void drawKing(QPainter& p, const Palette& c)
     outlined(p, ellipse({cx, 18}, 1.5, 1.5), c.accent, 0.5);
 }
 
-void drawHalf(QPainter& p, card::Suit s, int rank)
-{
+void drawHalf(QPainter& p, card::Suit s, int rank) {
     const Palette c = paletteFor(s);
     switch (rank - card::jack) {
     case 0:
@@ -211,8 +201,7 @@ void drawHalf(QPainter& p, card::Suit s, int rank)
 
 namespace court {
 
-void draw(QPainter& p, card::Suit s, int rank)
-{
+void draw(QPainter& p, card::Suit s, int rank) {
     for (int half = 0; half < 2; ++half) {
         p.save();
         if (half == 1) {

@@ -8,7 +8,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-
 #include <algorithm>
 #include <array>
 
@@ -17,19 +16,17 @@ namespace {
 // The corner index must show on a covered card, of which only the top 31 rows are visible, so
 // it stays inside the top 30 rows and the pips and figures keep out of its column.
 constexpr double indexCentreX = 9;
-constexpr double indexTop = 2.5;
-constexpr double indexHeight = 12.5;
+constexpr double indexTop = 2;
+constexpr double indexHeight = 14;
 constexpr double indexMaxWidth = 13;
-constexpr double signCentreY = 22.5;
-constexpr double signHeight = 11.5;
+constexpr double signCentreY = 23;
+constexpr double signHeight = 11;
 constexpr double indexWeight = 0.6;
 constexpr double indexGap = 2.5;
 
-const char* const rankNames[] = {"A", "2", "3", "4",  "5", "6", "7",
-                                 "8", "9", "10", "J", "Q", "K"};
+const char* const rankNames[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
 
-QPainterPath indexText(int rank)
-{
+QPainterPath indexText(int rank) {
     QFont font("DejaVu Sans");
     font.setBold(true);
     font.setPixelSize(40); // outlines are taken large and scaled down to the index box
@@ -60,8 +57,7 @@ QPainterPath indexText(int rank)
     return t.map(text);
 }
 
-void drawCorner(QPainter& p, card::Suit s, int rank)
-{
+void drawCorner(QPainter& p, card::Suit s, int rank) {
     static const auto texts = [] {
         std::array<QPainterPath, card::ranks> all;
         for (int r = 0; r < card::ranks; ++r)
@@ -79,8 +75,7 @@ void drawCorner(QPainter& p, card::Suit s, int rank)
 
 namespace face {
 
-void draw(QPainter& p, card::Suit s, int rank)
-{
+void draw(QPainter& p, card::Suit s, int rank) {
     // The outline is drawn without smoothing so it is exactly one pixel on the card's edge.
     p.fillRect(0, 0, card::width, card::height, Qt::black);
     p.fillRect(1, 1, card::width - 2, card::height - 2, Qt::white);

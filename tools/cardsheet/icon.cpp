@@ -8,8 +8,7 @@
 namespace {
 
 // One card, drawn in a 100 × 136 box around the origin.
-void drawCard(QPainter& p, card::Suit s, bool front)
-{
+void drawCard(QPainter& p, card::Suit s, bool front) {
     const QRectF body(-50, -68, 100, 136);
     QPainterPath path;
     path.addRoundedRect(body, 9, 9);
@@ -33,8 +32,7 @@ void drawCard(QPainter& p, card::Suit s, bool front)
 
 namespace icon {
 
-QImage draw(int size)
-{
+QImage draw(int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);

@@ -12,8 +12,7 @@
 
 namespace {
 
-bool save(const QImage& image, const QString& path)
-{
+bool save(const QImage& image, const QString& path) {
     QImageWriter writer(path, "png");
     if (writer.write(image))
         return true;
@@ -24,8 +23,7 @@ bool save(const QImage& image, const QString& path)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QGuiApplication app(argc, argv); // text outlines need the font database
     const QStringList args = app.arguments();
     if (args.size() != 2) {
@@ -37,8 +35,8 @@ int main(int argc, char** argv)
     // The indices are drawn from DejaVu Sans Bold; any other face would change their shapes.
     const QFontInfo used(QFont("DejaVu Sans", -1, QFont::Bold));
     if (used.family() != QLatin1String("DejaVu Sans"))
-        QTextStream(stderr) << "cardsheet: warning: DejaVu Sans not found, using "
-                            << used.family() << '\n';
+        QTextStream(stderr) << "cardsheet: warning: DejaVu Sans not found, using " << used.family()
+                            << '\n';
 
     const QDir out(args.at(1));
     if (!out.exists()) {

@@ -19,8 +19,7 @@ constexpr Pip four[] = {{0, 0}, {2, 0}, {0, 1}, {2, 1}};
 constexpr Pip five[] = {{0, 0}, {2, 0}, {1, 0.5}, {0, 1}, {2, 1}};
 constexpr Pip six[] = {{0, 0}, {2, 0}, {0, 0.5}, {2, 0.5}, {0, 1}, {2, 1}};
 constexpr Pip seven[] = {{0, 0}, {2, 0}, {1, 0.25}, {0, 0.5}, {2, 0.5}, {0, 1}, {2, 1}};
-constexpr Pip eight[] = {{0, 0},   {2, 0}, {1, 0.25}, {0, 0.5},
-                         {2, 0.5}, {1, 0.75}, {0, 1}, {2, 1}};
+constexpr Pip eight[] = {{0, 0}, {2, 0}, {1, 0.25}, {0, 0.5}, {2, 0.5}, {1, 0.75}, {0, 1}, {2, 1}};
 constexpr Pip nine[] = {{0, 0},       {2, 0},       {0, 1.0 / 3}, {2, 1.0 / 3}, {1, 0.5},
                         {0, 2.0 / 3}, {2, 2.0 / 3}, {0, 1},       {2, 1}};
 constexpr Pip ten[] = {{0, 0},       {2, 0},       {1, 1.0 / 6}, {0, 1.0 / 3}, {2, 1.0 / 3},
@@ -39,8 +38,7 @@ constexpr double aceHeight = 44;
 
 namespace pips {
 
-void draw(QPainter& p, card::Suit s, int rank)
-{
+void draw(QPainter& p, card::Suit s, int rank) {
     if (rank == 0) {
         suit::draw(p, s, {card::width / 2.0, card::height / 2.0}, aceHeight);
         return;

@@ -8,8 +8,7 @@
 
 namespace sheet {
 
-QImage draw()
-{
+QImage draw() {
     // Drawn on a 32-bit image, which the painter handles best, and stored without alpha.
     QImage image(card::columns * card::width, card::rows * card::height, QImage::Format_RGB32);
     image.fill(Qt::white);

@@ -7,8 +7,7 @@ namespace {
 
 // Every shape is built one unit tall around the origin, y pointing down.
 
-QPainterPath heart()
-{
+QPainterPath heart() {
     QPainterPath p;
     p.moveTo(0, 0.5);
     p.cubicTo(-0.12, 0.3, -0.48, 0.12, -0.48, -0.2);
@@ -21,8 +20,7 @@ QPainterPath heart()
     return p;
 }
 
-QPainterPath stem()
-{
+QPainterPath stem() {
     // A flared foot, shared by spades and clubs.
     QPainterPath p;
     p.moveTo(-0.03, 0.05);
@@ -33,8 +31,7 @@ QPainterPath stem()
     return p;
 }
 
-QPainterPath spade()
-{
+QPainterPath spade() {
     QPainterPath p;
     p.moveTo(0, -0.5);
     p.cubicTo(-0.12, -0.32, -0.46, -0.16, -0.46, 0.1);
@@ -47,8 +44,7 @@ QPainterPath spade()
     return p.united(stem());
 }
 
-QPainterPath club()
-{
+QPainterPath club() {
     constexpr qreal r = 0.215;
     QPainterPath p;
     p.setFillRule(Qt::WindingFill); // the lobes overlap; the overlaps must stay filled
@@ -60,20 +56,18 @@ QPainterPath club()
     return p.simplified().united(stem());
 }
 
-QPainterPath diamond()
-{
+QPainterPath diamond() {
     QPainterPath p;
     p.moveTo(0, -0.5);
-    p.quadTo(0.14, -0.2, 0.38, 0);
-    p.quadTo(0.14, 0.2, 0, 0.5);
-    p.quadTo(-0.14, 0.2, -0.38, 0);
-    p.quadTo(-0.14, -0.2, 0, -0.5);
+    p.quadTo(0.15, -0.2, 0.41, 0);
+    p.quadTo(0.15, 0.2, 0, 0.5);
+    p.quadTo(-0.15, 0.2, -0.41, 0);
+    p.quadTo(-0.15, -0.2, 0, -0.5);
     p.closeSubpath();
     return p;
 }
 
-const QPainterPath& shape(card::Suit s)
-{
+const QPainterPath& shape(card::Suit s) {
     static const QPainterPath shapes[] = {spade(), club(), diamond(), heart()};
     return shapes[static_cast<int>(s)];
 }
@@ -82,8 +76,7 @@ const QPainterPath& shape(card::Suit s)
 
 namespace suit {
 
-void draw(QPainter& p, card::Suit s, QPointF centre, qreal height, bool upsideDown)
-{
+void draw(QPainter& p, card::Suit s, QPointF centre, qreal height, bool upsideDown) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(centre);

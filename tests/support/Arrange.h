@@ -1,0 +1,33 @@
+// Lays out cards by rank: the k-th card in play gets the k-th rank of the list; suits are
+// picked so every code stays unique, and the cards not listed follow in the sheet's order.
+#pragma once
+
+#include "game/GameState.h"
+
+#include <vector>
+
+namespace testing_support {
+
+inline void ArrangeRanks(game::GameState& state, const std::vector<int>& ranks) {
+    std::array<bool, 400> used{};
+    std::array<int, game::kRanks> suitsUsed{};
+    std::vector<int> codes;
+    for (int rank : ranks) {
+        const int code = game::CardCode(suitsUsed[rank]++, rank);
+        codes.push_back(code);
+        used[code] = true;
+    }
+    for (int suit = 0; suit < game::kSuits; ++suit)
+        for (int rank = 0; rank < game::kRanks; ++rank)
+            if (!used[game::CardCode(suit, rank)])
+                codes.push_back(game::CardCode(suit, rank));
+    std::size_t next = 0;
+    for (int p = 0; p < game::kDeckSize; ++p)
+        if (state.trjunh[p])
+            state.trjun[p] = codes[next++];
+    for (int p = 0; p < game::kDeckSize; ++p)
+        if (!state.trjunh[p])
+            state.trjun[p] = codes[next++];
+}
+
+} // namespace testing_support
