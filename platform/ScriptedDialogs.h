@@ -1,12 +1,12 @@
 // Dialogs for tests: answers come from a script, and every message asked is recorded.
 #pragma once
 
+#include "platform/Dialogs.h"
+
 #include <deque>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "platform/Dialogs.h"
 
 namespace platform {
 

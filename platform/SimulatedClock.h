@@ -2,10 +2,10 @@
 // ticks, in time order, that the running program would get.
 #pragma once
 
+#include "platform/Timer.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "platform/Timer.h"
 
 namespace platform {
 

@@ -2,6 +2,7 @@
 #include "platform/Surface.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 
@@ -42,17 +43,23 @@ void Surface::CopyRect(const Rect& dest, const Surface& source, const Rect& sour
     s = Intersect(s, Rect{-dx, -dy, width_ - dx, height_ - dy});
     if (s.Empty())
         return;
-    const Colour invert = mode == CopyMode::NOTSRCCOPY ? 0x00FFFFFF : 0;
-    // Rows are copied through a buffer so that a copy within one picture cannot smear.
-    std::vector<Colour> row(static_cast<std::size_t>(s.Width()));
+    // Rows go bottom-up when a copy within one picture moves down, so no row is read after
+    // it has been written; memmove takes care of overlap within a row.
     const bool bottomUp = &source == this && dy > 0;
+    const auto width = static_cast<std::size_t>(s.Width());
     for (int i = 0; i < s.Height(); ++i) {
         const int y = bottomUp ? s.bottom - 1 - i : s.top + i;
         const Colour* from = source.pixels_.data() + source.Index(s.left, y);
-        std::transform(from, from + s.Width(), row.begin(),
-                       [invert](Colour c) { return (c ^ invert) & 0x00FFFFFF; });
-        std::copy(row.begin(), row.end(), pixels_.begin() + static_cast<std::ptrdiff_t>(Index(
-                                                                  s.left + dx, y + dy)));
+        Colour* to = pixels_.data() + Index(s.left + dx, y + dy);
+        if (mode == CopyMode::SRCCOPY) {
+            std::memmove(to, from, width * sizeof(Colour));
+        } else if (to > from && to < from + width) {
+            for (std::size_t x = width; x-- > 0;) // overlapping, moving right
+                to[x] = ~from[x] & 0x00FFFFFF;
+        } else {
+            for (std::size_t x = 0; x < width; ++x)
+                to[x] = ~from[x] & 0x00FFFFFF;
+        }
     }
     MarkDirty({s.left + dx, s.top + dy, s.right + dx, s.bottom + dy});
 }
@@ -72,6 +79,8 @@ Rect Surface::TakeDirtyRect() {
     return r;
 }
 
-void Surface::MarkDirty(const Rect& rect) { dirty_ = Unite(dirty_, rect); }
+void Surface::MarkDirty(const Rect& rect) {
+    dirty_ = Unite(dirty_, rect);
+}
 
 } // namespace platform

@@ -4,6 +4,7 @@
 
 #include "game/GameState.h"
 
+#include <stdexcept>
 #include <vector>
 
 namespace testing_support {
@@ -13,6 +14,8 @@ inline void ArrangeRanks(game::GameState& state, const std::vector<int>& ranks) 
     std::array<int, game::kRanks> suitsUsed{};
     std::vector<int> codes;
     for (int rank : ranks) {
+        if (suitsUsed[rank] == game::kSuits)
+            throw std::invalid_argument("more than four cards of one rank");
         const int code = game::CardCode(suitsUsed[rank]++, rank);
         codes.push_back(code);
         used[code] = true;

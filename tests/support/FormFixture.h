@@ -12,13 +12,15 @@
 
 namespace testing_support {
 
-inline std::uint64_t FixedSeed() {
-    return 20261215;
+// The seed of every new game in a test; a test may set its own before its next new game.
+inline std::uint64_t testSeed = 20261215;
+inline std::uint64_t TestSeed() {
+    return testSeed;
 }
 
 class FormTest : public ::testing::Test {
 protected:
-    FormTest() : random(&FixedSeed), form(clock, dialogs, random) {
+    FormTest() : random(&TestSeed), form(clock, dialogs, random) {
         form.table.Image4 = SyntheticSheet();
         form.FormCreate();
     }

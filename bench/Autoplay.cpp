@@ -1,0 +1,42 @@
+// Plays many seeded games headless with the hint-following player and reports how many are
+// won, and the first winning seeds: a soak run of the whole core.
+#include "tests/support/ScriptedPlayer.h"
+#include "tests/support/SyntheticSheet.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+std::uint64_t currentSeed = 0;
+std::uint64_t CurrentSeed() {
+    return currentSeed;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const int games = argc > 1 ? std::atoi(argv[1]) : 200;
+    for (int gameValue : {1, 2}) {
+        int won = 0;
+        int shown = 0;
+        for (int seed = 1; seed <= games; ++seed) {
+            currentSeed = static_cast<std::uint64_t>(seed);
+            platform::SimulatedClock clock;
+            platform::ScriptedDialogs dialogs;
+            game::SeededRandom random(&CurrentSeed);
+            ui::TForm1 form(clock, dialogs, random);
+            form.table.Image4 = testing_support::SyntheticSheet();
+            form.FormCreate();
+            gameValue == 1 ? form.Button1Click() : form.Button2Click();
+            if (testing_support::PlayToTheEnd(form, clock, dialogs) ==
+                testing_support::GameEnd::Won) {
+                ++won;
+                if (shown++ < 5)
+                    std::printf("game %d: seed %d is won\n", gameValue, seed);
+            }
+        }
+        std::printf("game %d: %d of %d games won\n", gameValue, won, games);
+    }
+    return 0;
+}

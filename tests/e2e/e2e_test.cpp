@@ -1,0 +1,762 @@
+// End-to-end run of tamore on an X display: the start screen, the choice of Tamore, a deal from
+// the menu bar, the removal of a pair, its undo and a deal from the stock, each state checked
+// pixel for pixel against the card sheet. Every state seen is saved as a screenshot.
+//
+// Usage: e2e_test TAMORE CARDS_PNG SCREENSHOT_DIR [QtTest options]
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace {
+
+QString tamorePath;
+QString sheetPath;
+QString shotDir;
+
+constexpr int kCardWidth = 71;
+constexpr int kCardHeight = 96;
+constexpr int kViewWidth = 600;
+constexpr int kViewHeight = 500;
+constexpr int kColumns = 4;
+constexpr int kTableLeft = 20;
+constexpr int kTableTop = 20;
+constexpr int kDeckSize = 52;
+constexpr int kRanks = 13;
+constexpr QRgb kGreen = 0xff008000;
+// Backs of the stock: back u (from 1) at x = 500 - 5u, all on one line.
+constexpr int kStockTop = 358;
+constexpr int StockBackLeft(int u) {
+    return 500 - 5 * u;
+}
+// The stock band: the backs of a full stock and the bare table around them.
+const QRect kStockBand(380, kStockTop, kViewWidth - 380, kCardHeight);
+const QRect kPanel(216, 150, 169, 137);
+const QPoint kTamoreButton(216 + 32 + 105 / 2, 150 + 48 + 25 / 2);
+
+// How long the view must hold still before it counts as settled. The program's timers tick at
+// 100 ms at the slowest while anything moves.
+constexpr int kSettleMs = 800;
+constexpr int kStepTimeoutMs = 25000;
+
+QString CardName(int card) {
+    static const char* const ranks[] = {"ace", "2", "3",  "4",    "5",     "6",   "7",
+                                        "8",   "9", "10", "jack", "queen", "king"};
+    static const char* const suits[] = {"spades", "clubs", "diamonds", "hearts"};
+    return QStringLiteral("%1 of %2").arg(ranks[card % kRanks], suits[card / kRanks]);
+}
+
+int RowsFor(int cards) {
+    return (cards + kColumns - 1) / kColumns;
+}
+
+// Three rows or more spread over 382 pixels, never further apart than a card is high.
+int PitchFor(int rows) {
+    return rows >= 3 ? std::min(kCardHeight, 382 / (rows - 1)) : kCardHeight;
+}
+
+// One back stands for up to four cards of the stock.
+int BacksFor(int stockCards) {
+    return (stockCards + kColumns - 1) / kColumns;
+}
+
+// The part of cell k that shows when `count` cards lie on the table in reading order: the whole
+// card in the last row (or with no card below), else the strip above the next row.
+QRect VisibleCell(int k, int count) {
+    const int pitch = PitchFor(RowsFor(count));
+    const int height = k + kColumns < count ? pitch : kCardHeight;
+    return {kTableLeft + kCardWidth * (k % kColumns), kTableTop + pitch * (k / kColumns),
+            kCardWidth, height};
+}
+
+QString CellName(int k, int count) {
+    const QRect r = VisibleCell(k, count);
+    return QStringLiteral("cell (column %1, row %2) at (%3, %4)")
+        .arg(k % kColumns + 1)
+        .arg(k / kColumns + 1)
+        .arg(r.x())
+        .arg(r.y());
+}
+
+QString Hex(QRgb c) {
+    return QStringLiteral("#%1").arg(c & 0xffffff, 6, 16, QLatin1Char('0'));
+}
+
+// Differing pixels between a block of `image` at `at` and a block of `source` at `from`; with
+// `inverted`, against the colour-inverted source. Stops counting once past `limit`.
+int CountDifferences(const QImage& image, QPoint at, const QImage& source, QPoint from, QSize size,
+                     bool inverted = false, int limit = INT_MAX) {
+    const QRgb flip = inverted ? 0xffffff : 0;
+    int count = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(image.constScanLine(at.y() + y)) + at.x();
+        const auto* b =
+            reinterpret_cast<const QRgb*>(source.constScanLine(from.y() + y)) + from.x();
+        for (int x = 0; x < size.width(); ++x)
+            if (((a[x] ^ b[x] ^ flip) & 0xffffff) != 0 && ++count > limit)
+                return count;
+    }
+    return count;
+}
+
+// What a card-sized place on the screen shows, as found on the sheet.
+struct Seen {
+    int card = -1; // -1: no face of the sheet
+    bool inverted = false;
+};
+
+class Sheet {
+public:
+    bool Load(const QString& path) {
+        image_ = QImage(path).convertToFormat(QImage::Format_RGB32);
+        return image_.size() == QSize(14 * kCardWidth, 4 * kCardHeight);
+    }
+    const QImage& Image() const { return image_; }
+    static QPoint Face(int card) {
+        return {kCardWidth * (card % kRanks), kCardHeight * (card / kRanks)};
+    }
+    static QPoint Back() { return {13 * kCardWidth, 0}; }
+
+    Seen Identify(const QImage& view, const QRect& place) const {
+        for (const bool inverted : {false, true})
+            for (int card = 0; card < kDeckSize; ++card)
+                if (CountDifferences(view, place.topLeft(), image_, Face(card), place.size(),
+                                     inverted, 0) == 0)
+                    return {card, inverted};
+        return {};
+    }
+
+    // For messages: what a place shows when it is no face of the sheet.
+    QString Describe(const QImage& view, const QRect& place) const {
+        const Seen seen = Identify(view, place);
+        if (seen.card >= 0)
+            return seen.inverted
+                       ? QStringLiteral("the %1, drawn inverted (marked)").arg(CardName(seen.card))
+                       : QStringLiteral("the %1").arg(CardName(seen.card));
+        int green = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                green += view.pixel(x, y) == kGreen ? 1 : 0;
+        if (green == place.width() * place.height())
+            return QStringLiteral("bare table");
+        if (CountDifferences(view, place.topLeft(), image_, Back(), place.size()) == 0)
+            return QStringLiteral("a card back");
+        int best = INT_MAX;
+        int bestCard = 0;
+        for (int card = 0; card < kDeckSize; ++card) {
+            const int n = CountDifferences(view, place.topLeft(), image_, Face(card), place.size());
+            if (n < best) {
+                best = n;
+                bestCard = card;
+            }
+        }
+        return QStringLiteral("no card of the sheet (closest: the %1, %2 of %3 pixels differ; "
+                              "%4 pixels table green)")
+            .arg(CardName(bestCard))
+            .arg(best)
+            .arg(place.width() * place.height())
+            .arg(green);
+    }
+
+    // The view as a settled table draws it: the cards in reading order at the row pitch (each
+    // row over the lower part of the one above), the stock's backs, green elsewhere.
+    QImage Compose(const std::vector<int>& cards, int backs, int marked = -1) const {
+        QImage view(kViewWidth, kViewHeight, QImage::Format_RGB32);
+        view.fill(kGreen);
+        const int count = static_cast<int>(cards.size());
+        for (int k = 0; k < count; ++k) {
+            const QRect cell = VisibleCell(k, count);
+            Blit(view, cell.topLeft(), Face(cards[k]), k == marked);
+        }
+        for (int u = 1; u <= backs; ++u)
+            Blit(view, {StockBackLeft(u), kStockTop}, Back(), false);
+        return view;
+    }
+
+private:
+    void Blit(QImage& view, QPoint at, QPoint from, bool inverted) const {
+        for (int y = 0; y < kCardHeight; ++y) {
+            auto* d = reinterpret_cast<QRgb*>(view.scanLine(at.y() + y)) + at.x();
+            const auto* s =
+                reinterpret_cast<const QRgb*>(image_.constScanLine(from.y() + y)) + from.x();
+            for (int x = 0; x < kCardWidth; ++x)
+                d[x] = inverted ? (s[x] ^ 0xffffff) : s[x];
+        }
+    }
+
+    QImage image_;
+};
+
+// Where `view` differs from `expected` inside `area`, in words; empty when it does not.
+QString PictureDifference(const QImage& view, const QImage& expected, const QRect& area,
+                          const QRect& ignore = {}) {
+    int count = 0;
+    QRect box;
+    QPoint first;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (ignore.contains(x, y) ||
+                ((view.pixel(x, y) ^ expected.pixel(x, y)) & 0xffffff) == 0)
+                continue;
+            if (count++ == 0)
+                first = {x, y};
+            box |= QRect(x, y, 1, 1);
+        }
+    if (count == 0)
+        return {};
+    return QStringLiteral("%1 pixels differ from the expected picture, within (%2, %3)-(%4, %5); "
+                          "first at (%6, %7): found %8, expected %9")
+        .arg(count)
+        .arg(box.left())
+        .arg(box.top())
+        .arg(box.right())
+        .arg(box.bottom())
+        .arg(first.x())
+        .arg(first.y())
+        .arg(Hex(view.pixel(first)), Hex(expected.pixel(first)));
+}
+
+// The stock band in words: where something other than table green shows.
+QString DescribeStock(const QImage& view) {
+    int left = -1;
+    int right = -1;
+    for (int x = kStockBand.left(); x <= kStockBand.right(); ++x)
+        for (int y = kStockBand.top(); y <= kStockBand.bottom(); ++y)
+            if (view.pixel(x, y) != kGreen) {
+                if (left < 0)
+                    left = x;
+                right = x;
+                break;
+            }
+    if (left < 0)
+        return QStringLiteral("the stock band is bare table");
+    return QStringLiteral("the stock band shows something from x %1 to x %2 (%3 backs would "
+                          "start at x %1)")
+        .arg(left)
+        .arg(right)
+        .arg((500 - left) / 5.0);
+}
+
+// Clusters of dark pixels in the menu bar, left to right, split where the gap between two
+// dark columns is wider than any gap inside a caption.
+std::vector<QRect> MenuBarItems(const QImage& bar) {
+    constexpr int kMinGap = 8;
+    std::vector<QRect> items;
+    int lastDark = -kMinGap - 1;
+    for (int x = 0; x < bar.width(); ++x) {
+        QRect column;
+        for (int y = 0; y < bar.height(); ++y) {
+            const QRgb c = bar.pixel(x, y);
+            if (std::max({qRed(c), qGreen(c), qBlue(c)}) < 128)
+                column |= QRect(x, y, 1, 1);
+        }
+        if (column.isNull())
+            continue;
+        if (x - lastDark > kMinGap)
+            items.push_back(column);
+        else
+            items.back() |= column;
+        lastDark = x;
+    }
+    return items;
+}
+
+QString RectText(const QRect& r) {
+    return QStringLiteral("(%1, %2) %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+} // namespace
+
+// Fails the test function with the whole of a problem's description; QVERIFY2 would cut it short.
+#define EXPECT_NO_PROBLEM(expression)                                                              \
+    do {                                                                                           \
+        const QString problem_ = (expression);                                                     \
+        if (!problem_.isEmpty())                                                                   \
+            QFAIL(qPrintable(problem_));                                                           \
+    } while (false)
+
+class PlayThrough : public QObject {
+    Q_OBJECT
+
+    Sheet sheet_;
+    QProcess tamore_;
+    QString windowId_;
+    QRect window_; // on the screen
+    QRect view_;   // on the screen
+    int shotNumber_ = 0;
+    bool broken_ = false;
+
+    // The table as last checked.
+    std::vector<int> cards_;
+    int stockCards_ = 0;
+    QImage lastView_;
+
+    struct Removal {
+        std::vector<int> cards;
+        int stockCards = 0;
+        QImage view;
+    } beforeRemoval_;
+
+    // A settled state: the program's window and its view.
+    struct Shot {
+        QImage window;
+        QImage view;
+        QString problem; // empty when the check passed
+    };
+
+    QString Run(const QString& program, const QStringList& arguments, bool* ok = nullptr) {
+        QProcess process;
+        process.start(program, arguments);
+        const bool finished = process.waitForFinished(10000);
+        if (ok)
+            *ok =
+                finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    }
+
+    void Click(QPoint inView) {
+        const QPoint at = view_.topLeft() + inView;
+        Click(at.x(), at.y());
+    }
+    void Click(int screenX, int screenY) {
+        Run("xdotool",
+            {"mousemove", QString::number(screenX), QString::number(screenY), "click", "1"});
+    }
+    void Key(const QString& key) { Run("xdotool", {"key", key}); }
+
+    QImage GrabWindow() const {
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, window_.x(), window_.y(), window_.width(), window_.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    // Before the view is found, the whole window stands for it.
+    QImage ViewOf(const QImage& window) const {
+        if (view_.isNull())
+            return window;
+        return window.copy(view_.translated(-window_.topLeft()));
+    }
+
+    void Save(const QImage& image, const QString& name) {
+        image.save(QDir(shotDir).filePath(
+            QStringLiteral("%1-%2.png").arg(++shotNumber_, 2, 10, QLatin1Char('0')).arg(name)));
+    }
+
+    QString ProgramGone() {
+        if (tamore_.state() == QProcess::Running)
+            return {};
+        return QStringLiteral("tamore is no longer running (exit code %1); its output:\n%2")
+            .arg(tamore_.exitCode())
+            .arg(QString::fromLocal8Bit(tamore_.readAll()).right(4000));
+    }
+
+    // Waits for the view to change from `before` (when given), then to hold still, and for
+    // `check` to pass on the still view; at the end the last still view, with the check's
+    // complaint when it never passed. Saves the shot under `name`.
+    Shot Settle(const QString& name, const QImage* before,
+                const std::function<QString(const QImage&)>& check) {
+        QElapsedTimer clock;
+        clock.start();
+        QImage previous;
+        qint64 stillSince = 0;
+        bool changed = before == nullptr;
+        Shot shot;
+        QString lastChecked = QStringLiteral("the view never held still for %1 ms").arg(kSettleMs);
+        QImage checkedView;
+        QImage lastWindow;
+        while (clock.elapsed() < kStepTimeoutMs) {
+            if (const QString gone = ProgramGone(); !gone.isEmpty()) {
+                shot.problem = gone;
+                return shot;
+            }
+            const QImage window = GrabWindow();
+            const QImage view = ViewOf(window);
+            lastWindow = window;
+            if (view != previous) {
+                previous = view;
+                stillSince = clock.elapsed();
+            }
+            changed = changed || view != *before;
+            if (changed && clock.elapsed() - stillSince >= kSettleMs && view != checkedView) {
+                checkedView = view;
+                shot = {window, view, {}};
+                lastChecked = check(view);
+                if (lastChecked.isEmpty()) {
+                    Save(window, name);
+                    return shot;
+                }
+            }
+            QTest::qWait(100);
+        }
+        if (!changed)
+            lastChecked = QStringLiteral("the view did not change within %1 s; %2")
+                              .arg(kStepTimeoutMs / 1000)
+                              .arg(check(ViewOf(lastWindow)));
+        shot.problem = QStringLiteral("%1 (after %2 s)\n%3")
+                           .arg(name)
+                           .arg(kStepTimeoutMs / 1000)
+                           .arg(lastChecked);
+        Save(lastWindow, name + "-FAILED");
+        return shot;
+    }
+
+    // Everything a settled table must show: `expected` in reading order (-1 for a card not
+    // known beforehand; filled in with what is read), `backs` backs on the stock, and nothing
+    // else. Empty when all holds.
+    QString CheckTable(const QImage& view, std::vector<int>& expected, int backs) const {
+        QStringList problems;
+        const int count = static_cast<int>(expected.size());
+        std::vector<int> read(expected.size(), -1);
+        for (int k = 0; k < count; ++k) {
+            const QRect place = VisibleCell(k, count);
+            const Seen seen = sheet_.Identify(view, place);
+            if (seen.card < 0 || seen.inverted)
+                problems << QStringLiteral("%1 shows %2")
+                                .arg(CellName(k, count), sheet_.Describe(view, place));
+            else if (expected[k] >= 0 && seen.card != expected[k])
+                problems << QStringLiteral("%1 shows the %2, expected the %3")
+                                .arg(CellName(k, count), CardName(seen.card),
+                                     CardName(expected[k]));
+            else
+                read[k] = seen.card;
+        }
+        for (int a = 0; a < count; ++a)
+            for (int b = a + 1; b < count; ++b)
+                if (read[a] >= 0 && read[a] == read[b])
+                    problems << QStringLiteral("the %1 shows twice: in %2 and in %3")
+                                    .arg(CardName(read[a]), CellName(a, count), CellName(b, count));
+        if (!problems.isEmpty() && count > kColumns)
+            problems.prepend(DescribePitch(view));
+        const QImage composed = sheet_.Compose(std::vector<int>(count, 0), backs);
+        if (!PictureDifference(view, composed, kStockBand).isEmpty())
+            problems << QStringLiteral("expected %1 backs on the stock (top back at x %2), but %3")
+                            .arg(backs)
+                            .arg(StockBackLeft(backs))
+                            .arg(DescribeStock(view));
+        if (problems.isEmpty()) {
+            const QString rest = PictureDifference(view, sheet_.Compose(read, backs), view.rect());
+            if (!rest.isEmpty())
+                problems << rest;
+        }
+        if (problems.isEmpty()) {
+            expected = read;
+            return {};
+        }
+        return QStringLiteral("with %1 cards in %2 rows at a pitch of %3 and %4 backs:\n  %5")
+            .arg(count)
+            .arg(RowsFor(count))
+            .arg(PitchFor(RowsFor(count)))
+            .arg(backs)
+            .arg(problems.join(QStringLiteral("\n  ")));
+    }
+
+    // For messages: where the second card of the first column starts.
+    QString DescribePitch(const QImage& view) const {
+        constexpr int kTopRows = 12;
+        for (int y = kTableTop + 1; y + kTopRows <= kTableTop + 2 * kCardHeight; ++y)
+            if (sheet_.Identify(view, QRect(kTableLeft, y, kCardWidth, kTopRows)).card >= 0)
+                return QStringLiteral("the first column's second card starts at y %1 (a row "
+                                      "pitch of %2)")
+                    .arg(y)
+                    .arg(y - kTableTop);
+        return QStringLiteral("no second card starts in the first column");
+    }
+
+    // Settles on the table `expected` (as CheckTable takes it) with `stockCards` in the stock
+    // and makes it the table of record. Empty when it did.
+    QString SettleOnTable(const QString& name, const QImage* before, std::vector<int> expected,
+                          int stockCards) {
+        const int backs = BacksFor(stockCards);
+        std::vector<int> read;
+        const Shot shot = Settle(name, before, [&](const QImage& view) {
+            read = expected;
+            return CheckTable(view, read, backs);
+        });
+        if (!shot.problem.isEmpty())
+            return shot.problem;
+        cards_ = read;
+        stockCards_ = stockCards;
+        lastView_ = shot.view;
+        return {};
+    }
+
+    // The table after one more row: the cards as they were, up to four new ones below.
+    QString DealAndCheck(const QString& name, const std::function<void()>& deal) {
+        std::vector<int> expected = cards_;
+        const int dealt = std::min(kColumns, stockCards_);
+        expected.resize(cards_.size() + dealt, -1);
+        const QImage before = lastView_;
+        deal();
+        return SettleOnTable(name, &before, expected, stockCards_ - dealt);
+    }
+
+    // Two cells of the table of record that touch (in any of the eight directions) and hold
+    // cards of equal rank, the first in reading order.
+    std::optional<std::pair<int, int>> FindPair() const {
+        const int count = static_cast<int>(cards_.size());
+        for (int a = 0; a < count; ++a)
+            for (int b = a + 1; b < count; ++b) {
+                const int dx = b % kColumns - a % kColumns;
+                const int dy = b / kColumns - a / kColumns;
+                if (std::abs(dx) <= 1 && dy <= 1 && cards_[a] % kRanks == cards_[b] % kRanks)
+                    return std::pair{a, b};
+            }
+        return std::nullopt;
+    }
+
+    void ClickStockTop() {
+        const int backs = BacksFor(stockCards_);
+        Click(QPoint(StockBackLeft(backs) + 35, kStockTop + 48));
+    }
+
+    // The menu bar's items (in view coordinates, so above the view), left to right.
+    std::vector<QRect> MenuBar() {
+        const QImage window = GrabWindow();
+        const QRect strip(view_.x() - window_.x(), 0, view_.width(), view_.y() - window_.y());
+        std::vector<QRect> items = MenuBarItems(window.copy(strip));
+        for (QRect& item : items)
+            item.translate(0, -strip.height());
+        return items;
+    }
+
+    QString MenuBarText(const std::vector<QRect>& items) {
+        QStringList texts;
+        for (const QRect& item : items)
+            texts << RectText(item);
+        return texts.join(QStringLiteral(", "));
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY2(sheet_.Load(sheetPath),
+                 qPrintable("cannot read a 994x384 card sheet from " + sheetPath));
+        QDir dir(shotDir);
+        QVERIFY2(dir.mkpath("."), qPrintable("cannot create " + shotDir));
+        for (const QString& old : dir.entryList({"*.png"}, QDir::Files))
+            dir.remove(old);
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString asan = environment.value("ASAN_OPTIONS");
+        environment.insert("ASAN_OPTIONS",
+                           asan.isEmpty() ? "detect_leaks=0" : asan + ":detect_leaks=0");
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        // Pixels of the view must be the program's own, one to one.
+        environment.insert("QT_ENABLE_HIGHDPI_SCALING", "0");
+        environment.remove("QT_SCALE_FACTOR");
+        environment.remove("QT_SCREEN_SCALE_FACTORS");
+        tamore_.setProcessEnvironment(environment);
+        tamore_.setProcessChannelMode(QProcess::MergedChannels);
+        tamore_.start(tamorePath, {});
+        QVERIFY2(tamore_.waitForStarted(10000), qPrintable("cannot start " + tamorePath));
+
+        bool ok = false;
+        Run("xdotool", {"version"}, &ok);
+        QVERIFY2(ok, "xdotool does not run");
+        QElapsedTimer clock;
+        clock.start();
+        while (windowId_.isEmpty() && clock.elapsed() < kStepTimeoutMs) {
+            QVERIFY2(ProgramGone().isEmpty(), qPrintable(ProgramGone()));
+            windowId_ =
+                Run("xdotool", {"search", "--all", "--onlyvisible", "--pid",
+                                QString::number(tamore_.processId()), "--name", "Ver\\.1\\.2"})
+                    .section('\n', 0, 0);
+            if (windowId_.isEmpty())
+                QTest::qWait(200);
+        }
+        QVERIFY2(!windowId_.isEmpty(), "no visible window titled \"... Ver.1.2\" appeared");
+
+        QMap<QString, int> geometry;
+        for (const QString& line :
+             Run("xdotool", {"getwindowgeometry", "--shell", windowId_}).split('\n'))
+            geometry[line.section('=', 0, 0)] = line.section('=', 1).toInt();
+        window_ = QRect(geometry["X"], geometry["Y"], geometry["WIDTH"], geometry["HEIGHT"]);
+        QVERIFY2(QGuiApplication::primaryScreen()->geometry().contains(window_),
+                 qPrintable("the window " + RectText(window_) + " is not wholly on the screen"));
+    }
+
+    void cleanup() {
+        if (QTest::currentTestFailed())
+            broken_ = true;
+    }
+
+    void cleanupTestCase() {
+        // The close question would wait for an answer.
+        if (tamore_.state() == QProcess::Running) {
+            tamore_.kill();
+            tamore_.waitForFinished(5000);
+        }
+    }
+
+    // The title, the view, the choice panel, the full stock and the menu bar's three items.
+    void startScreen() {
+        QCOMPARE(Run("xdotool", {"getwindowname", windowId_}), QStringLiteral("タモレ Ver.1.2"));
+
+        // The view is where the table's green is.
+        QRect green;
+        const Shot shot = Settle("start", nullptr, [&green](const QImage& window) -> QString {
+            green = QRect();
+            for (int y = 0; y < window.height(); ++y)
+                for (int x = 0; x < window.width(); ++x)
+                    if (window.pixel(x, y) == kGreen)
+                        green |= QRect(x, y, 1, 1);
+            if (green.size() != QSize(kViewWidth, kViewHeight))
+                return QStringLiteral("the table green spans %1 of the window, not 600x500")
+                    .arg(RectText(green));
+            return {};
+        });
+        EXPECT_NO_PROBLEM(shot.problem);
+        view_ = green.translated(window_.topLeft());
+        const QImage view = ViewOf(shot.window);
+
+        // The panel covers its place wholly; around it only the stock and bare table show.
+        int greenInPanel = 0;
+        for (int y = kPanel.top(); y <= kPanel.bottom(); ++y)
+            for (int x = kPanel.left(); x <= kPanel.right(); ++x)
+                greenInPanel += view.pixel(x, y) == kGreen ? 1 : 0;
+        QVERIFY2(greenInPanel == 0,
+                 qPrintable(QStringLiteral("%1 pixels of table green inside the panel's place %2")
+                                .arg(greenInPanel)
+                                .arg(RectText(kPanel))));
+        const QString rest = PictureDifference(view, sheet_.Compose({}, 13), view.rect(), kPanel);
+        QVERIFY2(rest.isEmpty(), qPrintable("with the panel and 13 backs on the stock: " + rest +
+                                            "; " + DescribeStock(view)));
+
+        const std::vector<QRect> items = MenuBar();
+        QVERIFY2(items.size() == 3,
+                 qPrintable("the menu bar shows " + QString::number(items.size()) +
+                            " items, not 3: " + MenuBarText(items)));
+        stockCards_ = kDeckSize;
+        lastView_ = view;
+    }
+
+    // The choice of Tamore deals four rows of four: the panel goes, nine backs stay.
+    void chooseTamore() {
+        if (broken_)
+            QSKIP("an earlier step failed");
+        const QImage before = lastView_;
+        Click(kTamoreButton);
+        EXPECT_NO_PROBLEM(
+            SettleOnTable("tamore-dealt", &before, std::vector<int>(16, -1), kDeckSize - 16));
+    }
+
+    // The bar's second item deals a fifth row; the rows close up to make room for it.
+    void dealFromMenu() {
+        if (broken_)
+            QSKIP("an earlier step failed");
+        const std::vector<QRect> items = MenuBar();
+        QVERIFY2(items.size() == 3, qPrintable("menu bar items: " + MenuBarText(items)));
+        EXPECT_NO_PROBLEM(DealAndCheck("deal-from-menu", [&] { Click(items[1].center()); }));
+    }
+
+    // Two touching cards of equal rank leave; the cards after them close up in reading order
+    // and two cards from the stock fill the last two cells.
+    void removePair() {
+        if (broken_)
+            QSKIP("an earlier step failed");
+        std::optional<std::pair<int, int>> pair;
+        while (!(pair = FindPair())) {
+            QVERIFY2(stockCards_ > 0, "no pair to remove with the whole deck on the table");
+            EXPECT_NO_PROBLEM(DealAndCheck("deal-for-a-pair", [this] { ClickStockTop(); }));
+        }
+        const auto [first, second] = *pair;
+        const int count = static_cast<int>(cards_.size());
+        qInfo("removing the %s (%s) and the %s (%s)", qPrintable(CardName(cards_[first])),
+              qPrintable(CellName(first, count)), qPrintable(CardName(cards_[second])),
+              qPrintable(CellName(second, count)));
+
+        beforeRemoval_ = {cards_, stockCards_, lastView_};
+        const QImage unmarked = lastView_;
+        Click(VisibleCell(first, count).topLeft() + QPoint(35, 10));
+        const QImage marked = sheet_.Compose(cards_, BacksFor(stockCards_), first);
+        const Shot shot = Settle("first-card-marked", &unmarked, [&](const QImage& view) {
+            const QString difference = PictureDifference(view, marked, view.rect());
+            return difference.isEmpty()
+                       ? QString()
+                       : QStringLiteral("with the %1 marked: %2; %3 shows %4")
+                             .arg(CardName(cards_[first]), difference, CellName(first, count),
+                                  sheet_.Describe(view, VisibleCell(first, count)));
+        });
+        EXPECT_NO_PROBLEM(shot.problem);
+
+        Click(VisibleCell(second, count).topLeft() + QPoint(35, 10));
+        std::vector<int> expected;
+        for (int k = 0; k < count; ++k)
+            if (k != first && k != second)
+                expected.push_back(cards_[k]);
+        const int refill = std::min(2, stockCards_);
+        expected.resize(expected.size() + refill, -1);
+        const std::vector<int> removed{cards_[first], cards_[second]};
+        EXPECT_NO_PROBLEM(
+            SettleOnTable("pair-removed", &shot.view, expected, stockCards_ - refill));
+        const int now = static_cast<int>(cards_.size());
+        for (int k = now - refill; k < now; ++k)
+            QVERIFY2(std::find(removed.begin(), removed.end(), cards_[k]) == removed.end(),
+                     qPrintable("the removed " + CardName(cards_[k]) + " came back in " +
+                                CellName(k, now)));
+    }
+
+    // Undo from the game menu puts the pair back and the two refill cards into the stock.
+    void undoRemoval() {
+        if (broken_)
+            QSKIP("an earlier step failed");
+        const std::vector<QRect> items = MenuBar();
+        QVERIFY2(items.size() == 3, qPrintable("menu bar items: " + MenuBarText(items)));
+        const QImage closed = lastView_;
+        Click(items[0].center());
+        const Shot open =
+            Settle("game-menu-open", &closed, [](const QImage&) { return QString(); });
+        EXPECT_NO_PROBLEM(open.problem);
+        // New game, restart, undo: the separator takes no stop.
+        for (int i = 0; i < 3; ++i)
+            Key("Down");
+        Key("Return");
+
+        const Removal& before = beforeRemoval_;
+        EXPECT_NO_PROBLEM(SettleOnTable("undone", &open.view, before.cards, before.stockCards));
+        const QString difference = PictureDifference(lastView_, before.view, lastView_.rect());
+        QVERIFY2(difference.isEmpty(),
+                 qPrintable("against the table before the removal: " + difference));
+    }
+
+    // A click on the stock's top back deals one more row.
+    void dealFromStock() {
+        if (broken_)
+            QSKIP("an earlier step failed");
+        if (stockCards_ == 0)
+            QSKIP("the stock is empty");
+        EXPECT_NO_PROBLEM(DealAndCheck("deal-from-stock", [this] { ClickStockTop(); }));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s TAMORE CARDS_PNG SCREENSHOT_DIR [QtTest options]\n",
+                     argv[0]);
+        return 2;
+    }
+    tamorePath = QString::fromLocal8Bit(argv[1]);
+    sheetPath = QString::fromLocal8Bit(argv[2]);
+    shotDir = QString::fromLocal8Bit(argv[3]);
+    // Screenshots come from the X server and clicks go to it.
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    std::vector<char*> arguments{argv[0]};
+    arguments.insert(arguments.end(), argv + 4, argv + argc);
+    int count = static_cast<int>(arguments.size());
+    QGuiApplication application(count, arguments.data());
+    PlayThrough test;
+    return QTest::qExec(&test, count, arguments.data());
+}
+
+#include "e2e_test.moc"
