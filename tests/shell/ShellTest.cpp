@@ -1,0 +1,202 @@
+// The Qt shell on the offscreen platform: menus, panel, close question, fixed client area,
+// pointer and key input reaching the form.
+#include "ui/FormLayout.h"
+#include "ui/Version.h"
+#include "ui/qt/Application.h"
+#include "ui/qt/CardSheet.h"
+#include "ui/qt/MainWindow.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+namespace {
+
+struct SeenBox {
+    QString text;
+    QString caption;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+};
+
+// Answers the next message box once it is open, and remembers what it showed.
+void AnswerNextBox(SeenBox& seen, QMessageBox::StandardButton answer) {
+    QTimer::singleShot(0, [&seen, answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            AnswerNextBox(seen, answer);
+            return;
+        }
+        seen = {box->text(), box->windowTitle(), box->icon(), {}};
+        for (QAbstractButton* button : box->buttons())
+            seen.buttons << button->text();
+        box->button(answer)->click();
+    });
+}
+
+QString Text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+} // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<shell::MainWindow> window;
+
+private slots:
+    void init() {
+        window = std::make_unique<shell::MainWindow>(shell::LoadCardSheet());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void cleanup() { window.reset(); }
+
+    void applicationKnowsItsTitleAndVersion() {
+        QCOMPARE(window->windowTitle(), Text("タモレ Ver.1.2"));
+        QCOMPARE(QApplication::applicationName(), Text("タモレ"));
+        QCOMPARE(QApplication::applicationVersion(), QString("1.2.0.0"));
+        QVERIFY(!QApplication::windowIcon().isNull());
+    }
+
+    void menuBarFollowsTheMenuTree() {
+        const QList<QAction*> bar = window->menuBar()->actions();
+        QCOMPARE(bar.size(), 3);
+        QCOMPARE(bar[0]->text(), Text("ゲーム"));
+        QVERIFY(bar[0]->menu());
+        QCOMPARE(bar[1]->text(), Text("カードを配る"));
+        QVERIFY(!bar[1]->menu());
+        QCOMPARE(bar[2]->text(), Text("ヒントを出す"));
+        QVERIFY(!bar[2]->menu());
+
+        const QList<QAction*> items = bar[0]->menu()->actions();
+        const QStringList expected = {"新規ゲーム", "ゲームをやり直す", "-", "元に戻す", "-",
+                                      "終了"};
+        QCOMPARE(items.size(), expected.size());
+        for (int i = 0; i < items.size(); ++i) {
+            if (expected[i] == "-") {
+                QVERIFY(items[i]->isSeparator());
+            } else {
+                QCOMPARE(items[i]->text(), expected[i]);
+                QVERIFY(items[i]->shortcut().isEmpty());
+            }
+        }
+    }
+
+    void panelStandsAtItsPlaceWithItsTexts() {
+        shell::ChoicePanel* panel = window->Panel();
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->geometry(), QRect(216, 150, 169, 137));
+        QCOMPARE(panel->parentWidget(), window->View());
+        QCOMPARE(panel->Label1->text(), Text("ゲームを選んでください"));
+        QCOMPARE(panel->Label1->pos(), QPoint(24, 15));
+        QCOMPARE(panel->Button1->text(), Text("タモレ"));
+        QCOMPARE(panel->Button1->geometry(), QRect(32, 48, 105, 25));
+        QCOMPARE(panel->Button2->text(), Text("モンテカルロ"));
+        QCOMPARE(panel->Button2->geometry(), QRect(32, 96, 105, 25));
+        QCOMPARE(panel->Label1->font().pixelSize(), 13);
+    }
+
+    void japaneseFontIsUsed() {
+        const QFontInfo info(QApplication::font());
+        QCOMPARE(QApplication::font().families().first(), Text("ＭＳ Ｐゴシック"));
+        QCOMPARE(info.family(), QString("IPAPGothic"));
+        QCOMPARE(QApplication::font().pixelSize(), 12);
+    }
+
+    void clientAreaStaysFixed() {
+        QCOMPARE(window->View()->size(), QSize(600, 500));
+        const QSize before = window->size();
+        window->resize(900, 800);
+        QApplication::processEvents();
+        QCOMPARE(window->View()->size(), QSize(600, 500));
+        QCOMPARE(window->size(), before);
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QCOMPARE(window->View()->mapTo(window.get(), QPoint(0, 0)).y(),
+                 window->menuBar()->height());
+    }
+
+    void closeQuestionAnsweredNoKeepsEverything() {
+        window->Form().state.trm[2][3] = 0;
+        const auto before = window->Form().state;
+        SeenBox seen;
+        AnswerNextBox(seen, QMessageBox::No);
+        window->MenuAction("Exit1")->trigger();
+        QCOMPARE(seen.text, Text("終了しますか？"));
+        QCOMPARE(seen.caption, Text("タモレ"));
+        QCOMPARE(seen.icon, QMessageBox::Question);
+        QCOMPARE(seen.buttons.size(), 2);
+        QVERIFY2(seen.buttons.join(" ").contains(Text("はい")), qPrintable(seen.buttons.join(" ")));
+        QVERIFY(seen.buttons.join(" ").contains(Text("いいえ")));
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->Form().state.trm, before.trm);
+        QCOMPARE(window->Form().state.trjun, before.trjun);
+        QVERIFY(window->Panel()->isVisible());
+    }
+
+    void closeQuestionAnsweredYesCloses() {
+        SeenBox seen;
+        AnswerNextBox(seen, QMessageBox::Yes);
+        window->close();
+        QCOMPARE(seen.text, Text("終了しますか？"));
+        QVERIFY(!window->isVisible());
+    }
+
+    void choosingAGameHidesThePanelAndDealsInRealTime() {
+        QTest::mouseClick(window->Panel()->Button1, Qt::LeftButton);
+        QCOMPARE(window->Form().state.game, 1);
+        QVERIFY(!window->Panel()->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(window->Form().state.dan, 4, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->Form().Timer1.Enabled(), 5000);
+        QVERIFY(!window->Form().Timer3.Enabled());
+        // The view shows the form's screen image.
+        const QImage shown = window->View()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto& image = window->Form().table.Image1;
+        for (const QPoint at : {QPoint(25, 25), QPoint(300, 300), QPoint(470, 400)})
+            QCOMPARE(shown.pixel(at) & 0xFFFFFF, image.Pixel(at.x(), at.y()));
+    }
+
+    void everyMouseButtonMarksACard() {
+        window->Panel()->Button2->click();
+        QTRY_VERIFY_WITH_TIMEOUT(window->Form().state.dan == 4 && !window->Form().table.timeon,
+                                 10000);
+        for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+            window->Form().state.ClearMarks();
+            window->Form().state.han = 0;
+            QTest::mouseClick(window->View(), button, {}, QPoint(60, 40));
+            QCOMPARE(window->Form().state.trm[0][0], game::kMarked);
+        }
+    }
+
+    void pressOnThePanelIsNotATableClick() {
+        window->Form().state.trm[0][0] = game::kMarked;
+        QTest::mouseClick(window->Panel(), Qt::LeftButton, {}, QPoint(5, 130));
+        QCOMPARE(window->Form().state.trm[0][0], game::kMarked);
+    }
+
+    void typedWordReachesTheFormWhateverHasTheFocus() {
+        window->Panel()->Button1->setFocus();
+        SeenBox seen;
+        AnswerNextBox(seen, QMessageBox::Ok);
+        for (const char key : std::string("holonik"))
+            QTest::keyClick(window->windowHandle(), key);
+        QCOMPARE(seen.text, Text("このソフトの作者はホロニクです"));
+        QCOMPARE(window->Form().keybuf, std::u16string(u"holonik"));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    shell::SetUpApplication(application);
+    ShellTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ShellTest.moc"
