@@ -12,13 +12,6 @@ namespace {
 using game::Cell;
 using testing_support::Expected;
 
-std::vector<int> FirstIndexes(int count) {
-    std::vector<int> indexes;
-    for (int p = 0; p < count; ++p)
-        indexes.push_back(p);
-    return indexes;
-}
-
 class ClosingUp : public testing_support::FormTest {
 protected:
     // Lays out a table whose only touching pair of equal rank that matters is (a, b), removes
@@ -159,7 +152,7 @@ TEST_F(ClosingUp, TamoreVerticalPairInTheLastColumnNeverWalksTheLastCell) {
 TEST_F(ClosingUp, RefillThatEmptiesTheStock) {
     // Ranks run 0, 1, 2, ... in deal order, so once the pair of elevens has gone no two
     // touching cards pair and the stuck check speaks.
-    RemoveThrough(1, 12, FirstIndexes(2), {0, 6}, {1, 6});
+    RemoveThrough(1, 12, testing_support::Indexes(0, 2), {0, 6}, {1, 6});
     while (form.Timer2.Enabled())
         Tick();
     const auto& t = form.table;
@@ -201,7 +194,7 @@ TEST_F(ClosingUp, MonteCarloRefillLeavesTheStockBandAsTheHandOffDrewIt) {
 }
 
 TEST_F(ClosingUp, LastPairEndsWithoutTheStuckCheckAndUndoBringsItBack) {
-    RemoveThrough(1, 13, FirstIndexes(50), {0, 0}, {1, 0});
+    RemoveThrough(1, 13, testing_support::Indexes(0, 50), {0, 0}, {1, 0});
     EXPECT_EQ(form.state.nokori, 0);
     EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{ui::message::kSuccess});
     EXPECT_EQ(dialogs.asked[0].caption, ui::message::kSuccessCaption);
@@ -223,7 +216,7 @@ TEST_F(ClosingUp, LastPairEndsWithoutTheStuckCheckAndUndoBringsItBack) {
 }
 
 TEST_F(ClosingUp, NoStockWithAShortLastRowEndsAtColumnThreeOfRowTwo) {
-    RemoveThrough(1, 3, FirstIndexes(40), {0, 0}, {1, 0});
+    RemoveThrough(1, 3, testing_support::Indexes(0, 40), {0, 0}, {1, 0});
     int ticks = 0;
     while (form.Timer2.Enabled() && ticks < 50) {
         Tick();

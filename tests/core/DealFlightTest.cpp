@@ -1,4 +1,5 @@
 // Deal and refill flights on the simulated clock, and the opening deal.
+#include "tests/support/Arrange.h"
 #include "tests/support/FormFixture.h"
 #include "ui/FormLayout.h"
 
@@ -7,13 +8,6 @@
 namespace {
 
 using testing_support::Expected;
-
-std::vector<int> FirstIndexes(int count) {
-    std::vector<int> indexes;
-    for (int p = 0; p < count; ++p)
-        indexes.push_back(p);
-    return indexes;
-}
 
 class Flight : public testing_support::FormTest {
 protected:
@@ -112,7 +106,7 @@ class Deal : public Flight, public ::testing::WithParamInterface<DealCase> {};
 TEST_P(Deal, PlansFliesAndEnds) {
     const DealCase& c = GetParam();
     SortedDeal(); // no two touching cards pair, so a stuck check always speaks
-    Lay(c.game, c.dan, FirstIndexes(c.removed));
+    Lay(c.game, c.dan, testing_support::Indexes(0, c.removed));
     const int pitch = form.table.tatey;
     form.N7Click();
 

@@ -12,13 +12,6 @@ using testing_support::ArrangeRanks;
 
 // Three rows of Tamore with three pairs: cells 0–1 side by side, 5–9 one above the other,
 // 7–10 diagonally from upper right to lower left.
-std::vector<int> Range(int from, int to) {
-    std::vector<int> indexes;
-    for (int p = from; p < to; ++p)
-        indexes.push_back(p);
-    return indexes;
-}
-
 const std::vector<int> kThreePairs = {0, 0, 2, 3, 4, 5, 6, 7, 8, 5, 7, 11};
 
 struct HintCase {
@@ -104,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         HintCase{"ShortLastRowHasNoRightNeighbour",
                  1,
                  3,
-                 Range(10, 52),
+                 testing_support::Indexes(10, 52),
                  {0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
                  0,
                  false,
@@ -114,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         HintCase{"ShortLastRowBelow",
                  1,
                  3,
-                 Range(10, 52),
+                 testing_support::Indexes(10, 52),
                  {0, 1, 2, 3, 4, 5, 6, 7, 8, 5},
                  0,
                  true,
@@ -191,7 +184,7 @@ class StuckCheck : public Hint, public ::testing::WithParamInterface<StuckCase> 
 TEST_P(StuckCheck, SpeaksOnlyWhenNoPairIsLeft) {
     const StuckCase& c = GetParam();
     // Eight cards in play, all on the table, the stock empty.
-    Lay(c.game, 2, Range(8, 52));
+    Lay(c.game, 2, testing_support::Indexes(8, 52));
     ArrangeRanks(form.state, c.ranks);
     const game::GameState before = form.state;
     form.hint2();

@@ -1,4 +1,5 @@
 // Pointer and keyboard input: what each press on the table does, and the typed credit.
+#include "tests/support/Arrange.h"
 #include "tests/support/FormFixture.h"
 #include "ui/FormLayout.h"
 
@@ -8,13 +9,6 @@
 namespace {
 
 using game::Cell;
-
-std::vector<int> LastIndexes(int count) {
-    std::vector<int> indexes;
-    for (int p = 52 - count; p < 52; ++p)
-        indexes.push_back(p);
-    return indexes;
-}
 
 struct ClickCase {
     const char* name;
@@ -35,7 +29,7 @@ class Click : public testing_support::FormTest, public ::testing::WithParamInter
 
 TEST_P(Click, MarksClearsOrDeals) {
     const ClickCase& c = GetParam();
-    Lay(c.game, c.dan, LastIndexes(c.removed));
+    Lay(c.game, c.dan, testing_support::Indexes(52 - c.removed, 52));
     if (c.markedBefore) {
         form.state.trm[c.markedBefore->column][c.markedBefore->row] = game::kMarked;
         form.state.han = 1;

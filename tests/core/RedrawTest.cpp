@@ -1,4 +1,5 @@
 // The full redraw on the synthetic sheet: cards in their cells, marks, the stock, the row pitch.
+#include "tests/support/Arrange.h"
 #include "tests/support/FormFixture.h"
 
 #include <gtest/gtest.h>
@@ -84,10 +85,7 @@ class RedrawStock : public Redraw, public ::testing::WithParamInterface<StockCas
 
 TEST_P(RedrawStock, DrawsOneBackPerGroupFromRightToLeft) {
     const StockCase& c = GetParam();
-    std::vector<int> removed;
-    for (int p = 0; p < 52 - c.nokori; ++p)
-        removed.push_back(p);
-    Lay(c.game, c.dan, removed);
+    Lay(c.game, c.dan, testing_support::Indexes(0, 52 - c.nokori));
     const int top = 558 - 200;
     const int topBackLeft = 500 - 5 * c.groups;
     for (int u = 1; u <= c.groups; ++u)
@@ -111,10 +109,7 @@ TEST_F(Redraw, EmptyStockDrawsNothingInTheStockBand) {
     // A green patch of its own colour shows whether the patch was drawn at all.
     form.table.Image4.FillRect(table::kGreenPatchCell, 0x00FF00);
     for (int nokori : {20, 16}) { // the table exactly full, and fewer cards than cells
-        std::vector<int> removed;
-        for (int p = 0; p < 52 - nokori; ++p)
-            removed.push_back(p);
-        Lay(1, 5, removed);
+        Lay(1, 5, testing_support::Indexes(0, 52 - nokori));
         for (int x = 400; x < 600; x += 3)
             for (int y = 340; y < 470; y += 3)
                 ASSERT_EQ(ScreenAt(x, y), "table green") << x << "," << y << " nokori " << nokori;

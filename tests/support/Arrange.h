@@ -9,6 +9,14 @@
 
 namespace testing_support {
 
+// Deal-order indexes from first up to, not including, end.
+inline std::vector<int> Indexes(int first, int end) {
+    std::vector<int> indexes;
+    for (int p = first; p < end; ++p)
+        indexes.push_back(p);
+    return indexes;
+}
+
 inline void ArrangeRanks(game::GameState& state, const std::vector<int>& ranks) {
     std::array<bool, 400> used{};
     std::array<int, game::kRanks> suitsUsed{};
