@@ -12,9 +12,13 @@ GameState::GameState() {
     ClearMarks();
 }
 
-int GameState::TableCount() const { return std::min(dan * ColumnCount(), nokori); }
+int GameState::TableCount() const {
+    return std::min(dan * ColumnCount(), nokori);
+}
 
-int GameState::StockCount() const { return std::max(0, nokori - dan * ColumnCount()); }
+int GameState::StockCount() const {
+    return std::max(0, nokori - dan * ColumnCount());
+}
 
 int GameState::StockGroups() const {
     if (StockEmpty())

@@ -3,13 +3,13 @@
 // the rules return what happened and the form decides what to draw.
 #pragma once
 
+#include "game/Card.h"
+#include "game/RandomSource.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#include "game/Card.h"
-#include "game/RandomSource.h"
 
 namespace game {
 
@@ -49,7 +49,7 @@ struct HintFind {
 class GameState {
 public:
     // --- Fields, under the names the game is described with ---
-    std::array<std::array<Flag, kRanks>, kSuits> tr{};          // placed by the shuffle [suit][rank]
+    std::array<std::array<Flag, kRanks>, kSuits> tr{}; // placed by the shuffle [suit][rank]
     std::array<std::array<Flag, kGridRows>, kGridColumns> trm{}; // marks [column][row]
     int han = 0;                                                 // clicks toward the current pair
     std::array<int, kDeckSize> trjun{};                          // the deal order: card codes
@@ -60,7 +60,7 @@ public:
     int nokori = 52;                                             // cards in play
     int hij = 0;                                                 // where the next hint starts
     std::string kiroku;                                          // removal record, 4 digits a pair
-    int game = 0;                                                // 0 none yet, 1 Tamore, 2 Monte Carlo
+    int game = 0; // 0 none yet, 1 Tamore, 2 Monte Carlo
 
     GameState();
 

@@ -1,7 +1,7 @@
 // Deal and refill flights: the plan, the snapshot behind the cards, and each frame.
-#include <algorithm>
-
 #include "table/Table.h"
+
+#include <algorithm>
 
 namespace table {
 

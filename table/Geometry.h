@@ -34,12 +34,18 @@ constexpr Rect FaceCell(int code) {
 }
 
 // A card-sized rectangle with its top-left corner at (x, y).
-constexpr Rect CardRect(int x, int y) { return {x, y, x + kCardWidth, y + kCardHeight}; }
+constexpr Rect CardRect(int x, int y) {
+    return {x, y, x + kCardWidth, y + kCardHeight};
+}
 
 // The stock: the green patch under the pile, and back u (1, 2, ...) 5 pixels left of the last.
 constexpr int kStockPatchLeft = 435;
-constexpr int StockBackLeft(int u) { return 500 - 5 * u; }
-constexpr int StockTop(int outerHeight) { return outerHeight - 200; }
+constexpr int StockBackLeft(int u) {
+    return 500 - 5 * u;
+}
+constexpr int StockTop(int outerHeight) {
+    return outerHeight - 200;
+}
 // A new game always shows this many backs, whatever the game.
 constexpr int kNewGameBacks = 13;
 

@@ -1,12 +1,12 @@
 // The full redraw, the row pitch, the new game's picture and the hint display.
-#include <algorithm>
-
 #include "table/Table.h"
+
+#include <algorithm>
 
 namespace table {
 
-using platform::CopyMode;
 using platform::clGreen;
+using platform::CopyMode;
 
 Table::Table()
     : Image1(kClientWidth, kClientHeight, clGreen), Image2(kClientWidth, kClientHeight, clGreen),
@@ -70,7 +70,9 @@ void Table::hyouji(const game::GameState& state) {
     Image1.CopyRect(Image1.ClipRect(), Image2, Image1.ClipRect());
 }
 
-void Table::ClearBackBuffer() { Image2.FillRect(Image2.ClipRect(), clGreen); }
+void Table::ClearBackBuffer() {
+    Image2.FillRect(Image2.ClipRect(), clGreen);
+}
 
 void Table::ShowHint(const game::GameState& state) {
     // Composed with its first card at (0, 0); only the table's columns reach the screen, so

@@ -3,11 +3,11 @@
 // never changes the rules' fields.
 #pragma once
 
-#include <array>
-
 #include "game/GameState.h"
 #include "platform/Surface.h"
 #include "table/Geometry.h"
+
+#include <array>
 
 namespace table {
 

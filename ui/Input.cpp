@@ -1,8 +1,8 @@
 // Pointer and keyboard input: what a press on the table means, and the typed credit.
-#include <string_view>
-
 #include "ui/FormLayout.h"
 #include "ui/TForm1.h"
+
+#include <string_view>
 
 namespace ui {
 

@@ -1,9 +1,9 @@
 // The menu bar as one table: the window turns it into menus, in this order.
 #pragma once
 
-#include <string_view>
-
 #include "ui/TForm1.h"
+
+#include <string_view>
 
 namespace ui {
 

@@ -37,7 +37,9 @@ CloseAction TForm1::FormClose() {
     return answer == MessageAnswer::No ? CloseAction::caNone : CloseAction::caFree;
 }
 
-void TForm1::Exit1Click() { CloseMainWindow(); }
+void TForm1::Exit1Click() {
+    CloseMainWindow();
+}
 
 void TForm1::start() {
     SettleAnimations();
@@ -50,7 +52,9 @@ void TForm1::start() {
     Panel1 = {true, kPanel1.left, kPanel1.top};
 }
 
-void TForm1::N2Click() { start(); }
+void TForm1::N2Click() {
+    start();
+}
 
 void TForm1::N3Click() {
     if (Panel1.Visible)
@@ -61,8 +65,12 @@ void TForm1::N3Click() {
     hyouji();
 }
 
-void TForm1::Button1Click() { ChooseGame(1); }
-void TForm1::Button2Click() { ChooseGame(2); }
+void TForm1::Button1Click() {
+    ChooseGame(1);
+}
+void TForm1::Button2Click() {
+    ChooseGame(2);
+}
 
 void TForm1::ChooseGame(int value) {
     state.game = value;
@@ -74,6 +82,8 @@ void TForm1::ChooseGame(int value) {
     Timer3.SetEnabled(true);
 }
 
-void TForm1::hyouji() { table.hyouji(state); }
+void TForm1::hyouji() {
+    table.hyouji(state);
+}
 
 } // namespace ui

@@ -3,14 +3,14 @@
 // rules and the drawing in the game's order.
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "game/GameState.h"
 #include "game/RandomSource.h"
 #include "platform/Dialogs.h"
 #include "platform/Timer.h"
 #include "table/Table.h"
+
+#include <functional>
+#include <string>
 
 namespace ui {
 

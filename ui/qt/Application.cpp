@@ -1,14 +1,14 @@
 // Application title, version, icon, the Japanese gothic font and Qt's Japanese texts.
 #include "ui/qt/Application.h"
 
+#include "ui/FormLayout.h"
+#include "ui/Version.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
-
-#include "ui/FormLayout.h"
-#include "ui/Version.h"
 
 namespace shell {
 

@@ -7,7 +7,9 @@ namespace shell {
 
 namespace {
 
-QRect ToQRect(const platform::Rect& r) { return {r.left, r.top, r.Width(), r.Height()}; }
+QRect ToQRect(const platform::Rect& r) {
+    return {r.left, r.top, r.Width(), r.Height()};
+}
 
 } // namespace
 

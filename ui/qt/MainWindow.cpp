@@ -1,6 +1,9 @@
 // Wiring the window's events to the form's handlers.
 #include "ui/qt/MainWindow.h"
 
+#include "ui/FormLayout.h"
+#include "ui/MenuTree.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -8,9 +11,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
-
-#include "ui/FormLayout.h"
-#include "ui/MenuTree.h"
 
 namespace shell {
 

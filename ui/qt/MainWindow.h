@@ -3,16 +3,16 @@
 // form changed.
 #pragma once
 
-#include <QMainWindow>
-#include <map>
-#include <memory>
-
 #include "game/RandomSource.h"
 #include "ui/TForm1.h"
 #include "ui/qt/ChoicePanel.h"
 #include "ui/qt/QtDialogs.h"
 #include "ui/qt/QtTimerDriver.h"
 #include "ui/qt/TableView.h"
+
+#include <QMainWindow>
+#include <map>
+#include <memory>
 
 class QAction;
 

@@ -1,10 +1,10 @@
 // The form's messages as Qt message boxes, modal over the main window.
 #pragma once
 
+#include "platform/Dialogs.h"
+
 #include <QWidget>
 #include <functional>
-
-#include "platform/Dialogs.h"
 
 namespace shell {
 

@@ -1,13 +1,13 @@
 // Makes the form's timers tick on precise QTimers; after each tick the window catches up.
 #pragma once
 
+#include "platform/Timer.h"
+
 #include <QObject>
 #include <QTimer>
 #include <functional>
 #include <map>
 #include <memory>
-
-#include "platform/Timer.h"
 
 namespace shell {
 

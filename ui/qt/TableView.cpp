@@ -8,9 +8,8 @@
 namespace shell {
 
 TableView::TableView(const platform::Surface& image, QWidget* parent)
-    : QWidget(parent),
-      image_(reinterpret_cast<const uchar*>(image.Bits()), image.Width(), image.Height(),
-             image.Width() * 4, QImage::Format_RGB32) {
+    : QWidget(parent), image_(reinterpret_cast<const uchar*>(image.Bits()), image.Width(),
+                              image.Height(), image.Width() * 4, QImage::Format_RGB32) {
     setFixedSize(image.Width(), image.Height());
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -1,11 +1,11 @@
 // The screen image on the window: paints the form's Image1 and passes on mouse presses.
 #pragma once
 
+#include "platform/Surface.h"
+
 #include <QImage>
 #include <QWidget>
 #include <functional>
-
-#include "platform/Surface.h"
 
 namespace shell {
 

@@ -1,9 +1,9 @@
 // タモレ: start-up of the program.
-#include <QApplication>
-
 #include "ui/qt/Application.h"
 #include "ui/qt/CardSheet.h"
 #include "ui/qt/MainWindow.h"
+
+#include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
