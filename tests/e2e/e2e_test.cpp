@@ -4,6 +4,10 @@
 //
 // Usage: e2e_test TAMORE CARDS_PNG SCREENSHOT_DIR [QtTest options]
 
+#include "SheetMatcher.h"
+#include "Descriptions.h"
+#include "TableGeometry.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -13,11 +17,12 @@
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <functional>
 #include <optional>
 #include <vector>
+
+using namespace e2e;
 
 namespace {
 
@@ -25,266 +30,12 @@ QString tamorePath;
 QString sheetPath;
 QString shotDir;
 
-constexpr int kCardWidth = 71;
-constexpr int kCardHeight = 96;
-constexpr int kViewWidth = 600;
-constexpr int kViewHeight = 500;
-constexpr int kColumns = 4;
-constexpr int kTableLeft = 20;
-constexpr int kTableTop = 20;
-constexpr int kDeckSize = 52;
-constexpr int kRanks = 13;
-constexpr QRgb kGreen = 0xff008000;
-// Backs of the stock: back u (from 1) at x = 500 - 5u, all on one line.
-constexpr int kStockTop = 358;
-constexpr int StockBackLeft(int u) {
-    return 500 - 5 * u;
-}
-// The stock band: the backs of a full stock and the bare table around them.
-const QRect kStockBand(380, kStockTop, kViewWidth - 380, kCardHeight);
-const QRect kPanel(216, 150, 169, 137);
-const QPoint kTamoreButton(216 + 32 + 105 / 2, 150 + 48 + 25 / 2);
-
 // How long the view must hold still before it counts as settled. The program's timers tick at
 // 100 ms at the slowest while anything moves.
 constexpr int kSettleMs = 800;
 constexpr int kStepTimeoutMs = 25000;
 
-QString CardName(int card) {
-    static const char* const ranks[] = {"ace", "2", "3",  "4",    "5",     "6",   "7",
-                                        "8",   "9", "10", "jack", "queen", "king"};
-    static const char* const suits[] = {"spades", "clubs", "diamonds", "hearts"};
-    return QStringLiteral("%1 of %2").arg(ranks[card % kRanks], suits[card / kRanks]);
-}
-
-int RowsFor(int cards) {
-    return (cards + kColumns - 1) / kColumns;
-}
-
-// Three rows or more spread over 382 pixels, never further apart than a card is high.
-int PitchFor(int rows) {
-    return rows >= 3 ? std::min(kCardHeight, 382 / (rows - 1)) : kCardHeight;
-}
-
-// One back stands for up to four cards of the stock.
-int BacksFor(int stockCards) {
-    return (stockCards + kColumns - 1) / kColumns;
-}
-
-// The part of cell k that shows when `count` cards lie on the table in reading order: the whole
-// card in the last row (or with no card below), else the strip above the next row.
-QRect VisibleCell(int k, int count) {
-    const int pitch = PitchFor(RowsFor(count));
-    const int height = k + kColumns < count ? pitch : kCardHeight;
-    return {kTableLeft + kCardWidth * (k % kColumns), kTableTop + pitch * (k / kColumns),
-            kCardWidth, height};
-}
-
-QString CellName(int k, int count) {
-    const QRect r = VisibleCell(k, count);
-    return QStringLiteral("cell (column %1, row %2) at (%3, %4)")
-        .arg(k % kColumns + 1)
-        .arg(k / kColumns + 1)
-        .arg(r.x())
-        .arg(r.y());
-}
-
-QString Hex(QRgb c) {
-    return QStringLiteral("#%1").arg(c & 0xffffff, 6, 16, QLatin1Char('0'));
-}
-
-// Differing pixels between a block of `image` at `at` and a block of `source` at `from`; with
-// `inverted`, against the colour-inverted source. Stops counting once past `limit`.
-int CountDifferences(const QImage& image, QPoint at, const QImage& source, QPoint from, QSize size,
-                     bool inverted = false, int limit = INT_MAX) {
-    const QRgb flip = inverted ? 0xffffff : 0;
-    int count = 0;
-    for (int y = 0; y < size.height(); ++y) {
-        const auto* a = reinterpret_cast<const QRgb*>(image.constScanLine(at.y() + y)) + at.x();
-        const auto* b =
-            reinterpret_cast<const QRgb*>(source.constScanLine(from.y() + y)) + from.x();
-        for (int x = 0; x < size.width(); ++x)
-            if (((a[x] ^ b[x] ^ flip) & 0xffffff) != 0 && ++count > limit)
-                return count;
-    }
-    return count;
-}
-
-// What a card-sized place on the screen shows, as found on the sheet.
-struct Seen {
-    int card = -1; // -1: no face of the sheet
-    bool inverted = false;
-};
-
-class Sheet {
-public:
-    bool Load(const QString& path) {
-        image_ = QImage(path).convertToFormat(QImage::Format_RGB32);
-        return image_.size() == QSize(14 * kCardWidth, 4 * kCardHeight);
-    }
-    const QImage& Image() const { return image_; }
-    static QPoint Face(int card) {
-        return {kCardWidth * (card % kRanks), kCardHeight * (card / kRanks)};
-    }
-    static QPoint Back() { return {13 * kCardWidth, 0}; }
-
-    Seen Identify(const QImage& view, const QRect& place) const {
-        for (const bool inverted : {false, true})
-            for (int card = 0; card < kDeckSize; ++card)
-                if (CountDifferences(view, place.topLeft(), image_, Face(card), place.size(),
-                                     inverted, 0) == 0)
-                    return {card, inverted};
-        return {};
-    }
-
-    // For messages: what a place shows when it is no face of the sheet.
-    QString Describe(const QImage& view, const QRect& place) const {
-        const Seen seen = Identify(view, place);
-        if (seen.card >= 0)
-            return seen.inverted
-                       ? QStringLiteral("the %1, drawn inverted (marked)").arg(CardName(seen.card))
-                       : QStringLiteral("the %1").arg(CardName(seen.card));
-        int green = 0;
-        for (int y = place.top(); y <= place.bottom(); ++y)
-            for (int x = place.left(); x <= place.right(); ++x)
-                green += view.pixel(x, y) == kGreen ? 1 : 0;
-        if (green == place.width() * place.height())
-            return QStringLiteral("bare table");
-        if (CountDifferences(view, place.topLeft(), image_, Back(), place.size()) == 0)
-            return QStringLiteral("a card back");
-        int best = INT_MAX;
-        int bestCard = 0;
-        for (int card = 0; card < kDeckSize; ++card) {
-            const int n = CountDifferences(view, place.topLeft(), image_, Face(card), place.size());
-            if (n < best) {
-                best = n;
-                bestCard = card;
-            }
-        }
-        return QStringLiteral("no card of the sheet (closest: the %1, %2 of %3 pixels differ; "
-                              "%4 pixels table green)")
-            .arg(CardName(bestCard))
-            .arg(best)
-            .arg(place.width() * place.height())
-            .arg(green);
-    }
-
-    // The view as a settled table draws it: the cards in reading order at the row pitch (each
-    // row over the lower part of the one above), the stock's backs, green elsewhere.
-    QImage Compose(const std::vector<int>& cards, int backs, int marked = -1) const {
-        QImage view(kViewWidth, kViewHeight, QImage::Format_RGB32);
-        view.fill(kGreen);
-        const int count = static_cast<int>(cards.size());
-        for (int k = 0; k < count; ++k) {
-            const QRect cell = VisibleCell(k, count);
-            Blit(view, cell.topLeft(), Face(cards[k]), k == marked);
-        }
-        for (int u = 1; u <= backs; ++u)
-            Blit(view, {StockBackLeft(u), kStockTop}, Back(), false);
-        return view;
-    }
-
-private:
-    void Blit(QImage& view, QPoint at, QPoint from, bool inverted) const {
-        for (int y = 0; y < kCardHeight; ++y) {
-            auto* d = reinterpret_cast<QRgb*>(view.scanLine(at.y() + y)) + at.x();
-            const auto* s =
-                reinterpret_cast<const QRgb*>(image_.constScanLine(from.y() + y)) + from.x();
-            for (int x = 0; x < kCardWidth; ++x)
-                d[x] = inverted ? (s[x] ^ 0xffffff) : s[x];
-        }
-    }
-
-    QImage image_;
-};
-
-// Where `view` differs from `expected` inside `area`, in words; empty when it does not.
-QString PictureDifference(const QImage& view, const QImage& expected, const QRect& area,
-                          const QRect& ignore = {}) {
-    int count = 0;
-    QRect box;
-    QPoint first;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (ignore.contains(x, y) ||
-                ((view.pixel(x, y) ^ expected.pixel(x, y)) & 0xffffff) == 0)
-                continue;
-            if (count++ == 0)
-                first = {x, y};
-            box |= QRect(x, y, 1, 1);
-        }
-    if (count == 0)
-        return {};
-    return QStringLiteral("%1 pixels differ from the expected picture, within (%2, %3)-(%4, %5); "
-                          "first at (%6, %7): found %8, expected %9")
-        .arg(count)
-        .arg(box.left())
-        .arg(box.top())
-        .arg(box.right())
-        .arg(box.bottom())
-        .arg(first.x())
-        .arg(first.y())
-        .arg(Hex(view.pixel(first)), Hex(expected.pixel(first)));
-}
-
-// The stock band in words: where something other than table green shows.
-QString DescribeStock(const QImage& view) {
-    int left = -1;
-    int right = -1;
-    for (int x = kStockBand.left(); x <= kStockBand.right(); ++x)
-        for (int y = kStockBand.top(); y <= kStockBand.bottom(); ++y)
-            if (view.pixel(x, y) != kGreen) {
-                if (left < 0)
-                    left = x;
-                right = x;
-                break;
-            }
-    if (left < 0)
-        return QStringLiteral("the stock band is bare table");
-    return QStringLiteral("the stock band shows something from x %1 to x %2 (%3 backs would "
-                          "start at x %1)")
-        .arg(left)
-        .arg(right)
-        .arg((500 - left) / 5.0);
-}
-
-// Clusters of dark pixels in the menu bar, left to right, split where the gap between two
-// dark columns is wider than any gap inside a caption.
-std::vector<QRect> MenuBarItems(const QImage& bar) {
-    constexpr int kMinGap = 8;
-    std::vector<QRect> items;
-    int lastDark = -kMinGap - 1;
-    for (int x = 0; x < bar.width(); ++x) {
-        QRect column;
-        for (int y = 0; y < bar.height(); ++y) {
-            const QRgb c = bar.pixel(x, y);
-            if (std::max({qRed(c), qGreen(c), qBlue(c)}) < 128)
-                column |= QRect(x, y, 1, 1);
-        }
-        if (column.isNull())
-            continue;
-        if (x - lastDark > kMinGap)
-            items.push_back(column);
-        else
-            items.back() |= column;
-        lastDark = x;
-    }
-    return items;
-}
-
-QString RectText(const QRect& r) {
-    return QStringLiteral("(%1, %2) %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
 } // namespace
-
-// Fails the test function with the whole of a problem's description; QVERIFY2 would cut it short.
-#define EXPECT_NO_PROBLEM(expression)                                                              \
-    do {                                                                                           \
-        const QString problem_ = (expression);                                                     \
-        if (!problem_.isEmpty())                                                                   \
-            QFAIL(qPrintable(problem_));                                                           \
-    } while (false)
 
 class PlayThrough : public QObject {
     Q_OBJECT

@@ -1,0 +1,89 @@
+// Matching the screen against the card sheet, and composing the table from it.
+#include "SheetMatcher.h"
+
+namespace e2e {
+
+int CountDifferences(const QImage& image, QPoint at, const QImage& source, QPoint from, QSize size,
+                     bool inverted, int limit) {
+    const QRgb flip = inverted ? 0xffffff : 0;
+    int count = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(image.constScanLine(at.y() + y)) + at.x();
+        const auto* b =
+            reinterpret_cast<const QRgb*>(source.constScanLine(from.y() + y)) + from.x();
+        for (int x = 0; x < size.width(); ++x)
+            if (((a[x] ^ b[x] ^ flip) & 0xffffff) != 0 && ++count > limit)
+                return count;
+    }
+    return count;
+}
+
+bool Sheet::Load(const QString& path) {
+    image_ = QImage(path).convertToFormat(QImage::Format_RGB32);
+    return image_.size() == QSize(14 * kCardWidth, 4 * kCardHeight);
+}
+
+Seen Sheet::Identify(const QImage& view, const QRect& place) const {
+    for (const bool inverted : {false, true})
+        for (int card = 0; card < kDeckSize; ++card)
+            if (CountDifferences(view, place.topLeft(), image_, Face(card), place.size(), inverted,
+                                 0) == 0)
+                return {card, inverted};
+    return {};
+}
+
+QString Sheet::Describe(const QImage& view, const QRect& place) const {
+    const Seen seen = Identify(view, place);
+    if (seen.card >= 0)
+        return seen.inverted
+                   ? QStringLiteral("the %1, drawn inverted (marked)").arg(CardName(seen.card))
+                   : QStringLiteral("the %1").arg(CardName(seen.card));
+    int green = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y)
+        for (int x = place.left(); x <= place.right(); ++x)
+            green += view.pixel(x, y) == kGreen ? 1 : 0;
+    if (green == place.width() * place.height())
+        return QStringLiteral("bare table");
+    if (CountDifferences(view, place.topLeft(), image_, Back(), place.size()) == 0)
+        return QStringLiteral("a card back");
+    int best = INT_MAX;
+    int bestCard = 0;
+    for (int card = 0; card < kDeckSize; ++card) {
+        const int n = CountDifferences(view, place.topLeft(), image_, Face(card), place.size());
+        if (n < best) {
+            best = n;
+            bestCard = card;
+        }
+    }
+    return QStringLiteral("no card of the sheet (closest: the %1, %2 of %3 pixels differ; "
+                          "%4 pixels table green)")
+        .arg(CardName(bestCard))
+        .arg(best)
+        .arg(place.width() * place.height())
+        .arg(green);
+}
+
+QImage Sheet::Compose(const std::vector<int>& cards, int backs, int marked) const {
+    QImage view(kViewWidth, kViewHeight, QImage::Format_RGB32);
+    view.fill(kGreen);
+    const int count = static_cast<int>(cards.size());
+    for (int k = 0; k < count; ++k) {
+        const QRect cell = VisibleCell(k, count);
+        Blit(view, cell.topLeft(), Face(cards[k]), k == marked);
+    }
+    for (int u = 1; u <= backs; ++u)
+        Blit(view, {StockBackLeft(u), kStockTop}, Back(), false);
+    return view;
+}
+
+void Sheet::Blit(QImage& view, QPoint at, QPoint from, bool inverted) const {
+    for (int y = 0; y < kCardHeight; ++y) {
+        auto* d = reinterpret_cast<QRgb*>(view.scanLine(at.y() + y)) + at.x();
+        const auto* s =
+            reinterpret_cast<const QRgb*>(image_.constScanLine(from.y() + y)) + from.x();
+        for (int x = 0; x < kCardWidth; ++x)
+            d[x] = inverted ? (s[x] ^ 0xffffff) : s[x];
+    }
+}
+
+} // namespace e2e

@@ -1,0 +1,52 @@
+// The card sheet as the matcher of the screen: which face a card-sized place shows, pixel for
+// pixel, and the picture a settled table must make.
+#pragma once
+
+#include "TableGeometry.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <climits>
+#include <vector>
+
+namespace e2e {
+
+// Differing pixels between a block of `image` at `at` and a block of `source` at `from`; with
+// `inverted`, against the colour-inverted source. Stops counting once past `limit`.
+int CountDifferences(const QImage& image, QPoint at, const QImage& source, QPoint from, QSize size,
+                     bool inverted = false, int limit = INT_MAX);
+
+// What a card-sized place on the screen shows, as found on the sheet.
+struct Seen {
+    int card = -1; // -1: no face of the sheet
+    bool inverted = false;
+};
+
+class Sheet {
+public:
+    bool Load(const QString& path);
+    const QImage& Image() const { return image_; }
+    static QPoint Face(int card) {
+        return {kCardWidth * (card % kRanks), kCardHeight * (card / kRanks)};
+    }
+    static QPoint Back() { return {13 * kCardWidth, 0}; }
+
+    Seen Identify(const QImage& view, const QRect& place) const;
+
+    // For messages: what a place shows when it is no face of the sheet.
+    QString Describe(const QImage& view, const QRect& place) const;
+
+    // The view as a settled table draws it: the cards in reading order at the row pitch (each
+    // row over the lower part of the one above), the stock's backs, green elsewhere.
+    QImage Compose(const std::vector<int>& cards, int backs, int marked = -1) const;
+
+private:
+    void Blit(QImage& view, QPoint at, QPoint from, bool inverted) const;
+
+    QImage image_;
+};
+
+} // namespace e2e
