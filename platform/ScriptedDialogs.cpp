@@ -5,7 +5,7 @@ namespace platform {
 
 MessageAnswer ScriptedDialogs::MessageBox(const std::string& text, const std::string& caption,
                                           MessageButtons, MessageIcon icon) {
-    asked.push_back({text, caption, icon, true});
+    asked.push_back({text, caption, icon});
     if (whileOpen)
         whileOpen();
     if (answers.empty())
@@ -16,7 +16,7 @@ MessageAnswer ScriptedDialogs::MessageBox(const std::string& text, const std::st
 }
 
 void ScriptedDialogs::ShowMessage(const std::string& text) {
-    asked.push_back({text, {}, MessageIcon::Question, false});
+    asked.push_back({text, {}, MessageIcon::Question});
     if (whileOpen)
         whileOpen();
 }

@@ -16,7 +16,6 @@ public:
         std::string text;
         std::string caption; // empty for a plain message
         MessageIcon icon = MessageIcon::Question;
-        bool question = false;
     };
 
     MessageAnswer MessageBox(const std::string& text, const std::string& caption,
