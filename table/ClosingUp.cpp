@@ -25,7 +25,7 @@ void Table::SetHoles(const game::Removal& removal) {
 
 ClosingUpStep Table::ClosingUpTick(const game::GameState& state) {
     const int columns = state.ColumnCount();
-    Image2.FillRect(Image2.ClipRect(), platform::clGreen);
+    ClearBackBuffer();
 
     // Each counted hole shortens the walk by one cell, so the refill's cards stay unseen.
     const int cells = columns * state.dan - t2k + 1;

@@ -62,7 +62,7 @@ void Table::ComposeCards(const game::GameState& state, int left, int top) {
 }
 
 void Table::hyouji(const game::GameState& state) {
-    Image2.FillRect(Image2.ClipRect(), clGreen);
+    ClearBackBuffer();
     tatey = RowPitch(state);
     ComposeCards(state, kTableLeft, kTableTop);
     if (!state.StockEmpty())

@@ -51,8 +51,10 @@ public:
     void hyouji(const game::GameState& state);
     int RowPitch(const game::GameState& state) const;
 
-    // --- Hint display ---
+    // The back buffer as bare table, before a frame or the hint is composed in it.
     void ClearBackBuffer();
+
+    // --- Hint display ---
     void ShowHint(const game::GameState& state);
 
     // --- Deal and refill flights ---
