@@ -16,6 +16,9 @@ public:
 
     // Fires every tick that falls due up to now + milliseconds, each at its own time.
     void Advance(std::int64_t milliseconds);
+    // Fires the one tick that falls due next, when it is due at or before `until`; false when
+    // none is. A caller that checks the program between ticks steps the clock with this.
+    bool FireNext(std::int64_t until);
     // Advances until no timer is running, or the limit has passed; false when one still runs.
     bool RunUntilIdle(std::int64_t limitMilliseconds = 600'000);
     std::int64_t Now() const { return now_; }
