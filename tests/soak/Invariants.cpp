@@ -1,0 +1,193 @@
+// The checks themselves; each reads the form only.
+#include "tests/soak/Invariants.h"
+
+#include <array>
+#include <sstream>
+
+namespace soak {
+
+namespace {
+
+using Message = std::optional<std::string>;
+
+std::string Say(std::ostream& out) {
+    return static_cast<std::ostringstream&>(out).str();
+}
+
+Message DealOrder(const game::GameState& s) {
+    std::array<bool, 400> seen{};
+    for (int p = 0; p < game::kDeckSize; ++p) {
+        const int code = s.trjun[p];
+        const bool valid =
+            code >= 0 && game::SuitOf(code) < game::kSuits && game::RankOf(code) < game::kRanks;
+        std::ostringstream out;
+        if (!valid)
+            return Say(out << "trjun[" << p << "] holds " << code << ", not a card");
+        if (seen[static_cast<std::size_t>(code)])
+            return Say(out << "trjun[" << p << "] holds card " << code << " a second time");
+        seen[static_cast<std::size_t>(code)] = true;
+    }
+    return std::nullopt;
+}
+
+int CountInPlay(const game::GameState& s) {
+    int inPlay = 0;
+    for (game::Flag flag : s.trjunh)
+        inPlay += flag == 1 ? 1 : 0;
+    return inPlay;
+}
+
+Message CardsInPlay(const game::GameState& s) {
+    std::ostringstream out;
+    for (int p = 0; p < game::kDeckSize; ++p)
+        if (s.trjunh[p] > 1)
+            return Say(out << "trjunh[" << p << "] is " << int{s.trjunh[p]});
+    const int inPlay = CountInPlay(s);
+    if (inPlay != s.nokori)
+        return Say(out << inPlay << " cards in play but nokori is " << s.nokori);
+    return std::nullopt;
+}
+
+Message EvenCount(const game::GameState& s) {
+    std::ostringstream out;
+    if (s.nokori < 0 || s.nokori > game::kDeckSize || s.nokori % 2 != 0)
+        return Say(out << "nokori is " << s.nokori);
+    return std::nullopt;
+}
+
+Message Record(const game::GameState& s) {
+    std::ostringstream out;
+    const int removed = game::kDeckSize - CountInPlay(s);
+    if (s.kiroku.size() != static_cast<std::size_t>(2 * removed))
+        return Say(out << "kiroku holds " << s.kiroku.size() << " digits for " << removed
+                       << " cards out of play");
+    std::array<bool, game::kDeckSize> named{};
+    for (std::size_t at = 0; at + 4 <= s.kiroku.size(); at += 4) {
+        int pair[2];
+        for (int i = 0; i < 2; ++i) {
+            const char high = s.kiroku[at + 2 * i];
+            const char low = s.kiroku[at + 2 * i + 1];
+            if (high < '0' || high > '9' || low < '0' || low > '9')
+                return Say(out << "kiroku \"" << s.kiroku << "\" has a non-digit at " << at);
+            const int p = (high - '0') * 10 + (low - '0');
+            if (p >= game::kDeckSize || s.trjunh[p] || named[p])
+                return Say(out << "kiroku \"" << s.kiroku << "\" names index " << p
+                               << ", which is not a card out of play named once");
+            named[p] = true;
+            pair[i] = p;
+        }
+        if (pair[0] >= pair[1] || !game::SameRank(s.trjun[pair[0]], s.trjun[pair[1]]))
+            return Say(out << "kiroku pairs index " << pair[0] << " (card " << s.trjun[pair[0]]
+                           << ") with " << pair[1] << " (card " << s.trjun[pair[1]] << ")");
+    }
+    return std::nullopt;
+}
+
+Message Marks(const game::GameState& s) {
+    for (int column = 0; column < game::kGridColumns; ++column)
+        for (int row = 0; row < game::kGridRows; ++row)
+            if (s.trm[column][row] != game::kUnmarked &&
+                (s.trm[column][row] != game::kMarked || !s.HoldsCard({column, row}))) {
+                std::ostringstream out;
+                return Say(out << "trm[" << column << "][" << row << "] is "
+                               << int{s.trm[column][row]} << " on a cell without a card");
+            }
+    return std::nullopt;
+}
+
+Message Bounds(const ui::TForm1& form) {
+    const game::GameState& s = form.state;
+    const int maxRows = s.game == 1 ? 13 : 11;
+    std::ostringstream out;
+    if (s.dan < 0 || s.dan > maxRows)
+        return Say(out << "dan is " << s.dan << " in game " << s.game);
+    // The second click of a pair is judged at once, so between events han is 0 or 1.
+    if (s.han < 0 || s.han > 1)
+        return Say(out << "han is " << s.han);
+    if (form.keybuf.size() > 10)
+        return Say(out << "keybuf holds " << form.keybuf.size() << " characters");
+    return std::nullopt;
+}
+
+bool Animating(const ui::TForm1& form) {
+    return form.Timer1.Enabled() || form.Timer2.Enabled();
+}
+
+} // namespace
+
+const char* Name(Invariant invariant) {
+    static constexpr const char* kNames[kInvariants] = {
+        "deal order", "cards in play", "even count",    "removal record", "marks",
+        "bounds",     "flight flag",   "one animation", "panel at rest",  "screen"};
+    return kNames[static_cast<int>(invariant)];
+}
+
+InvariantChecker::InvariantChecker(const platform::Surface& sheet) {
+    redraw_.Image4 = sheet;
+}
+
+std::optional<std::string> InvariantChecker::Check(Invariant invariant, const ui::TForm1& form) {
+    const game::GameState& s = form.state;
+    std::ostringstream out;
+    switch (invariant) {
+    case Invariant::DealOrder:
+        return DealOrder(s);
+    case Invariant::CardsInPlay:
+        return CardsInPlay(s);
+    case Invariant::EvenCount:
+        return EvenCount(s);
+    case Invariant::Record:
+        return Record(s);
+    case Invariant::Marks:
+        return Marks(s);
+    case Invariant::Bounds:
+        return Bounds(form);
+    case Invariant::FlightFlag:
+        if (form.table.timeon != form.Timer1.Enabled())
+            return Say(out << "timeon is " << form.table.timeon << " while Timer1 is "
+                           << (form.Timer1.Enabled() ? "running" : "stopped"));
+        return std::nullopt;
+    case Invariant::OneAnimation:
+        if (form.Timer1.Enabled() && form.Timer2.Enabled())
+            return "Timer1 and Timer2 both run";
+        return std::nullopt;
+    case Invariant::PanelAtRest:
+        if (form.Panel1.Visible && (s.dan != 0 || Animating(form) || form.Timer3.Tag != 0))
+            return Say(out << "the panel shows with dan " << s.dan << ", Timer1 "
+                           << form.Timer1.Enabled() << ", Timer2 " << form.Timer2.Enabled()
+                           << ", Timer3.Tag " << form.Timer3.Tag);
+        return std::nullopt;
+    case Invariant::Screen: {
+        if (Animating(form) || form.Timer3.Enabled() || form.Panel1.Visible)
+            return std::nullopt;
+        redraw_.Width = form.table.Width;
+        redraw_.Height = form.table.Height;
+        redraw_.hyouji(s);
+        if (redraw_.tatey != form.table.tatey)
+            return Say(out << "tatey is " << form.table.tatey << ", a redraw would make it "
+                           << redraw_.tatey);
+        const platform::Surface& screen = form.table.Image1;
+        if (screen == redraw_.Image1)
+            return std::nullopt;
+        for (int y = 0; y < screen.Height(); ++y)
+            for (int x = 0; x < screen.Width(); ++x)
+                if (screen.Pixel(x, y) != redraw_.Image1.Pixel(x, y))
+                    return Say(out << std::hex << "the screen shows " << screen.Pixel(x, y)
+                                   << " at (" << std::dec << x << ", " << y << ") where a full "
+                                   << "redraw shows " << std::hex << redraw_.Image1.Pixel(x, y));
+        return "the screen differs from a full redraw";
+    }
+    }
+    return std::nullopt;
+}
+
+std::optional<Breach> InvariantChecker::CheckAll(const ui::TForm1& form) {
+    for (int i = 0; i < kInvariants; ++i) {
+        const auto invariant = static_cast<Invariant>(i);
+        if (auto message = Check(invariant, form))
+            return Breach{invariant, *message};
+    }
+    return std::nullopt;
+}
+
+} // namespace soak

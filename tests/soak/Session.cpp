@@ -1,0 +1,246 @@
+// Applying events to the form as the window would, and stepping its timers one tick at a time.
+#include "tests/soak/Session.h"
+
+#include "table/Geometry.h"
+#include "tests/support/SyntheticSheet.h"
+#include "ui/FormLayout.h"
+
+#include <algorithm>
+
+namespace soak {
+
+namespace {
+
+bool Inside(const platform::Rect& r, int x, int y) {
+    return r.left <= x && x < r.right && r.top <= y && y < r.bottom;
+}
+
+platform::Rect Offset(const platform::Rect& r, int dx, int dy) {
+    return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+}
+
+} // namespace
+
+void Tally::Add(const Tally& other) {
+    events += other.events;
+    ticks += other.ticks;
+    won += other.won;
+    stuck += other.stuck;
+    abandoned += other.abandoned;
+}
+
+// Each new game's deal comes from the run's seed and the game's number, so a replay deals
+// the same cards.
+class Session::Random : public game::RandomSource {
+public:
+    Random(Session& session, std::uint32_t seed) : session_(session), seed_(seed) {}
+    void Reseed() override {
+        std::seed_seq seeds{seed_, games_++};
+        engine_.seed(seeds);
+        session_.OnNewGame();
+    }
+    int Below(int count) override {
+        return std::uniform_int_distribution<int>(0, count - 1)(engine_);
+    }
+
+private:
+    Session& session_;
+    std::uint32_t seed_;
+    std::uint32_t games_ = 0;
+    std::mt19937 engine_;
+};
+
+// Answers every question with the current event's answer, after the timers have run for the
+// time the message stays open.
+class Session::Dialogs : public platform::Dialogs {
+public:
+    explicit Dialogs(Session& session) : session_(session) {}
+    bool yes = false;
+
+    platform::MessageAnswer MessageBox(const std::string& text, const std::string&,
+                                       platform::MessageButtons, platform::MessageIcon) override {
+        if (text == ui::message::kSuccess)
+            session_.gameWon_ = true;
+        session_.KeepOpen();
+        return yes ? platform::MessageAnswer::Yes : platform::MessageAnswer::No;
+    }
+    void ShowMessage(const std::string& text) override {
+        // The menu's hint speaks from its handler; the stuck check from the end of an animation.
+        if (session_.ticking_ > 0 &&
+            (text == ui::message::kNoCardCanBeTaken || text == ui::message::kNoCardCanBeTakenKana))
+            session_.gameStuck_ = true;
+        session_.KeepOpen();
+    }
+
+private:
+    Session& session_;
+};
+
+Session::Session(std::uint32_t seed)
+    : seed_(seed), sheet_(testing_support::SyntheticSheet()), checker_(sheet_),
+      random_(std::make_unique<Random>(*this, seed)), dialogs_(std::make_unique<Dialogs>(*this)) {
+    NewForm();
+}
+
+Session::~Session() = default;
+
+void Session::NewForm() {
+    form_.reset();
+    form_ = std::make_unique<ui::TForm1>(clock_, *dialogs_, *random_);
+    form_->table.Image4 = sheet_;
+    form_->FormCreate();
+}
+
+void Session::OnNewGame() {
+    EndGame();
+    gameOpen_ = true;
+    gameWon_ = false;
+    gameStuck_ = false;
+}
+
+void Session::EndGame() {
+    if (!gameOpen_)
+        return;
+    gameOpen_ = false;
+    if (gameWon_)
+        ++tally_.won;
+    else if (gameStuck_)
+        ++tally_.stuck;
+    else
+        ++tally_.abandoned;
+}
+
+void Session::KeepOpen() {
+    const std::int64_t until = clock_.Now() + openMs_;
+    ++ticking_;
+    while (clock_.FireNext(until))
+        ++tally_.ticks;
+    --ticking_;
+    clock_.Advance(std::max<std::int64_t>(0, until - clock_.Now()));
+}
+
+void Session::Click(int x, int y) {
+    ui::TForm1& form = *form_;
+    if (form.Panel1.Visible) {
+        // The panel lies over the view and takes the presses that fall on it.
+        const platform::Rect panel = Offset(ui::kPanel1, form.Panel1.Left - ui::kPanel1.left,
+                                            form.Panel1.Top - ui::kPanel1.top);
+        if (Inside(panel, x, y)) {
+            if (Inside(Offset(ui::kButton1, panel.left, panel.top), x, y))
+                form.Button1Click();
+            else if (Inside(Offset(ui::kButton2, panel.left, panel.top), x, y))
+                form.Button2Click();
+            return;
+        }
+    }
+    form.Image1MouseDown(x, y);
+}
+
+void Session::Dispatch(const Event& e) {
+    ui::TForm1& form = *form_;
+    const game::GameState& s = form.state;
+    switch (e.kind) {
+    case Kind::Click:
+        Click(e.a, e.b);
+        return;
+    case Kind::ClickCell: {
+        const int columns = s.ColumnCount();
+        const int tatey = form.table.tatey;
+        Click(table::kTableLeft + table::kCardWidth * (e.a % columns) + table::kCardWidth / 2,
+              table::kTableTop + tatey * (e.a / columns) + 1 + e.b * (tatey - 2) / 256);
+        return;
+    }
+    case Kind::ClickStock: {
+        const int left = table::StockBackLeft(s.StockGroups());
+        const int top = table::StockTop(form.table.Height);
+        Click(left + 1 + e.a * (table::kCardWidth - 2) / 256,
+              top + 1 + e.b * (table::kCardHeight - 2) / 256);
+        return;
+    }
+    case Kind::Menu:
+        switch (static_cast<Command>(e.a)) {
+        case Command::N2:
+            form.N2Click();
+            return;
+        case Command::N3:
+            form.N3Click();
+            return;
+        case Command::N4:
+            form.N4Click();
+            return;
+        case Command::N7:
+            form.N7Click();
+            return;
+        case Command::N8:
+            form.N8Click();
+            return;
+        case Command::Exit1:
+            form.Exit1Click();
+            return;
+        }
+        return;
+    case Kind::Button:
+        // The buttons can be pressed only while the panel shows them.
+        if (form.Panel1.Visible)
+            e.a == 1 ? form.Button1Click() : form.Button2Click();
+        return;
+    case Kind::Key:
+        form.FormKeyPress(static_cast<char16_t>(e.a));
+        return;
+    case Kind::Resize:
+        form.FormResize();
+        return;
+    case Kind::RunUntilIdle:
+        return;
+    }
+}
+
+std::optional<Failure> Session::Check(const char* moment) {
+    const auto breach = checker_.CheckAll(*form_);
+    if (!breach)
+        return std::nullopt;
+    return Failure{kFirstInvariantCode + static_cast<int>(breach->invariant),
+                   Name(breach->invariant), breach->message,
+                   std::string(moment) + " at " + std::to_string(clock_.Now()) + " ms",
+                   static_cast<std::size_t>(tally_.events)};
+}
+
+std::optional<Failure> Session::Wait(const Event& e) {
+    // Long enough for any animation; a timer still running after it never stops.
+    constexpr std::int64_t kIdleLimit = 60'000;
+    const bool untilIdle = e.kind == Kind::RunUntilIdle;
+    const std::int64_t until = clock_.Now() + (untilIdle ? kIdleLimit : e.waitMs);
+    for (;;) {
+        ++ticking_;
+        const bool ticked = clock_.FireNext(until);
+        --ticking_;
+        if (!ticked)
+            break;
+        ++tally_.ticks;
+        if (auto failure = Check("after a tick"))
+            return failure;
+        if (untilIdle && !clock_.AnyRunning())
+            return std::nullopt;
+    }
+    if (untilIdle && clock_.AnyRunning())
+        return Failure{kNeverIdleCode, "idle", "a timer still runs after a minute", "waiting",
+                       static_cast<std::size_t>(tally_.events)};
+    clock_.Advance(std::max<std::int64_t>(0, until - clock_.Now()));
+    return std::nullopt;
+}
+
+std::optional<Failure> Session::Apply(const Event& e) {
+    ++tally_.events;
+    dialogs_->yes = e.yes;
+    openMs_ = e.openMs;
+    Dispatch(e);
+    if (form_->Closed()) {
+        EndGame();
+        NewForm();
+    }
+    if (auto failure = Check("after the event"))
+        return failure;
+    return Wait(e);
+}
+
+} // namespace soak

@@ -1,0 +1,81 @@
+// A run of the window on the simulated clock: applies events as the window would pass them
+// on, lets time pass tick by tick, checks every invariant after each event and each tick, and
+// counts the games. A closed window is replaced by a fresh one, as a player would start again.
+#pragma once
+
+#include "platform/SimulatedClock.h"
+#include "tests/soak/Event.h"
+#include "tests/soak/Invariants.h"
+#include "ui/TForm1.h"
+
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+
+namespace soak {
+
+struct Tally {
+    long long events = 0;
+    long long ticks = 0;
+    long long won = 0;
+    long long stuck = 0;     // the game said no pair is left, and was not won
+    long long abandoned = 0; // a new game or a closed window before either
+    void Add(const Tally& other);
+};
+
+// Outcome codes of a failed run, also a replaying child's exit status: one per invariant, and
+// one for timers that never stop.
+constexpr int kFirstInvariantCode = 10;
+constexpr int kNeverIdleCode = kFirstInvariantCode + kInvariants;
+
+struct Failure {
+    int code = 0;
+    std::string what;      // the check's name
+    std::string message;   // what it found
+    std::string moment;    // after the event or after a tick, and when
+    std::size_t event = 0; // events applied, this one included
+};
+
+class Session {
+public:
+    explicit Session(std::uint32_t seed);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    std::optional<Failure> Apply(const Event& event);
+
+    const ui::TForm1& Form() const { return *form_; }
+    const Tally& tally() const { return tally_; }
+
+private:
+    class Random;
+    class Dialogs;
+
+    void NewForm();
+    void Dispatch(const Event& event);
+    void Click(int x, int y);
+    std::optional<Failure> Check(const char* moment);
+    std::optional<Failure> Wait(const Event& event);
+    // The timers tick while a message is open; nothing is checked inside it.
+    void KeepOpen();
+    void OnNewGame();
+    void EndGame();
+
+    std::uint32_t seed_;
+    platform::Surface sheet_;
+    InvariantChecker checker_;
+    platform::SimulatedClock clock_;
+    std::unique_ptr<Random> random_;
+    std::unique_ptr<Dialogs> dialogs_;
+    std::unique_ptr<ui::TForm1> form_;
+    Tally tally_;
+    int openMs_ = 0;
+    int ticking_ = 0; // ticks under way; a message from one of them is the stuck check's
+    bool gameOpen_ = false;
+    bool gameWon_ = false;
+    bool gameStuck_ = false;
+};
+
+} // namespace soak

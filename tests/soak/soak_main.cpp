@@ -1,0 +1,297 @@
+// The soak run: seeded random players drive the window on the simulated clock and every
+// invariant is checked after every event and tick. A failure is shrunk to a short script and
+// written to a file that one command replays.
+//
+//   tamore_soak [--start-seed S] [--seeds N] [--events N] [--seconds N] [--out DIR]
+//   tamore_soak --replay FILE [--shrink]         a text script, or a fuzzer's input bytes
+//   tamore_soak --start-seed S --events N --shrink   regenerate a crashed run and shrink it
+//   tamore_soak --write-corpus DIR [--start-seed S] [--seeds N] [--events N]
+#include "tests/soak/RandomPlayer.h"
+#include "tests/soak/Replay.h"
+#include "tests/soak/Session.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TAMORE_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAMORE_SANITIZED 1
+#endif
+#endif
+#ifdef TAMORE_SANITIZED
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Options {
+    std::uint32_t startSeed = 1;
+    long long seeds = 1;
+    std::size_t events = 5000;
+    double seconds = 0; // 0: run the given seeds; else seeds on and on until time is up
+    std::string out = ".";
+    std::string replay;
+    std::string corpus;
+    bool shrink = false;
+};
+
+const char* program = "tamore_soak";
+Options options;
+// Where the run is, for the report of a crash.
+std::uint32_t currentSeed = 0;
+std::size_t currentEvent = 0;
+
+void ReportCrash() {
+    char text[512];
+    const int length = std::snprintf(
+        text, sizeof text,
+        "\nCRASH in seed %u at event %zu\nto shrink it and write a replay: %s --start-seed %u "
+        "--events %zu --shrink --out %s\n",
+        currentSeed, currentEvent, program, currentSeed, currentEvent, options.out.c_str());
+    if (length > 0) [[maybe_unused]]
+        const auto written =
+            write(2, text, static_cast<std::size_t>(std::min<int>(length, sizeof text - 1)));
+}
+
+void OnSignal(int signal) {
+    ReportCrash();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void WatchForCrashes() {
+#ifdef TAMORE_SANITIZED
+    __sanitizer_set_death_callback(ReportCrash);
+#endif
+    for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+        std::signal(signal, OnSignal);
+}
+
+void StopWatching() {
+#ifdef TAMORE_SANITIZED
+    __sanitizer_set_death_callback(nullptr);
+#endif
+    for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+        std::signal(signal, SIG_DFL);
+}
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: %s [--start-seed S] [--seeds N] [--events N] [--seconds N] [--out DIR]\n"
+                 "       %s --replay FILE [--shrink]\n"
+                 "       %s --start-seed S --events N --shrink [--out DIR]\n"
+                 "       %s --write-corpus DIR [--start-seed S] [--seeds N] [--events N]\n",
+                 program, program, program, program);
+    return 2;
+}
+
+bool Parse(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        const char* v = nullptr;
+        if (arg == "--shrink") {
+            options.shrink = true;
+            continue;
+        }
+        if (!(v = value()))
+            return false;
+        if (arg == "--start-seed")
+            options.startSeed = static_cast<std::uint32_t>(std::strtoul(v, nullptr, 10));
+        else if (arg == "--seeds")
+            options.seeds = std::atoll(v);
+        else if (arg == "--events")
+            options.events = static_cast<std::size_t>(std::atoll(v));
+        else if (arg == "--seconds")
+            options.seconds = std::atof(v);
+        else if (arg == "--out")
+            options.out = v;
+        else if (arg == "--replay")
+            options.replay = v;
+        else if (arg == "--write-corpus")
+            options.corpus = v;
+        else
+            return false;
+    }
+    return true;
+}
+
+std::string Describe(const soak::Failure& f) {
+    return "event " + std::to_string(f.event) + ", " + f.moment + ": " + f.what + ": " + f.message;
+}
+
+std::string OutcomeName(int outcome) {
+    if (outcome == soak::kCrashedCode)
+        return "a crash";
+    if (outcome == soak::kNeverIdleCode)
+        return "timers that never stop";
+    return std::string("the check \"") +
+           soak::Name(static_cast<soak::Invariant>(outcome - soak::kFirstInvariantCode)) + "\"";
+}
+
+// Shrinks a failing script, writes it beside the others and says how to replay it.
+void ShrinkAndWrite(const soak::Script& script, int outcome, const std::string& what) {
+    std::printf("shrinking %zu events (a replay in a child process each)...\n",
+                script.events.size());
+    std::fflush(stdout);
+    const soak::Script shrunk = soak::Shrink(script, [outcome](const soak::Script& candidate) {
+        return soak::ReplayInChild(candidate) == outcome;
+    });
+    const std::string path =
+        options.out + "/soak-failure-seed-" + std::to_string(script.seed) + ".txt";
+    std::ofstream file(path);
+    file << "# " << what << "\n# shrunk from " << script.events.size() << " to "
+         << shrunk.events.size() << " events; it fails with " << OutcomeName(outcome) << "\n"
+         << soak::ToText(shrunk);
+    std::printf("wrote %zu events to %s\nreplay: %s --replay %s\n", shrunk.events.size(),
+                path.c_str(), program, path.c_str());
+}
+
+std::optional<soak::Script> Load(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    const std::string bytes((std::istreambuf_iterator<char>(file)), {});
+    if (auto script = soak::ParseText(bytes))
+        return script;
+    // Not a text script: a fuzzer's input.
+    return soak::Decode(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
+int RunReplay() {
+    const auto script = Load(options.replay);
+    if (!script) {
+        std::fprintf(stderr, "%s: cannot read %s\n", program, options.replay.c_str());
+        return 2;
+    }
+    std::printf("replaying %zu events of seed %u\n", script->events.size(), script->seed);
+    if (options.shrink) {
+        const int outcome = soak::ReplayInChild(*script);
+        if (outcome == 0) {
+            std::printf("passed: nothing to shrink\n");
+            return 0;
+        }
+        ShrinkAndWrite(*script, outcome, "shrunk from " + options.replay);
+        return 1;
+    }
+    currentSeed = script->seed;
+    soak::Session session(script->seed);
+    for (const soak::Event& e : script->events) {
+        ++currentEvent;
+        if (const auto failure = session.Apply(e)) {
+            std::printf("FAILED: %s\n", Describe(*failure).c_str());
+            return 1;
+        }
+    }
+    std::printf("passed\n");
+    return 0;
+}
+
+int RegenerateAndShrink() {
+    const soak::Script script = soak::Generate(options.startSeed, options.events);
+    const int outcome = soak::ReplayInChild(script);
+    if (outcome == 0) {
+        std::printf("seed %u's first %zu events pass\n", options.startSeed, options.events);
+        return 0;
+    }
+    ShrinkAndWrite(script, outcome,
+                   "seed " + std::to_string(options.startSeed) + ", " +
+                       std::to_string(options.events) + " events: " + OutcomeName(outcome));
+    return 1;
+}
+
+int WriteCorpus() {
+    for (long long i = 0; i < options.seeds; ++i) {
+        const auto seed = static_cast<std::uint32_t>(options.startSeed + i);
+        const auto bytes = soak::Encode(soak::Generate(seed, options.events));
+        std::ofstream(options.corpus + "/player-seed-" + std::to_string(seed), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+    }
+    std::printf("wrote %lld scripts of %zu events to %s\n", options.seeds, options.events,
+                options.corpus.c_str());
+    return 0;
+}
+
+void PrintTally(const char* label, long long seeds, const soak::Tally& t, double seconds) {
+    std::printf("%s: %lld seeds from %u, %lld events in %.1f s (%.0f events/s), %lld ticks; "
+                "games: %lld won, %lld stuck, %lld abandoned\n",
+                label, seeds, options.startSeed, t.events, seconds,
+                seconds > 0 ? static_cast<double>(t.events) / seconds : 0.0, t.ticks, t.won,
+                t.stuck, t.abandoned);
+    std::fflush(stdout);
+}
+
+int Soak() {
+    const auto start = Clock::now();
+    auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+    const bool timed = options.seconds > 0;
+    auto timeUp = [&] { return timed && elapsed() >= options.seconds; };
+    soak::Tally total;
+    long long seedsRun = 0;
+    double lastReport = 0;
+    WatchForCrashes();
+    for (long long i = 0; timed || i < options.seeds; ++i) {
+        if (timeUp())
+            break;
+        currentSeed = static_cast<std::uint32_t>(options.startSeed + i);
+        currentEvent = 0;
+        soak::Session session(currentSeed);
+        soak::RandomPlayer player(currentSeed);
+        soak::Script script{currentSeed, {}};
+        ++seedsRun;
+        while (script.events.size() < options.events && !timeUp()) {
+            for (const soak::Event& e : player.Next(session.Form())) {
+                if (script.events.size() == options.events)
+                    break;
+                script.events.push_back(e);
+                currentEvent = script.events.size();
+                if (const auto failure = session.Apply(e)) {
+                    StopWatching();
+                    total.Add(session.tally());
+                    PrintTally("soak", seedsRun, total, elapsed());
+                    std::printf("FAILED: seed %u, %s\n", currentSeed, Describe(*failure).c_str());
+                    ShrinkAndWrite(script, failure->code,
+                                   "seed " + std::to_string(currentSeed) + ", " +
+                                       Describe(*failure));
+                    return 1;
+                }
+            }
+        }
+        total.Add(session.tally());
+        if (timed && elapsed() - lastReport >= 60) {
+            lastReport = elapsed();
+            PrintTally("so far", seedsRun, total, lastReport);
+        }
+    }
+    StopWatching();
+    PrintTally("soak", seedsRun, total, elapsed());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    program = argv[0];
+    if (!Parse(argc, argv))
+        return Usage();
+    if (!options.replay.empty())
+        return RunReplay();
+    if (!options.corpus.empty())
+        return WriteCorpus();
+    if (options.shrink)
+        return RegenerateAndShrink();
+    return Soak();
+}
