@@ -9,8 +9,12 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 
 RELEASE_DIR := build/release
 TEST_DIR := build/test
+SOAK_DIR := build/soak
+FUZZ_DIR := build/fuzz
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+START_SEED ?= 1
 
-.PHONY: run test deps build-release build-test cards clean
+.PHONY: run test deps build-release build-test cards clean soak fuzz fuzz-deps
 
 run: build-release
 	./$(RELEASE_DIR)/ui/qt/tamore
@@ -37,6 +41,33 @@ build-test: deps
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	      -DTAMORE_WERROR=ON -DTAMORE_SANITIZE=ON -DTAMORE_TESTS=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
+
+# Seeded random players against every invariant for SECONDS (an hour by default), optimised,
+# on every seed from START_SEED on; prints events, events per second and how the games ended.
+soak: SECONDS ?= 3600
+soak: deps
+	cmake -S . -B $(SOAK_DIR) -DCMAKE_BUILD_TYPE=Release -DTAMORE_TESTS=ON
+	cmake --build $(SOAK_DIR) -j $(JOBS) --target tamore_soak
+	./$(SOAK_DIR)/tests/soak/tamore_soak --seconds $(SECONDS) --start-seed $(START_SEED) \
+	    --events 10000 --out $(SOAK_DIR)
+
+# libFuzzer with the sanitizers for SECONDS (half an hour by default) on a corpus kept in
+# build/fuzz/corpus, first seeded with player runs so that it starts in deep games. The seeds
+# are long already, so inputs may take the whole max_len from the start (-len_control=0).
+fuzz: SECONDS ?= 1800
+fuzz: deps fuzz-deps
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	      -DTAMORE_FUZZ=ON -DTAMORE_TESTS=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target tamore_fuzz tamore_soak
+	mkdir -p $(FUZZ_DIR)/corpus
+	if [ -z "$$(ls -A $(FUZZ_DIR)/corpus)" ]; then \
+	  ./$(FUZZ_DIR)/tests/soak/tamore_soak --write-corpus $(FUZZ_DIR)/corpus --seeds 16 --events 400; \
+	fi
+	cd $(FUZZ_DIR) && ./tests/fuzz/tamore_fuzz corpus -max_len=4096 -len_control=0 \
+	    -max_total_time=$(SECONDS) -print_final_stats=1 -artifact_prefix=./
+
+fuzz-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(FUZZ_PACKAGES)"
 
 # Redraws assets/cards.png and assets/tamore.png; the pictures are committed.
 cards: build-release

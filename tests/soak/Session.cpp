@@ -77,7 +77,7 @@ private:
 };
 
 Session::Session(std::uint32_t seed)
-    : seed_(seed), sheet_(testing_support::SyntheticSheet()), checker_(sheet_),
+    : sheet_(testing_support::SyntheticSheet()), checker_(sheet_),
       random_(std::make_unique<Random>(*this, seed)), dialogs_(std::make_unique<Dialogs>(*this)) {
     NewForm();
 }

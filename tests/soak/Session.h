@@ -63,7 +63,6 @@ private:
     void OnNewGame();
     void EndGame();
 
-    std::uint32_t seed_;
     platform::Surface sheet_;
     InvariantChecker checker_;
     platform::SimulatedClock clock_;
