@@ -68,10 +68,12 @@ void Table::hyouji(const game::GameState& state) {
     if (!state.StockEmpty())
         DrawStock(state);
     Image1.CopyRect(Image1.ClipRect(), Image2, Image1.ClipRect());
+    backBufferHoldsRedraw_ = true;
 }
 
 void Table::ClearBackBuffer() {
     Image2.FillRect(Image2.ClipRect(), clGreen);
+    backBufferHoldsRedraw_ = false;
 }
 
 void Table::ShowHint(const game::GameState& state) {

@@ -53,6 +53,9 @@ public:
 
     // The back buffer as bare table, before a frame or the hint is composed in it.
     void ClearBackBuffer();
+    // Whether the back buffer still holds the last full redraw; a hint or a closing-up tick
+    // composes its own picture there.
+    bool BackBufferHoldsRedraw() const { return backBufferHoldsRedraw_; }
 
     // --- Hint display ---
     void ShowHint(const game::GameState& state);
@@ -78,6 +81,8 @@ private:
     void ComposeCards(const game::GameState& state, int left, int top);
     void TakeSnapshot();
     platform::Rect FlyingCardRect(int card, int frame) const;
+
+    bool backBufferHoldsRedraw_ = false;
 };
 
 } // namespace table

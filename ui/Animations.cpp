@@ -27,6 +27,10 @@ void TForm1::kubaru() {
     if (state.StockEmpty())
         return;
     SettleAnimations();
+    // The snapshot behind the flight is taken from the back buffer, so it must hold the table
+    // as it stands, not a hint's picture. The screen already shows that table: no change.
+    if (!table.BackBufferHoldsRedraw())
+        hyouji();
     state.DealRow();
     Timer1.Tag = 0;
     table.PlanDealFlight(state);

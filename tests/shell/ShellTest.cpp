@@ -190,6 +190,25 @@ private slots:
         QCOMPARE(seen.text, Text("このソフトの作者はホロニクです"));
         QCOMPARE(window->Form().keybuf, std::u16string(u"holonik"));
     }
+
+    void controlCharactersBreakTheTypedWordAndOtherKeysTypeNothing() {
+        QWindow* handle = window->windowHandle();
+        for (const char key : std::string("holoni"))
+            QTest::keyClick(handle, key);
+        // Keys that type nothing leave the word whole.
+        for (const Qt::Key key : {Qt::Key_Shift, Qt::Key_Left, Qt::Key_F1})
+            QTest::keyClick(handle, key);
+        QCOMPARE(window->Form().keybuf, std::u16string(u"holoni"));
+        QTest::keyClick(handle, Qt::Key_Return);
+        QTest::keyClick(handle, 'k');
+        QCOMPARE(window->Form().keybuf, std::u16string(u"holoni\rk"));
+        // Backspace, Tab and Escape count toward the ten characters like any other.
+        for (const Qt::Key key : {Qt::Key_Backspace, Qt::Key_Tab})
+            QTest::keyClick(handle, key);
+        QCOMPARE(window->Form().keybuf, std::u16string(u"holoni\rk\b\t"));
+        QTest::keyClick(handle, Qt::Key_Escape);
+        QVERIFY(window->Form().keybuf.empty());
+    }
 };
 
 int main(int argc, char* argv[]) {

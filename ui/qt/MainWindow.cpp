@@ -108,10 +108,11 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::KeyPress) {
+        // Every character the key types, Return, Tab, Backspace and Escape included; keys
+        // that type nothing (Shift, arrows, function keys) bring no text.
         const QString typed = static_cast<QKeyEvent*>(event)->text();
         for (const QChar character : typed)
-            if (character.isPrint())
-                Dispatch([&] { form_.FormKeyPress(character.unicode()); });
+            Dispatch([&] { form_.FormKeyPress(character.unicode()); });
     }
     return QMainWindow::eventFilter(watched, event);
 }
