@@ -27,6 +27,15 @@ void Tally::Add(const Tally& other) {
     won += other.won;
     stuck += other.stuck;
     abandoned += other.abandoned;
+    for (int i = 0; i < kSituations; ++i)
+        for (int c = 0; c < kCommands; ++c)
+            commands[i][c] += other.commands[i][c];
+}
+
+const char* SituationName(Situation situation) {
+    static constexpr const char* kNames[kSituations] = {
+        "the panel", "the opening deal", "a flight", "a closing-up", "the hint", "rest"};
+    return kNames[static_cast<int>(situation)];
 }
 
 // Each new game's deal comes from the run's seed and the game's number, so a replay deals
@@ -136,6 +145,21 @@ void Session::Click(int x, int y) {
     form.Image1MouseDown(x, y);
 }
 
+void Session::CountCommand(Command command) {
+    const ui::TForm1& form = *form_;
+    const bool hint = form.Timer3.Enabled() && form.Timer3.Tag == 0;
+    const bool holds[kSituations] = {form.Panel1.Visible,
+                                     form.Timer3.Tag != 0,
+                                     form.Timer1.Enabled(),
+                                     form.Timer2.Enabled(),
+                                     hint,
+                                     !form.Timer1.Enabled() && !form.Timer2.Enabled() &&
+                                         !form.Timer3.Enabled() && !form.Panel1.Visible};
+    for (int i = 0; i < kSituations; ++i)
+        if (holds[i])
+            ++tally_.commands[i][static_cast<int>(command)];
+}
+
 void Session::Dispatch(const Event& e) {
     ui::TForm1& form = *form_;
     const game::GameState& s = form.state;
@@ -158,6 +182,7 @@ void Session::Dispatch(const Event& e) {
         return;
     }
     case Kind::Menu:
+        CountCommand(static_cast<Command>(e.a));
         switch (static_cast<Command>(e.a)) {
         case Command::N2:
             form.N2Click();

@@ -8,6 +8,7 @@
 #include "tests/soak/Invariants.h"
 #include "ui/TForm1.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <random>
@@ -15,12 +16,18 @@
 
 namespace soak {
 
+// What the window was doing when a menu command came; more than one may hold at once.
+enum class Situation { Panel, OpeningDeal, Flight, ClosingUp, Hint, Rest };
+constexpr int kSituations = 6;
+const char* SituationName(Situation situation);
+
 struct Tally {
     long long events = 0;
     long long ticks = 0;
     long long won = 0;
     long long stuck = 0;     // the game said no pair is left, and was not won
     long long abandoned = 0; // a new game or a closed window before either
+    std::array<std::array<long long, kCommands>, kSituations> commands{};
     void Add(const Tally& other);
 };
 
@@ -56,6 +63,7 @@ private:
     void NewForm();
     void Dispatch(const Event& event);
     void Click(int x, int y);
+    void CountCommand(Command command);
     std::optional<Failure> Check(const char* moment);
     std::optional<Failure> Wait(const Event& event);
     // The timers tick while a message is open; nothing is checked inside it.

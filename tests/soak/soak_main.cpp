@@ -231,6 +231,16 @@ void PrintTally(const char* label, long long seeds, const soak::Tally& t, double
                 label, seeds, options.startSeed, t.events, seconds,
                 seconds > 0 ? static_cast<double>(t.events) / seconds : 0.0, t.ticks, t.won,
                 t.stuck, t.abandoned);
+    // Which menu commands came in each situation: every one should, in a long enough run.
+    std::printf("  menu commands seen during");
+    for (int i = 0; i < soak::kSituations; ++i) {
+        int seen = 0;
+        for (long long count : t.commands[static_cast<std::size_t>(i)])
+            seen += count > 0 ? 1 : 0;
+        std::printf("%s %s %d/%d", i == 0 ? "" : ",",
+                    soak::SituationName(static_cast<soak::Situation>(i)), seen, soak::kCommands);
+    }
+    std::printf("\n");
     std::fflush(stdout);
 }
 
