@@ -53,7 +53,7 @@ private:
 
 private slots:
     void init() {
-        window = std::make_unique<shell::MainWindow>(shell::LoadCardSheet());
+        window = std::make_unique<shell::MainWindow>();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }

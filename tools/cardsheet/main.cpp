@@ -27,8 +27,9 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv); // text outlines need the font database
     const QStringList args = app.arguments();
     if (args.size() != 2) {
-        QTextStream(stderr) << "usage: cardsheet OUTPUT-FOLDER\n"
-                               "Writes cards.png and tamore.png into OUTPUT-FOLDER.\n";
+        QTextStream(stderr)
+            << "usage: cardsheet OUTPUT-FOLDER\n"
+               "Writes cards.png, cards@2x.png and tamore.png into OUTPUT-FOLDER.\n";
         return 2;
     }
 
@@ -43,7 +44,8 @@ int main(int argc, char** argv) {
         QTextStream(stderr) << "cardsheet: no such folder: " << args.at(1) << '\n';
         return 1;
     }
-    const bool ok = save(sheet::draw(), out.filePath(QStringLiteral("cards.png"))) &&
+    const bool ok = save(sheet::draw(1), out.filePath(QStringLiteral("cards.png"))) &&
+                    save(sheet::draw(2), out.filePath(QStringLiteral("cards@2x.png"))) &&
                     save(icon::draw(), out.filePath(QStringLiteral("tamore.png")));
     return ok ? 0 : 1;
 }
