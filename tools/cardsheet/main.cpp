@@ -1,7 +1,10 @@
-// Draws the card sheet and the application icon into the folder given on the command line.
+// Draws the card sheet and the application icon into the folder given on the command line, and
+// the icon theme's set of sizes under its icons/ folder.
 
 #include "icon.h"
+#include "iconset.h"
 #include "sheet.h"
+#include "ui/Version.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -28,7 +31,7 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.size() != 2) {
         QTextStream(stderr) << "usage: cardsheet OUTPUT-FOLDER\n"
-                               "Writes cards.png and tamore.png into OUTPUT-FOLDER.\n";
+                               "Writes cards.png, tamore.png and icons/ into OUTPUT-FOLDER.\n";
         return 2;
     }
 
@@ -44,6 +47,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const bool ok = save(sheet::draw(), out.filePath(QStringLiteral("cards.png"))) &&
-                    save(icon::draw(), out.filePath(QStringLiteral("tamore.png")));
+                    save(icon::draw(), out.filePath(QStringLiteral("tamore.png"))) &&
+                    iconset::write(out, QString::fromUtf8(ui::kAppId));
     return ok ? 0 : 1;
 }
