@@ -64,6 +64,7 @@ private slots:
         QCOMPARE(QApplication::applicationName(), Text("タモレ"));
         QCOMPARE(QApplication::applicationVersion(), QString("1.2.0.0"));
         QVERIFY(!QApplication::windowIcon().isNull());
+        QCOMPARE(QGuiApplication::desktopFileName(), QString("org.tamore.Tamore"));
     }
 
     void menuBarFollowsTheMenuTree() {

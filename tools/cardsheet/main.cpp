@@ -1,7 +1,10 @@
-// Draws the card sheet and the application icon into the folder given on the command line.
+// Draws the card sheet and the application icon into the folder given on the command line, and
+// the icon theme's set of sizes under its icons/ folder.
 
 #include "icon.h"
+#include "iconset.h"
 #include "sheet.h"
+#include "ui/Version.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -29,7 +32,7 @@ int main(int argc, char** argv) {
     if (args.size() != 2) {
         QTextStream(stderr)
             << "usage: cardsheet OUTPUT-FOLDER\n"
-               "Writes cards.png, cards@2x.png and tamore.png into OUTPUT-FOLDER.\n";
+               "Writes cards.png, cards@2x.png, tamore.png and icons/ into OUTPUT-FOLDER.\n";
         return 2;
     }
 
@@ -46,6 +49,7 @@ int main(int argc, char** argv) {
     }
     const bool ok = save(sheet::draw(1), out.filePath(QStringLiteral("cards.png"))) &&
                     save(sheet::draw(2), out.filePath(QStringLiteral("cards@2x.png"))) &&
-                    save(icon::draw(), out.filePath(QStringLiteral("tamore.png")));
+                    save(icon::draw(), out.filePath(QStringLiteral("tamore.png"))) &&
+                    iconset::write(out, QString::fromUtf8(ui::kAppId));
     return ok ? 0 : 1;
 }
