@@ -5,6 +5,8 @@
 PACKAGES := cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-translations-l10n \
             fonts-ipafont-gothic libgtest-dev libgmock-dev libbenchmark-dev \
             xvfb xauth xdotool
+# Qt's Wayland platform, so the game runs natively there, and the compositor its test runs in.
+PACKAGES += qt6-wayland weston
 # The validators of the desktop entry, the metadata and the manual page.
 PACKAGES += desktop-file-utils appstream man-db groff-base
 # What building the Debian package needs besides the build's own packages.
