@@ -1,9 +1,16 @@
 # タモレ: `make run` builds and starts the game; `make test` builds with every check on and runs
 # every test. Both first install the Debian packages the build needs, when any is missing.
+# `make package` builds the Debian package into build/.
 
 PACKAGES := cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-translations-l10n \
             fonts-ipafont-gothic libgtest-dev libgmock-dev libbenchmark-dev \
             xvfb xauth xdotool
+# Qt's Wayland platform, so the game runs natively there, and the compositor its test runs in.
+PACKAGES += qt6-wayland weston
+# The validators of the desktop entry, the metadata and the manual page.
+PACKAGES += desktop-file-utils appstream man-db groff-base
+# What building the Debian package needs besides the build's own packages.
+PACKAGE_TOOLS := build-essential debhelper dpkg-dev fakeroot lintian
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
@@ -72,6 +79,13 @@ fuzz-deps:
 # Redraws assets/cards.png and assets/tamore.png; the pictures are committed.
 cards: build-release
 	cmake --build $(RELEASE_DIR) --target cards
+
+# Builds the Debian package from a copy of the source in build/package, leaves the .deb in
+# build/ and fails on any lintian error or warning.
+.PHONY: package
+package:
+	$(MAKE) deps PACKAGES="$(PACKAGES) $(PACKAGE_TOOLS)"
+	JOBS=$(JOBS) sh dist/build-package.sh
 
 clean:
 	rm -rf build

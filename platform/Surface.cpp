@@ -2,6 +2,7 @@
 #include "platform/Surface.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 namespace platform {
@@ -21,20 +22,24 @@ Rect Unite(const Rect& a, const Rect& b) {
             std::max(a.bottom, b.bottom)};
 }
 
-Surface::Surface(int width, int height, Colour fill)
-    : width_(width), height_(height),
-      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill) {}
+Surface::Surface(int width, int height, Colour fill, int scale)
+    : width_(width), height_(height), scale_(scale),
+      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
+                  static_cast<std::size_t>(scale) * static_cast<std::size_t>(scale),
+              kOpaque | fill) {}
 
 void Surface::FillRect(const Rect& rect, Colour colour) {
     const Rect r = Intersect(rect, ClipRect());
-    for (int y = r.top; y < r.bottom; ++y)
-        std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(Index(r.left, y)), r.Width(),
-                    colour);
+    const auto width = static_cast<std::ptrdiff_t>(r.Width() * scale_);
+    for (int y = r.top * scale_; y < r.bottom * scale_; ++y)
+        std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(DeviceIndex(r.left * scale_, y)),
+                    width, kOpaque | colour);
     MarkDirty(r);
 }
 
 void Surface::CopyRect(const Rect& dest, const Surface& source, const Rect& sourceRect,
                        CopyMode mode) {
+    assert(source.scale_ == scale_);
     // Cut the pair of rectangles down to what lies inside both pictures, keeping them aligned.
     const int dx = dest.left - sourceRect.left;
     const int dy = dest.top - sourceRect.top;
@@ -46,31 +51,32 @@ void Surface::CopyRect(const Rect& dest, const Surface& source, const Rect& sour
     // Rows go bottom-up when a copy within one picture moves down, so no row is read after
     // it has been written; memmove takes care of overlap within a row.
     const bool bottomUp = &source == this && dy > 0;
-    const auto width = static_cast<std::size_t>(s.Width());
-    for (int i = 0; i < s.Height(); ++i) {
-        const int y = bottomUp ? s.bottom - 1 - i : s.top + i;
-        const Colour* from = source.pixels_.data() + source.Index(s.left, y);
-        Colour* to = pixels_.data() + Index(s.left + dx, y + dy);
+    const auto width = static_cast<std::size_t>(s.Width() * scale_);
+    const int rows = s.Height() * scale_;
+    for (int i = 0; i < rows; ++i) {
+        const int y = bottomUp ? s.bottom * scale_ - 1 - i : s.top * scale_ + i;
+        const DevicePixel* from = source.pixels_.data() + source.DeviceIndex(s.left * scale_, y);
+        DevicePixel* to = pixels_.data() + DeviceIndex((s.left + dx) * scale_, y + dy * scale_);
         if (mode == CopyMode::SRCCOPY) {
-            std::memmove(to, from, width * sizeof(Colour));
+            std::memmove(to, from, width * sizeof(DevicePixel));
         } else if (to > from && to < from + width) {
             for (std::size_t x = width; x-- > 0;) // overlapping, moving right
-                to[x] = ~from[x] & 0x00FFFFFF;
+                to[x] = from[x] ^ kColourBits;
         } else {
             for (std::size_t x = 0; x < width; ++x)
-                to[x] = ~from[x] & 0x00FFFFFF;
+                to[x] = from[x] ^ kColourBits;
         }
     }
     MarkDirty({s.left + dx, s.top + dy, s.right + dx, s.bottom + dy});
 }
 
 void Surface::SetPixel(int x, int y, Colour colour) {
-    pixels_[Index(x, y)] = colour;
-    MarkDirty({x, y, x + 1, y + 1});
+    FillRect({x, y, x + 1, y + 1}, colour);
 }
 
 bool Surface::operator==(const Surface& other) const {
-    return width_ == other.width_ && height_ == other.height_ && pixels_ == other.pixels_;
+    return width_ == other.width_ && height_ == other.height_ && scale_ == other.scale_ &&
+           pixels_ == other.pixels_;
 }
 
 Rect Surface::TakeDirtyRect() {

@@ -2,6 +2,7 @@
 #include "table/Table.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace table {
 
@@ -13,15 +14,21 @@ Table::Table()
       Image3(kClientWidth, kClientHeight, clGreen), Image4(kSheetWidth, kSheetHeight),
       Width(kOuterWidth), Height(kOuterHeight) {}
 
-void Table::ResetSurfaces() {
+void Table::UseCardSheet(platform::Surface cardSheet) {
+    const int scale = cardSheet.Scale();
+    Image4 = std::move(cardSheet);
     for (platform::Surface* image : {&Image1, &Image2, &Image3})
-        image->FillRect(image->ClipRect(), clGreen);
+        *image = platform::Surface(kClientWidth, kClientHeight, clGreen, scale);
+    backBufferHoldsRedraw_ = false;
 }
 
-void Table::DrawNewGameStock() {
+void Table::ShowNewGame() {
+    for (platform::Surface* image : {&Image1, &Image2, &Image3})
+        image->FillRect(image->ClipRect(), clGreen);
     for (int u = 1; u <= kNewGameBacks; ++u)
         Image2.CopyRect(CardRect(StockBackLeft(u), StockTop(Height)), Image4, kBackCell);
     Image1.CopyRect(Image1.ClipRect(), Image2, Image1.ClipRect());
+    showsNewGame_ = true;
 }
 
 int Table::RowPitch(const game::GameState& state) const {
@@ -69,6 +76,7 @@ void Table::hyouji(const game::GameState& state) {
         DrawStock(state);
     Image1.CopyRect(Image1.ClipRect(), Image2, Image1.ClipRect());
     backBufferHoldsRedraw_ = true;
+    showsNewGame_ = false;
 }
 
 void Table::ClearBackBuffer() {

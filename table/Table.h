@@ -45,9 +45,14 @@ public:
     int h2y2 = 0;
     int t2k = 0;
 
+    // New surfaces at the card sheet's scale: the screen, back buffer and snapshot bare table.
+    void UseCardSheet(platform::Surface cardSheet);
+
     // --- Full redraw ---
-    void ResetSurfaces();
-    void DrawNewGameStock();
+    // The new game's picture: bare table everywhere and its fixed stock of backs.
+    void ShowNewGame();
+    // Whether the screen holds the new game's picture rather than a full redraw.
+    bool ShowsNewGame() const { return showsNewGame_; }
     void hyouji(const game::GameState& state);
     int RowPitch(const game::GameState& state) const;
 
@@ -83,6 +88,7 @@ private:
     platform::Rect FlyingCardRect(int card, int frame) const;
 
     bool backBufferHoldsRedraw_ = false;
+    bool showsNewGame_ = false;
 };
 
 } // namespace table

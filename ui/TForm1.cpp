@@ -47,8 +47,7 @@ void TForm1::start() {
     state.NewGame(random_);
     N2.Enabled = true;
     table.timeon = false;
-    table.ResetSurfaces();
-    table.DrawNewGameStock();
+    table.ShowNewGame();
     Panel1 = {true, kPanel1.left, kPanel1.top};
 }
 
@@ -84,6 +83,17 @@ void TForm1::ChooseGame(int value) {
 
 void TForm1::hyouji() {
     table.hyouji(state);
+}
+
+bool TForm1::Animating() const {
+    return Timer1.Enabled() || Timer2.Enabled() || Timer3.Enabled();
+}
+
+void TForm1::RedrawScreen() {
+    if (table.ShowsNewGame())
+        table.ShowNewGame();
+    else
+        hyouji();
 }
 
 } // namespace ui

@@ -68,6 +68,12 @@ public:
     void Timer2Timer();
     void Timer3Timer();
 
+    // Whether any of the three timers runs: a flight, a closing-up, the opening deal or a hint.
+    bool Animating() const;
+    // Draws the whole screen afresh from the game, as after new surfaces: the new game's
+    // picture while it stands, else the full redraw. Meant for a moment when nothing moves.
+    void RedrawScreen();
+
     // --- Game operations ---
     void start();
     void hyouji();

@@ -48,7 +48,7 @@ QString DescribeStock(const QImage& view) {
     int right = -1;
     for (int x = kStockBand.left(); x <= kStockBand.right(); ++x)
         for (int y = kStockBand.top(); y <= kStockBand.bottom(); ++y)
-            if (view.pixel(x, y) != kGreen) {
+            if (PixelAt(view, x, y) != kGreen) {
                 if (left < 0)
                     left = x;
                 right = x;
@@ -64,7 +64,7 @@ QString DescribeStock(const QImage& view) {
 }
 
 std::vector<QRect> MenuBarItems(const QImage& bar) {
-    constexpr int kMinGap = 8;
+    const int kMinGap = 8 * scale;
     std::vector<QRect> items;
     int lastDark = -kMinGap - 1;
     for (int x = 0; x < bar.width(); ++x) {

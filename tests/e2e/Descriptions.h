@@ -11,7 +11,8 @@
 
 namespace e2e {
 
-// Where `view` differs from `expected` inside `area`, in words; empty when it does not.
+// Where `view` differs from `expected` inside `area`, in words; empty when it does not. All in
+// device pixels.
 QString PictureDifference(const QImage& view, const QImage& expected, const QRect& area,
                           const QRect& ignore = {});
 

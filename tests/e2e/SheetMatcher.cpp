@@ -20,14 +20,19 @@ int CountDifferences(const QImage& image, QPoint at, const QImage& source, QPoin
 
 bool Sheet::Load(const QString& path) {
     image_ = QImage(path).convertToFormat(QImage::Format_RGB32);
-    return image_.size() == QSize(14 * kCardWidth, 4 * kCardHeight);
+    return image_.size() == QSize(14 * kCardWidth, 4 * kCardHeight) * scale;
+}
+
+int Sheet::Differences(const QImage& view, const QRect& place, QPoint from, bool inverted,
+                       int limit) const {
+    return CountDifferences(view, Device(place.topLeft()), image_, Device(from),
+                            place.size() * scale, inverted, limit);
 }
 
 Seen Sheet::Identify(const QImage& view, const QRect& place) const {
     for (const bool inverted : {false, true})
         for (int card = 0; card < kDeckSize; ++card)
-            if (CountDifferences(view, place.topLeft(), image_, Face(card), place.size(), inverted,
-                                 0) == 0)
+            if (Differences(view, place, Face(card), inverted, 0) == 0)
                 return {card, inverted};
     return {};
 }
@@ -41,15 +46,15 @@ QString Sheet::Describe(const QImage& view, const QRect& place) const {
     int green = 0;
     for (int y = place.top(); y <= place.bottom(); ++y)
         for (int x = place.left(); x <= place.right(); ++x)
-            green += view.pixel(x, y) == kGreen ? 1 : 0;
+            green += PixelAt(view, x, y) == kGreen ? 1 : 0;
     if (green == place.width() * place.height())
         return QStringLiteral("bare table");
-    if (CountDifferences(view, place.topLeft(), image_, Back(), place.size()) == 0)
+    if (Differences(view, place, Back()) == 0)
         return QStringLiteral("a card back");
     int best = INT_MAX;
     int bestCard = 0;
     for (int card = 0; card < kDeckSize; ++card) {
-        const int n = CountDifferences(view, place.topLeft(), image_, Face(card), place.size());
+        const int n = Differences(view, place, Face(card));
         if (n < best) {
             best = n;
             bestCard = card;
@@ -59,12 +64,12 @@ QString Sheet::Describe(const QImage& view, const QRect& place) const {
                           "%4 pixels table green)")
         .arg(CardName(bestCard))
         .arg(best)
-        .arg(place.width() * place.height())
+        .arg(place.width() * place.height() * scale * scale)
         .arg(green);
 }
 
 QImage Sheet::Compose(const std::vector<int>& cards, int backs, int marked) const {
-    QImage view(kViewWidth, kViewHeight, QImage::Format_RGB32);
+    QImage view(QSize(kViewWidth, kViewHeight) * scale, QImage::Format_RGB32);
     view.fill(kGreen);
     const int count = static_cast<int>(cards.size());
     for (int k = 0; k < count; ++k) {
@@ -77,11 +82,13 @@ QImage Sheet::Compose(const std::vector<int>& cards, int backs, int marked) cons
 }
 
 void Sheet::Blit(QImage& view, QPoint at, QPoint from, bool inverted) const {
-    for (int y = 0; y < kCardHeight; ++y) {
+    at = Device(at);
+    from = Device(from);
+    for (int y = 0; y < kCardHeight * scale; ++y) {
         auto* d = reinterpret_cast<QRgb*>(view.scanLine(at.y() + y)) + at.x();
         const auto* s =
             reinterpret_cast<const QRgb*>(image_.constScanLine(from.y() + y)) + from.x();
-        for (int x = 0; x < kCardWidth; ++x)
+        for (int x = 0; x < kCardWidth * scale; ++x)
             d[x] = inverted ? (s[x] ^ 0xffffff) : s[x];
     }
 }

@@ -1,5 +1,5 @@
-// The card sheet as the matcher of the screen: which face a card-sized place shows, pixel for
-// pixel, and the picture a settled table must make.
+// The card sheet (the one drawn for the scale under test) as the matcher of the screen: which face
+// a card-sized place shows, pixel for pixel, and the picture a settled table must make.
 #pragma once
 
 #include "TableGeometry.h"
@@ -44,6 +44,10 @@ public:
     QImage Compose(const std::vector<int>& cards, int backs, int marked = -1) const;
 
 private:
+    // Differing device pixels between a place of the view and the sheet's cell at `from`, both
+    // given in the program's pixels.
+    int Differences(const QImage& view, const QRect& place, QPoint from, bool inverted = false,
+                    int limit = INT_MAX) const;
     void Blit(QImage& view, QPoint at, QPoint from, bool inverted) const;
 
     QImage image_;

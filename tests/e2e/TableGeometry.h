@@ -1,7 +1,10 @@
 // Where the program draws the table, the stock and the choice panel in its 600x500 view, and
 // the names the messages give to cards and cells: the rules every check measures against.
+// Places are in the program's own pixels; on a screen of scale 2 each is a square of four
+// device pixels, and the pictures grabbed and composed are in device pixels.
 #pragma once
 
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QRgb>
@@ -9,6 +12,20 @@
 #include <algorithm>
 
 namespace e2e {
+
+// Device pixels to one of the program's pixels: 1, or 2 when the program runs at scale 2.
+inline int scale = 1;
+
+inline QRect Device(const QRect& r) {
+    return {r.topLeft() * scale, r.size() * scale};
+}
+inline QPoint Device(QPoint p) {
+    return p * scale;
+}
+// The colour of the program's pixel (x, y) in a picture of device pixels.
+inline QRgb PixelAt(const QImage& view, int x, int y) {
+    return view.pixel(x * scale, y * scale);
+}
 
 constexpr int kCardWidth = 71;
 constexpr int kCardHeight = 96;

@@ -4,8 +4,8 @@
 //
 // Usage: e2e_test TAMORE CARDS_PNG SCREENSHOT_DIR [QtTest options]
 
-#include "SheetMatcher.h"
 #include "Descriptions.h"
+#include "SheetMatcher.h"
 #include "TableGeometry.h"
 
 #include <QDir>
@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 using namespace e2e;
@@ -76,8 +77,9 @@ class PlayThrough : public QObject {
         return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
     }
 
+    // A press on the program's pixel `inView`: at scale 2, the top-left of its four.
     void Click(QPoint inView) {
-        const QPoint at = view_.topLeft() + inView;
+        const QPoint at = view_.topLeft() + Device(inView);
         Click(at.x(), at.y());
     }
     void Click(int screenX, int screenY) {
@@ -190,7 +192,7 @@ class PlayThrough : public QObject {
         if (!problems.isEmpty() && count > kColumns)
             problems.prepend(DescribePitch(view));
         const QImage composed = sheet_.Compose(std::vector<int>(count, 0), backs);
-        if (!PictureDifference(view, composed, kStockBand).isEmpty())
+        if (!PictureDifference(view, composed, Device(kStockBand)).isEmpty())
             problems << QStringLiteral("expected %1 backs on the stock (top back at x %2), but %3")
                             .arg(backs)
                             .arg(StockBackLeft(backs))
@@ -271,13 +273,16 @@ class PlayThrough : public QObject {
         Click(QPoint(StockBackLeft(backs) + 35, kStockTop + 48));
     }
 
-    // The menu bar's items (in view coordinates, so above the view), left to right.
+    // The menu bar's items (in the view's coordinates, the program's pixels, so above the
+    // view), left to right.
     std::vector<QRect> MenuBar() {
         const QImage window = GrabWindow();
         const QRect strip(view_.x() - window_.x(), 0, view_.width(), view_.y() - window_.y());
         std::vector<QRect> items = MenuBarItems(window.copy(strip));
-        for (QRect& item : items)
+        for (QRect& item : items) {
             item.translate(0, -strip.height());
+            item = QRect(item.topLeft() / scale, item.size() / scale);
+        }
         return items;
     }
 
@@ -290,8 +295,11 @@ class PlayThrough : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY2(sheet_.Load(sheetPath),
-                 qPrintable("cannot read a 994x384 card sheet from " + sheetPath));
+        QVERIFY2(sheet_.Load(sheetPath), qPrintable(QStringLiteral("cannot read a %1x%2 card "
+                                                                   "sheet from ")
+                                                        .arg(994 * scale)
+                                                        .arg(384 * scale) +
+                                                    sheetPath));
         QDir dir(shotDir);
         QVERIFY2(dir.mkpath("."), qPrintable("cannot create " + shotDir));
         for (const QString& old : dir.entryList({"*.png"}, QDir::Files))
@@ -302,10 +310,16 @@ private slots:
         environment.insert("ASAN_OPTIONS",
                            asan.isEmpty() ? "detect_leaks=0" : asan + ":detect_leaks=0");
         environment.insert("QT_QPA_PLATFORM", "xcb");
-        // Pixels of the view must be the program's own, one to one.
-        environment.insert("QT_ENABLE_HIGHDPI_SCALING", "0");
-        environment.remove("QT_SCALE_FACTOR");
+        // Pixels of the view must be the program's own, one to one, or at scale 2 each a
+        // square of four.
         environment.remove("QT_SCREEN_SCALE_FACTORS");
+        if (scale == 2) {
+            environment.insert("QT_ENABLE_HIGHDPI_SCALING", "1");
+            environment.insert("QT_SCALE_FACTOR", "2");
+        } else {
+            environment.insert("QT_ENABLE_HIGHDPI_SCALING", "0");
+            environment.remove("QT_SCALE_FACTOR");
+        }
         tamore_.setProcessEnvironment(environment);
         tamore_.setProcessChannelMode(QProcess::MergedChannels);
         tamore_.start(tamorePath, {});
@@ -361,9 +375,11 @@ private slots:
                 for (int x = 0; x < window.width(); ++x)
                     if (window.pixel(x, y) == kGreen)
                         green |= QRect(x, y, 1, 1);
-            if (green.size() != QSize(kViewWidth, kViewHeight))
-                return QStringLiteral("the table green spans %1 of the window, not 600x500")
-                    .arg(RectText(green));
+            if (green.size() != QSize(kViewWidth, kViewHeight) * scale)
+                return QStringLiteral("the table green spans %1 of the window, not %2x%3")
+                    .arg(RectText(green))
+                    .arg(kViewWidth * scale)
+                    .arg(kViewHeight * scale);
             return {};
         });
         EXPECT_NO_PROBLEM(shot.problem);
@@ -374,12 +390,13 @@ private slots:
         int greenInPanel = 0;
         for (int y = kPanel.top(); y <= kPanel.bottom(); ++y)
             for (int x = kPanel.left(); x <= kPanel.right(); ++x)
-                greenInPanel += view.pixel(x, y) == kGreen ? 1 : 0;
+                greenInPanel += PixelAt(view, x, y) == kGreen ? 1 : 0;
         QVERIFY2(greenInPanel == 0,
                  qPrintable(QStringLiteral("%1 pixels of table green inside the panel's place %2")
                                 .arg(greenInPanel)
                                 .arg(RectText(kPanel))));
-        const QString rest = PictureDifference(view, sheet_.Compose({}, 13), view.rect(), kPanel);
+        const QString rest =
+            PictureDifference(view, sheet_.Compose({}, 13), view.rect(), Device(kPanel));
         QVERIFY2(rest.isEmpty(), qPrintable("with the panel and 13 backs on the stock: " + rest +
                                             "; " + DescribeStock(view)));
 
@@ -492,18 +509,24 @@ private slots:
 
 int main(int argc, char* argv[]) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s TAMORE CARDS_PNG SCREENSHOT_DIR [QtTest options]\n",
+        std::fprintf(stderr,
+                     "usage: %s TAMORE CARDS_PNG SCREENSHOT_DIR [--scale=2] [QtTest options]\n",
                      argv[0]);
         return 2;
     }
     tamorePath = QString::fromLocal8Bit(argv[1]);
     sheetPath = QString::fromLocal8Bit(argv[2]);
     shotDir = QString::fromLocal8Bit(argv[3]);
+    int firstQtTestOption = 4;
+    if (argc > 4 && std::string_view(argv[4]) == "--scale=2") {
+        scale = 2;
+        ++firstQtTestOption;
+    }
     // Screenshots come from the X server and clicks go to it.
     qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     std::vector<char*> arguments{argv[0]};
-    arguments.insert(arguments.end(), argv + 4, argv + argc);
+    arguments.insert(arguments.end(), argv + firstQtTestOption, argv + argc);
     int count = static_cast<int>(arguments.size());
     QGuiApplication application(count, arguments.data());
     PlayThrough test;

@@ -5,4 +5,5 @@ set -eu
 if [ -n "${DISPLAY:-}" ]; then
     exec "$@"
 fi
-exec xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+# Large enough for the window at scale 2: a 1200x1000 view below its menu bar.
+exec xvfb-run -a -s "-screen 0 2048x1536x24" "$@"

@@ -1,5 +1,6 @@
 // The Qt shell on the offscreen platform: menus, panel, close question, fixed client area,
 // pointer and key input reaching the form.
+#include "table/Table.h"
 #include "ui/FormLayout.h"
 #include "ui/Version.h"
 #include "ui/qt/Application.h"
@@ -53,7 +54,7 @@ private:
 
 private slots:
     void init() {
-        window = std::make_unique<shell::MainWindow>(shell::LoadCardSheet());
+        window = std::make_unique<shell::MainWindow>();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -64,6 +65,7 @@ private slots:
         QCOMPARE(QApplication::applicationName(), Text("タモレ"));
         QCOMPARE(QApplication::applicationVersion(), QString("1.2.0.0"));
         QVERIFY(!QApplication::windowIcon().isNull());
+        QCOMPARE(QGuiApplication::desktopFileName(), QString("org.tamore.Tamore"));
     }
 
     void menuBarFollowsTheMenuTree() {
@@ -161,6 +163,61 @@ private slots:
         const auto& image = window->Form().table.Image1;
         for (const QPoint at : {QPoint(25, 25), QPoint(300, 300), QPoint(470, 400)})
             QCOMPARE(shown.pixel(at) & 0xFFFFFF, image.Pixel(at.x(), at.y()));
+    }
+
+    void cardSheetsAreOpaqueAtBothScales() {
+        for (const int scale : {1, 2}) {
+            const platform::Surface sheet = shell::LoadCardSheet(scale);
+            QCOMPARE(sheet.Scale(), scale);
+            QCOMPARE(QSize(sheet.DeviceWidth(), sheet.DeviceHeight()), QSize(994, 384) * scale);
+            for (int y = 0; y < sheet.DeviceHeight(); ++y)
+                for (int x = 0; x < sheet.DeviceWidth(); ++x)
+                    if ((sheet.DevicePixelAt(x, y) & platform::kOpaque) != platform::kOpaque)
+                        QFAIL(qPrintable(QString("see-through pixel at %1, %2 of the sheet at "
+                                                 "scale %3")
+                                             .arg(x)
+                                             .arg(y)
+                                             .arg(scale)));
+            // The green patch is the table's exact green, every device pixel of it.
+            for (int y = 288 * scale; y < 384 * scale; ++y)
+                for (int x = 923 * scale; x < 994 * scale; ++x)
+                    QCOMPARE(sheet.DevicePixelAt(x, y), platform::kOpaque | platform::clGreen);
+        }
+    }
+
+    // The screen image as a full redraw, or the new game's picture, would make it now.
+    bool ScreenIsAFreshDrawing() {
+        table::Table fresh = window->Form().table;
+        if (fresh.ShowsNewGame())
+            fresh.ShowNewGame();
+        else
+            fresh.hyouji(window->Form().state);
+        return fresh.Image1 == window->Form().table.Image1;
+    }
+
+    void scaleSwitchesOnlyWhenNothingMoves() {
+        ui::TForm1& form = window->Form();
+        QCOMPARE(window->Scale(), 1);
+        // On the choice panel nothing moves: at once, the new game's picture at scale 2.
+        window->RequestScale(2);
+        QCOMPARE(window->Scale(), 2);
+        QCOMPARE(form.table.Image4.Scale(), 2);
+        QVERIFY(form.table.ShowsNewGame());
+        QVERIFY(ScreenIsAFreshDrawing());
+
+        // During the opening deal the request waits for its end.
+        window->Panel()->Button1->click();
+        QVERIFY(form.Animating());
+        window->RequestScale(1);
+        QCOMPARE(window->Scale(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(!form.Animating(), 10000);
+        QCOMPARE(form.state.dan, 4);
+        QCOMPARE(window->Scale(), 1);
+        QVERIFY(ScreenIsAFreshDrawing());
+        // The view shows the new picture.
+        const QImage shown = window->View()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (const QPoint at : {QPoint(25, 25), QPoint(300, 300), QPoint(470, 400)})
+            QCOMPARE(shown.pixel(at) & 0xFFFFFF, form.table.Image1.Pixel(at.x(), at.y()));
     }
 
     void everyMouseButtonMarksACard() {

@@ -123,7 +123,7 @@ const char* Name(Invariant invariant) {
 }
 
 InvariantChecker::InvariantChecker(const platform::Surface& sheet) {
-    redraw_.Image4 = sheet;
+    redraw_.UseCardSheet(sheet);
 }
 
 std::optional<std::string> InvariantChecker::Check(Invariant invariant, const ui::TForm1& form) {

@@ -96,7 +96,7 @@ Session::~Session() = default;
 void Session::NewForm() {
     form_.reset();
     form_ = std::make_unique<ui::TForm1>(clock_, *dialogs_, *random_);
-    form_->table.Image4 = sheet_;
+    form_->table.UseCardSheet(sheet_);
     form_->FormCreate();
 }
 

@@ -12,6 +12,9 @@
 
 namespace testing_support {
 
+// The drawing scale of every form in a run: the tests run once at 1 and once at 2.
+inline int testScale = 1;
+
 // The seed of every new game in a test; a test may set its own before its next new game.
 inline std::uint64_t testSeed = 20261215;
 inline std::uint64_t TestSeed() {
@@ -21,12 +24,22 @@ inline std::uint64_t TestSeed() {
 class FormTest : public ::testing::Test {
 protected:
     FormTest() : random(&TestSeed), form(clock, dialogs, random) {
-        form.table.Image4 = SyntheticSheet();
+        form.table.UseCardSheet(SyntheticSheet(testScale));
         form.FormCreate();
     }
 
-    // What the screen shows at (x, y), in words.
-    std::string ScreenAt(int x, int y) const { return Describe(form.table.Image1.Pixel(x, y)); }
+    // What the screen shows at (x, y), in words; at scale 2 the game's pixel must be a block of
+    // four equal device pixels.
+    std::string ScreenAt(int x, int y) const {
+        const platform::Surface& screen = form.table.Image1;
+        const int scale = screen.Scale();
+        const platform::DevicePixel first = screen.DevicePixelAt(x * scale, y * scale);
+        for (int dy = 0; dy < scale; ++dy)
+            for (int dx = 0; dx < scale; ++dx)
+                if (screen.DevicePixelAt(x * scale + dx, y * scale + dy) != first)
+                    return "a split pixel";
+        return Describe(screen.Pixel(x, y));
+    }
     // The screen a full redraw of the current state would show.
     platform::Surface FullRedraw() const {
         table::Table copy = form.table;

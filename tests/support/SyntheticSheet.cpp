@@ -5,8 +5,8 @@
 
 namespace testing_support {
 
-platform::Surface SyntheticSheet() {
-    platform::Surface sheet(table::kSheetWidth, table::kSheetHeight, 0xFFFFFF);
+platform::Surface SyntheticSheet(int scale) {
+    platform::Surface sheet(table::kSheetWidth, table::kSheetHeight, 0xFFFFFF, scale);
     for (int suit = 0; suit < game::kSuits; ++suit)
         for (int rank = 0; rank < game::kRanks; ++rank) {
             const int code = game::CardCode(suit, rank);

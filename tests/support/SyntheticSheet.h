@@ -17,7 +17,8 @@ constexpr platform::Colour FaceColour(int code) {
            static_cast<platform::Colour>((code % 100) << 4);
 }
 
-platform::Surface SyntheticSheet();
+// At a drawing scale of 1 or 2; the colours are the same at both.
+platform::Surface SyntheticSheet(int scale = 1);
 
 // What a pixel shows, in words, so a failing test says which card it found where.
 std::string Describe(platform::Colour colour);

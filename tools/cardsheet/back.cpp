@@ -18,12 +18,17 @@ void draw(QPainter& p) {
     p.fillRect(field, red);
     p.save();
     p.setClipRect(field.adjusted(1, 1, -1, -1));
+    // A line is one pixel of the card wide: on a larger sheet, as many hairlines side by side as
+    // there are device pixels to the card's pixel, so the lattice keeps its weight.
     p.setPen(QPen(QColor(244, 190, 196), 0));
+    const int scale = qRound(p.transform().m11());
     constexpr int step = 6;
-    for (int d = -card::height; d < card::width + card::height; d += step) {
-        p.drawLine(d, 0, d + card::height, card::height);
-        p.drawLine(d, card::height, d + card::height, 0);
-    }
+    for (int d = -card::height; d < card::width + card::height; d += step)
+        for (int k = 0; k < scale; ++k) {
+            const double x = d + double(k) / scale;
+            p.drawLine(QLineF(x, 0, x + card::height, card::height));
+            p.drawLine(QLineF(x, card::height, x + card::height, 0));
+        }
     p.restore();
 
     // A thin inner border gives the field a finished edge.

@@ -1,7 +1,10 @@
-// Draws the card sheet and the application icon into the folder given on the command line.
+// Draws the card sheet and the application icon into the folder given on the command line, and
+// the icon theme's set of sizes under its icons/ folder.
 
 #include "icon.h"
+#include "iconset.h"
 #include "sheet.h"
+#include "ui/Version.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -27,8 +30,9 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv); // text outlines need the font database
     const QStringList args = app.arguments();
     if (args.size() != 2) {
-        QTextStream(stderr) << "usage: cardsheet OUTPUT-FOLDER\n"
-                               "Writes cards.png and tamore.png into OUTPUT-FOLDER.\n";
+        QTextStream(stderr)
+            << "usage: cardsheet OUTPUT-FOLDER\n"
+               "Writes cards.png, cards@2x.png, tamore.png and icons/ into OUTPUT-FOLDER.\n";
         return 2;
     }
 
@@ -43,7 +47,9 @@ int main(int argc, char** argv) {
         QTextStream(stderr) << "cardsheet: no such folder: " << args.at(1) << '\n';
         return 1;
     }
-    const bool ok = save(sheet::draw(), out.filePath(QStringLiteral("cards.png"))) &&
-                    save(icon::draw(), out.filePath(QStringLiteral("tamore.png")));
+    const bool ok = save(sheet::draw(1), out.filePath(QStringLiteral("cards.png"))) &&
+                    save(sheet::draw(2), out.filePath(QStringLiteral("cards@2x.png"))) &&
+                    save(icon::draw(), out.filePath(QStringLiteral("tamore.png"))) &&
+                    iconset::write(out, QString::fromUtf8(ui::kAppId));
     return ok ? 0 : 1;
 }

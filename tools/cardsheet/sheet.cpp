@@ -8,15 +8,18 @@
 
 namespace sheet {
 
-QImage draw() {
+QImage draw(int scale) {
     // Drawn on a 32-bit image, which the painter handles best, and stored without alpha.
-    QImage image(card::columns * card::width, card::rows * card::height, QImage::Format_RGB32);
+    QImage image(card::columns * card::width * scale, card::rows * card::height * scale,
+                 QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
 
-    auto cell = [&p](int column, int row) {
+    auto cell = [&p, scale](int column, int row) {
         p.resetTransform();
-        p.setClipRect(column * card::width, row * card::height, card::width, card::height);
+        p.setClipRect(column * card::width * scale, row * card::height * scale, card::width * scale,
+                      card::height * scale);
+        p.scale(scale, scale);
         p.translate(column * card::width, row * card::height);
     };
 

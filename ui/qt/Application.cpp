@@ -16,6 +16,8 @@ void SetUpApplication(QApplication& application) {
     QApplication::setApplicationName(QString::fromUtf8(ui::kApplicationTitle));
     QApplication::setApplicationVersion(QString::fromUtf8(ui::kVersion));
     QApplication::setWindowIcon(QIcon(":/assets/tamore.png"));
+    // Wayland compositors and window managers find the installed desktop entry and icon by it.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(ui::kAppId));
 
     // Fontconfig knows neither Windows name, so both lead to the IPA gothic.
     const QString family = QString::fromUtf8(ui::kFontFamily);

@@ -3,6 +3,7 @@
 
 #include "ui/FormLayout.h"
 #include "ui/MenuTree.h"
+#include "ui/qt/CardSheet.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -22,12 +23,14 @@ QString Text(std::string_view text) {
 
 } // namespace
 
-MainWindow::MainWindow(const platform::Surface& cardSheet)
-    : timers_([this] { SyncView(); }), dialogs_(this, [this] { SyncView(); }),
+MainWindow::MainWindow()
+    : timers_([this] { AfterEvent(); }), dialogs_(this, [this] { SyncView(); }),
       random_(&game::ClockSeed), form_(timers_, dialogs_, random_),
       view_(new TableView(form_.table.Image1, this)), panel_(new ChoicePanel(view_)) {
     setWindowTitle(Text(ui::kCaption));
-    form_.table.Image4 = cardSheet;
+    requestedScale_ = view_->WantedScale();
+    form_.table.UseCardSheet(LoadCardSheet(requestedScale_));
+    view_->Show(form_.table.Image1);
     form_.CloseMainWindow = [this] { close(); };
 
     setCentralWidget(view_);
@@ -37,6 +40,11 @@ MainWindow::MainWindow(const platform::Surface& cardSheet)
     BuildMenus();
 
     view_->onMouseDown = [this](int x, int y) { Dispatch([&] { form_.Image1MouseDown(x, y); }); };
+    // Outside the paint itself, which must not see its picture replaced.
+    view_->onScaleMismatch = [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { RequestScale(view_->WantedScale()); }, Qt::QueuedConnection);
+    };
     connect(panel_->Button1, &QPushButton::clicked, this,
             [this] { Dispatch([this] { form_.Button1Click(); }); });
     connect(panel_->Button2, &QPushButton::clicked, this,
@@ -82,6 +90,25 @@ void MainWindow::SyncView() {
     panel_->setVisible(form_.Panel1.Visible);
     if (QAction* n2 = MenuAction("N2"))
         n2->setEnabled(form_.N2.Enabled);
+}
+
+void MainWindow::AfterEvent() {
+    SyncView();
+    ApplyRequestedScale();
+}
+
+void MainWindow::RequestScale(int scale) {
+    requestedScale_ = scale;
+    ApplyRequestedScale();
+}
+
+void MainWindow::ApplyRequestedScale() {
+    if (requestedScale_ == Scale() || form_.Animating())
+        return;
+    form_.table.UseCardSheet(LoadCardSheet(requestedScale_));
+    form_.RedrawScreen();
+    form_.table.Image1.TakeDirtyRect();
+    view_->Show(form_.table.Image1);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -20,7 +20,8 @@ namespace shell {
 
 class MainWindow : public QMainWindow {
 public:
-    explicit MainWindow(const platform::Surface& cardSheet);
+    // Draws at scale 2 on a screen denser than one device pixel to the logical one, else at 1.
+    MainWindow();
 
     ui::TForm1& Form() { return form_; }
     TableView* View() { return view_; }
@@ -29,6 +30,10 @@ public:
 
     // Shows the part of the screen image the form changed, and the panel as the form has it.
     void SyncView();
+
+    int Scale() const { return form_.table.Image1.Scale(); }
+    // Asks for another drawing scale; the switch waits until nothing moves on the table.
+    void RequestScale(int scale);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -39,8 +44,10 @@ protected:
 private:
     template <class Handler> void Dispatch(Handler handler) {
         handler();
-        SyncView();
+        AfterEvent();
     }
+    void AfterEvent();
+    void ApplyRequestedScale();
     void BuildMenus();
 
     QtTimerDriver timers_;
@@ -51,6 +58,7 @@ private:
     ChoicePanel* panel_;
     std::map<std::string, QAction*, std::less<>> actions_;
     bool keyPreviewInstalled_ = false;
+    int requestedScale_ = 1;
 };
 
 } // namespace shell

@@ -13,7 +13,15 @@ class TableView : public QWidget {
 public:
     TableView(const platform::Surface& image, QWidget* parent);
 
+    // Shows another picture, for instance the same table at another drawing scale.
+    void Show(const platform::Surface& image);
+    // The drawing scale the screen asks for: 2 on any screen denser than 1 device pixel to the
+    // logical one (a 150 % screen is then shown the 2 × picture, smoothly scaled down).
+    int WantedScale() const { return devicePixelRatioF() > 1.0 ? 2 : 1; }
+
     std::function<void(int x, int y)> onMouseDown;
+    // Called when a paint finds the screen's density no longer matches the picture's scale.
+    std::function<void()> onScaleMismatch;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,5 @@
 // タモレ: start-up of the program.
 #include "ui/qt/Application.h"
-#include "ui/qt/CardSheet.h"
 #include "ui/qt/MainWindow.h"
 
 #include <QApplication>
@@ -8,7 +7,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     shell::SetUpApplication(application);
-    shell::MainWindow window(shell::LoadCardSheet());
+    shell::MainWindow window;
     window.show();
     return QApplication::exec();
 }

@@ -1,0 +1,26 @@
+// Writes the application icon at each of the theme's sizes into its own folder.
+#include "iconset.h"
+
+#include "icon.h"
+
+#include <QDir>
+#include <QImageWriter>
+#include <QTextStream>
+
+namespace iconset {
+
+bool write(const QDir& folder, const QString& name) {
+    for (const int size : sizes) {
+        const QString sub = QStringLiteral("icons/%1x%1").arg(size);
+        const QString path = folder.filePath(sub + '/' + name + QStringLiteral(".png"));
+        QImageWriter writer(path, "png");
+        if (!folder.mkpath(sub) || !writer.write(icon::draw(size))) {
+            QTextStream(stderr) << "cardsheet: cannot write " << path << ": "
+                                << writer.errorString() << '\n';
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace iconset
