@@ -50,13 +50,15 @@ build-test: deps
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
 # Seeded random players against every invariant for SECONDS (an hour by default), optimised,
-# on every seed from START_SEED on; prints events, events per second and how the games ended.
+# on every seed from START_SEED on, drawn at SCALE (1 or 2); prints events, events per second
+# and how the games ended.
 soak: SECONDS ?= 3600
+soak: SCALE ?= 1
 soak: deps
 	cmake -S . -B $(SOAK_DIR) -DCMAKE_BUILD_TYPE=Release -DTAMORE_TESTS=ON
 	cmake --build $(SOAK_DIR) -j $(JOBS) --target tamore_soak
 	./$(SOAK_DIR)/tests/soak/tamore_soak --seconds $(SECONDS) --start-seed $(START_SEED) \
-	    --events 10000 --out $(SOAK_DIR)
+	    --scale $(SCALE) --events 10000 --out $(SOAK_DIR)
 
 # libFuzzer with the sanitizers for SECONDS (half an hour by default) on a corpus kept in
 # build/fuzz/corpus, first seeded with player runs so that it starts in deep games. The seeds

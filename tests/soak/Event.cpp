@@ -165,6 +165,8 @@ std::string ToText(const Event& e) {
 
 std::string ToText(const Script& script) {
     std::string text = "seed " + std::to_string(script.seed) + "\n";
+    if (script.scale != 1)
+        text += "scale " + std::to_string(script.scale) + "\n";
     for (const Event& e : script.events)
         text += ToText(e) + "\n";
     return text;
@@ -184,6 +186,11 @@ std::optional<Script> ParseText(const std::string& text) {
             if (!(in >> script.seed))
                 return std::nullopt;
             seeded = true;
+            continue;
+        }
+        if (word == "scale") {
+            if (!(in >> script.scale) || (script.scale != 1 && script.scale != 2))
+                return std::nullopt;
             continue;
         }
         const int kind = IndexOf(kKindNames, word);

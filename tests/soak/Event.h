@@ -40,9 +40,10 @@ struct Event {
     bool operator==(const Event&) const = default;
 };
 
-// A run to replay: the seed of its deals and its events.
+// A run to replay: the seed of its deals, the drawing scale and its events.
 struct Script {
     std::uint32_t seed = 0;
+    int scale = 1; // the fuzzer's bytes always draw at 1
     std::vector<Event> events;
     bool operator==(const Script&) const = default;
 };
@@ -57,8 +58,8 @@ int OpenOfByte(std::uint8_t byte);
 std::vector<std::uint8_t> Encode(const Script& script);
 Script Decode(const std::uint8_t* data, std::size_t size);
 
-// Text: "seed N", then one event a line, e.g. "cell 7 128 no 0 20" (kind, arguments, answer,
-// open and wait in ms). Lines starting with # are comments.
+// Text: "seed N", "scale 2" when drawn at 2, then one event a line, e.g. "cell 7 128 no 0 20"
+// (kind, arguments, answer, open and wait in ms). Lines starting with # are comments.
 std::string ToText(const Event& event);
 std::string ToText(const Script& script);
 std::optional<Script> ParseText(const std::string& text);

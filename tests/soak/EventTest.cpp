@@ -10,10 +10,12 @@
 namespace {
 
 TEST(EventForms, PlayerRunSurvivesBytesAndText) {
-    const soak::Script script = soak::Generate(7, 400);
+    soak::Script script = soak::Generate(7, 400);
     ASSERT_EQ(script.events.size(), 400u);
     const auto bytes = soak::Encode(script);
     EXPECT_EQ(soak::Decode(bytes.data(), bytes.size()), script);
+    EXPECT_EQ(soak::ParseText(soak::ToText(script)), script);
+    script.scale = 2;
     EXPECT_EQ(soak::ParseText(soak::ToText(script)), script);
 }
 
@@ -49,7 +51,7 @@ TEST(EventForms, AnyBytesDecodeToEventsInRange) {
 }
 
 TEST(EventForms, CutOffEventIsDropped) {
-    const soak::Script script{3, {{soak::Kind::Click, 100, 200, true, 40, 20}}};
+    const soak::Script script{3, 1, {{soak::Kind::Click, 100, 200, true, 40, 20}}};
     auto bytes = soak::Encode(script);
     EXPECT_EQ(soak::Decode(bytes.data(), bytes.size()), script);
     bytes.pop_back();

@@ -10,7 +10,7 @@
 namespace soak {
 
 std::optional<Failure> Replay(const Script& script) {
-    Session session(script.seed);
+    Session session(script.seed, script.scale);
     for (const Event& e : script.events)
         if (auto failure = session.Apply(e))
             return failure;
@@ -58,7 +58,7 @@ Script Shrink(const Script& script, const std::function<bool(const Script&)>& fa
                     candidate.assign(best.events.begin(), first);
                     candidate.insert(candidate.end(), last, best.events.end());
                 }
-                if (fails({script.seed, candidate})) {
+                if (fails({script.seed, script.scale, candidate})) {
                     best.events = std::move(candidate);
                     parts = pass == 0 ? 2 : std::max<std::size_t>(parts - 1, 2);
                     shrunk = true;
@@ -75,9 +75,9 @@ Script Shrink(const Script& script, const std::function<bool(const Script&)>& fa
     return best;
 }
 
-Script Generate(std::uint32_t seed, std::size_t count) {
-    Script script{seed, {}};
-    Session session(seed);
+Script Generate(std::uint32_t seed, std::size_t count, int scale) {
+    Script script{seed, scale, {}};
+    Session session(seed, scale);
     RandomPlayer player(seed);
     while (script.events.size() < count) {
         for (const Event& e : player.Next(session.Form())) {

@@ -25,6 +25,6 @@ Script Shrink(const Script& script, const std::function<bool(const Script&)>& fa
 
 // The script a seed's player makes in its first `count` events. The last event is made but not
 // applied, so a script whose last event crashes the program can still be written down.
-Script Generate(std::uint32_t seed, std::size_t count);
+Script Generate(std::uint32_t seed, std::size_t count, int scale = 1);
 
 } // namespace soak

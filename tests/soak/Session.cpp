@@ -85,8 +85,8 @@ private:
     Session& session_;
 };
 
-Session::Session(std::uint32_t seed)
-    : sheet_(testing_support::SyntheticSheet()), checker_(sheet_),
+Session::Session(std::uint32_t seed, int scale)
+    : sheet_(testing_support::SyntheticSheet(scale)), checker_(sheet_),
       random_(std::make_unique<Random>(*this, seed)), dialogs_(std::make_unique<Dialogs>(*this)) {
     NewForm();
 }

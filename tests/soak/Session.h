@@ -46,7 +46,7 @@ struct Failure {
 
 class Session {
 public:
-    explicit Session(std::uint32_t seed);
+    explicit Session(std::uint32_t seed, int scale = 1);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;

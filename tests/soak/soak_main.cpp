@@ -2,9 +2,10 @@
 // invariant is checked after every event and tick. A failure is shrunk to a short script and
 // written to a file that one command replays.
 //
-//   tamore_soak [--start-seed S] [--seeds N] [--events N] [--seconds N] [--out DIR]
+//   tamore_soak [--start-seed S] [--seeds N] [--events N] [--seconds N] [--scale 1|2]
+//               [--out DIR]
 //   tamore_soak --replay FILE [--shrink]         a text script, or a fuzzer's input bytes
-//   tamore_soak --start-seed S --events N --shrink   regenerate a crashed run and shrink it
+//   tamore_soak --start-seed S --events N [--scale 2] --shrink   shrink a crashed run
 //   tamore_soak --write-corpus DIR [--start-seed S] [--seeds N] [--events N]
 #include "tests/soak/RandomPlayer.h"
 #include "tests/soak/Replay.h"
@@ -41,6 +42,7 @@ struct Options {
     long long seeds = 1;
     std::size_t events = 5000;
     double seconds = 0; // 0: run the given seeds; else seeds on and on until time is up
+    int scale = 1;
     std::string out = ".";
     std::string replay;
     std::string corpus;
@@ -58,8 +60,9 @@ void ReportCrash() {
     const int length = std::snprintf(
         text, sizeof text,
         "\nCRASH in seed %u at event %zu\nto shrink it and write a replay: %s --start-seed %u "
-        "--events %zu --shrink --out %s\n",
-        currentSeed, currentEvent, program, currentSeed, currentEvent, options.out.c_str());
+        "--events %zu --scale %d --shrink --out %s\n",
+        currentSeed, currentEvent, program, currentSeed, currentEvent, options.scale,
+        options.out.c_str());
     if (length > 0) [[maybe_unused]]
         const auto written =
             write(2, text, static_cast<std::size_t>(std::min<int>(length, sizeof text - 1)));
@@ -89,7 +92,8 @@ void StopWatching() {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: %s [--start-seed S] [--seeds N] [--events N] [--seconds N] [--out DIR]\n"
+                 "usage: %s [--start-seed S] [--seeds N] [--events N] [--seconds N] [--scale 1|2]\n"
+                 "          [--out DIR]\n"
                  "       %s --replay FILE [--shrink]\n"
                  "       %s --start-seed S --events N --shrink [--out DIR]\n"
                  "       %s --write-corpus DIR [--start-seed S] [--seeds N] [--events N]\n",
@@ -116,6 +120,8 @@ bool Parse(int argc, char* argv[]) {
             options.events = static_cast<std::size_t>(std::atoll(v));
         else if (arg == "--seconds")
             options.seconds = std::atof(v);
+        else if (arg == "--scale")
+            options.scale = std::atoi(v) == 2 ? 2 : 1;
         else if (arg == "--out")
             options.out = v;
         else if (arg == "--replay")
@@ -187,7 +193,7 @@ int RunReplay() {
         return 1;
     }
     currentSeed = script->seed;
-    soak::Session session(script->seed);
+    soak::Session session(script->seed, script->scale);
     for (const soak::Event& e : script->events) {
         ++currentEvent;
         if (const auto failure = session.Apply(e)) {
@@ -200,7 +206,7 @@ int RunReplay() {
 }
 
 int RegenerateAndShrink() {
-    const soak::Script script = soak::Generate(options.startSeed, options.events);
+    const soak::Script script = soak::Generate(options.startSeed, options.events, options.scale);
     const int outcome = soak::ReplayInChild(script);
     if (outcome == 0) {
         std::printf("seed %u's first %zu events pass\n", options.startSeed, options.events);
@@ -258,9 +264,9 @@ int Soak() {
             break;
         currentSeed = static_cast<std::uint32_t>(options.startSeed + i);
         currentEvent = 0;
-        soak::Session session(currentSeed);
+        soak::Session session(currentSeed, options.scale);
         soak::RandomPlayer player(currentSeed);
-        soak::Script script{currentSeed, {}};
+        soak::Script script{currentSeed, options.scale, {}};
         ++seedsRun;
         while (script.events.size() < options.events && !timeUp()) {
             for (const soak::Event& e : player.Next(session.Form())) {
