@@ -11,6 +11,7 @@
 #include "tests/soak/Replay.h"
 #include "tests/soak/Session.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -63,9 +64,9 @@ void ReportCrash() {
         "--events %zu --scale %d --shrink --out %s\n",
         currentSeed, currentEvent, program, currentSeed, currentEvent, options.scale,
         options.out.c_str());
-    if (length > 0) [[maybe_unused]]
-        const auto written =
-            write(2, text, static_cast<std::size_t>(std::min<int>(length, sizeof text - 1)));
+    const auto size = static_cast<std::size_t>(std::clamp<int>(length, 0, sizeof text - 1));
+    // Nothing more can be done if even this cannot be written.
+    [[maybe_unused]] const ssize_t written = write(2, text, size);
 }
 
 void OnSignal(int signal) {
