@@ -8,6 +8,7 @@
 // Run it inside its own session bus (dbus-run-session), which the accessibility bus hangs off.
 
 #include "Accessibility.h"
+#include "Arguments.h"
 #include "Descriptions.h"
 #include "SheetMatcher.h"
 #include "TableGeometry.h"
@@ -23,7 +24,6 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 using namespace e2e;
@@ -226,25 +226,16 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: %s TAMORE CARDS_PNG SCREENSHOT_DIR [QtTest options]\n",
-                     argv[0]);
+    std::optional<Arguments> arguments = ParseArguments(argc, argv);
+    if (!arguments)
         return 2;
-    }
-    tamorePath = QString::fromLocal8Bit(argv[1]);
-    sheetPath = QString::fromLocal8Bit(argv[2]);
-    shotDir = QString::fromLocal8Bit(argv[3]);
-    int firstQtTestOption = 4;
-    if (argc > 4 && std::string_view(argv[4]) == "--scale=2") {
-        scale = 2;
-        ++firstQtTestOption;
-    }
-    std::vector<char*> arguments{argv[0]};
-    arguments.insert(arguments.end(), argv + firstQtTestOption, argv + argc);
-    int count = static_cast<int>(arguments.size());
-    QCoreApplication application(count, arguments.data());
+    tamorePath = arguments->tamore;
+    sheetPath = arguments->sheet;
+    shotDir = arguments->shotDir;
+    int count = static_cast<int>(arguments->qtTest.size());
+    QCoreApplication application(count, arguments->qtTest.data());
     OnWayland test;
-    return QTest::qExec(&test, count, arguments.data());
+    return QTest::qExec(&test, count, arguments->qtTest.data());
 }
 
 #include "wayland_test.moc"
