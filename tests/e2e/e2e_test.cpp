@@ -2,8 +2,9 @@
 // the menu bar, the removal of a pair, its undo and a deal from the stock, each state checked
 // pixel for pixel against the card sheet. Every state seen is saved as a screenshot.
 //
-// Usage: e2e_test TAMORE CARDS_PNG SCREENSHOT_DIR [QtTest options]
+// Usage: e2e_test TAMORE CARDS_PNG SCREENSHOT_DIR [--scale=2] [QtTest options]
 
+#include "Arguments.h"
 #include "Descriptions.h"
 #include "SheetMatcher.h"
 #include "TableGeometry.h"
@@ -20,7 +21,6 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 using namespace e2e;
@@ -508,29 +508,19 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
-    if (argc < 4) {
-        std::fprintf(stderr,
-                     "usage: %s TAMORE CARDS_PNG SCREENSHOT_DIR [--scale=2] [QtTest options]\n",
-                     argv[0]);
+    std::optional<Arguments> arguments = ParseArguments(argc, argv);
+    if (!arguments)
         return 2;
-    }
-    tamorePath = QString::fromLocal8Bit(argv[1]);
-    sheetPath = QString::fromLocal8Bit(argv[2]);
-    shotDir = QString::fromLocal8Bit(argv[3]);
-    int firstQtTestOption = 4;
-    if (argc > 4 && std::string_view(argv[4]) == "--scale=2") {
-        scale = 2;
-        ++firstQtTestOption;
-    }
+    tamorePath = arguments->tamore;
+    sheetPath = arguments->sheet;
+    shotDir = arguments->shotDir;
     // Screenshots come from the X server and clicks go to it.
     qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    std::vector<char*> arguments{argv[0]};
-    arguments.insert(arguments.end(), argv + firstQtTestOption, argv + argc);
-    int count = static_cast<int>(arguments.size());
-    QGuiApplication application(count, arguments.data());
+    int count = static_cast<int>(arguments->qtTest.size());
+    QGuiApplication application(count, arguments->qtTest.data());
     PlayThrough test;
-    return QTest::qExec(&test, count, arguments.data());
+    return QTest::qExec(&test, count, arguments->qtTest.data());
 }
 
 #include "e2e_test.moc"

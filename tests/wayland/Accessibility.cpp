@@ -1,0 +1,89 @@
+// The few AT-SPI calls the test needs: names, children and an object's first action.
+#include "Accessibility.h"
+
+#include <QDBusArgument>
+#include <QDBusConnectionInterface>
+#include <QDBusInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusReply>
+#include <QDBusVariant>
+
+namespace wayland_test {
+
+namespace {
+
+constexpr auto kRootPath = "/org/a11y/atspi/accessible/root";
+constexpr auto kAccessible = "org.a11y.atspi.Accessible";
+
+} // namespace
+
+bool AccessibilityBus::Connect() {
+    QDBusInterface launcher("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus",
+                            QDBusConnection::sessionBus());
+    const QDBusReply<QString> address = launcher.call("GetAddress");
+    if (!address.isValid())
+        return false;
+    bus_ = QDBusConnection::connectToBus(address.value(), "tamore-accessibility");
+    return bus_.isConnected();
+}
+
+QString AccessibilityBus::Name(const Accessible& object) const {
+    QDBusMessage get = QDBusMessage::createMethodCall(object.service, object.path,
+                                                      "org.freedesktop.DBus.Properties", "Get");
+    get << QString(kAccessible) << QString("Name");
+    const QDBusMessage reply = bus_.call(get, QDBus::Block, 2000);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return {};
+    return reply.arguments().first().value<QDBusVariant>().variant().toString();
+}
+
+QList<Accessible> AccessibilityBus::Children(const Accessible& object) const {
+    const QDBusMessage call =
+        QDBusMessage::createMethodCall(object.service, object.path, kAccessible, "GetChildren");
+    const QDBusMessage reply = bus_.call(call, QDBus::Block, 2000);
+    QList<Accessible> children;
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return children;
+    const QDBusArgument list = reply.arguments().first().value<QDBusArgument>();
+    list.beginArray();
+    while (!list.atEnd()) {
+        QString service;
+        QDBusObjectPath path;
+        list.beginStructure();
+        list >> service >> path;
+        list.endStructure();
+        children.append({service, path.path()});
+    }
+    list.endArray();
+    return children;
+}
+
+std::optional<Accessible> AccessibilityBus::Application(const QString& name) const {
+    const QDBusReply<QStringList> names = bus_.interface()->registeredServiceNames();
+    for (const QString& service : names.value())
+        if (service.startsWith(':') && Name({service, kRootPath}) == name)
+            return Accessible{service, kRootPath};
+    return std::nullopt;
+}
+
+std::optional<Accessible> AccessibilityBus::Find(const Accessible& root,
+                                                 const QString& name) const {
+    QList<Accessible> waiting{root};
+    for (int visited = 0; !waiting.isEmpty() && visited < 2000; ++visited) {
+        const Accessible object = waiting.takeFirst();
+        if (Name(object).startsWith(name))
+            return object;
+        waiting = Children(object) + waiting;
+    }
+    return std::nullopt;
+}
+
+void AccessibilityBus::Press(const Accessible& object) const {
+    QDBusMessage press = QDBusMessage::createMethodCall(object.service, object.path,
+                                                        "org.a11y.atspi.Action", "DoAction");
+    press << 0;
+    bus_.asyncCall(press);
+}
+
+} // namespace wayland_test
