@@ -48,8 +48,9 @@ Event RandomPlayer::Timed(Event e) {
 
 std::vector<Event> RandomPlayer::Next(const ui::TForm1& form) {
     if (stretchLeft_-- <= 0) {
-        focused_ = Chance(60);
-        stretchLeft_ = focused_ ? 30 + Below(300) : 5 + Below(60);
+        // About half the events come from each kind of stretch.
+        focused_ = Chance(50);
+        stretchLeft_ = 20 + Below(130);
     }
     std::vector<Event> events = focused_ ? Focused(form) : Unruly(form);
     for (Event& e : events)

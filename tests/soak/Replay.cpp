@@ -4,6 +4,7 @@
 #include "tests/soak/RandomPlayer.h"
 
 #include <algorithm>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +21,10 @@ std::optional<Failure> Replay(const Script& script) {
 int ReplayInChild(const Script& script) {
     const pid_t child = fork();
     if (child == 0) {
+        // The tries of a shrink would repeat the same report hundreds of times.
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);
         const auto failure = Replay(script);
         _exit(failure ? failure->code : 0);
     }

@@ -1,38 +1,27 @@
 // The soak run: seeded random players drive the window on the simulated clock and every
-// invariant is checked after every event and tick. A failure is shrunk to a short script and
-// written to a file that one command replays.
+// invariant is checked after every event and tick. Each seed runs in a child process, so a
+// crash is reported like a broken invariant: with its seed and event count, shrunk to a short
+// script and written to a file that one command replays.
 //
 //   tamore_soak [--start-seed S] [--seeds N] [--events N] [--seconds N] [--scale 1|2]
 //               [--out DIR]
 //   tamore_soak --replay FILE [--shrink]         a text script, or a fuzzer's input bytes
-//   tamore_soak --start-seed S --events N [--scale 2] --shrink   shrink a crashed run
+//   tamore_soak --start-seed S --events N [--scale 2] --shrink   shrink a seed's first events
 //   tamore_soak --write-corpus DIR [--start-seed S] [--seeds N] [--events N]
 #include "tests/soak/RandomPlayer.h"
 #include "tests/soak/Replay.h"
 #include "tests/soak/Session.h"
 
-#include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
-#include <sstream>
 #include <string>
+#include <sys/mman.h>
+#include <sys/wait.h>
 #include <unistd.h>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define TAMORE_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TAMORE_SANITIZED 1
-#endif
-#endif
-#ifdef TAMORE_SANITIZED
-#include <sanitizer/common_interface_defs.h>
-#endif
 
 namespace {
 
@@ -52,44 +41,6 @@ struct Options {
 
 const char* program = "tamore_soak";
 Options options;
-// Where the run is, for the report of a crash.
-std::uint32_t currentSeed = 0;
-std::size_t currentEvent = 0;
-
-void ReportCrash() {
-    char text[512];
-    const int length = std::snprintf(
-        text, sizeof text,
-        "\nCRASH in seed %u at event %zu\nto shrink it and write a replay: %s --start-seed %u "
-        "--events %zu --scale %d --shrink --out %s\n",
-        currentSeed, currentEvent, program, currentSeed, currentEvent, options.scale,
-        options.out.c_str());
-    const auto size = static_cast<std::size_t>(std::clamp<int>(length, 0, sizeof text - 1));
-    // Nothing more can be done if even this cannot be written.
-    [[maybe_unused]] const ssize_t written = write(2, text, size);
-}
-
-void OnSignal(int signal) {
-    ReportCrash();
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-}
-
-void WatchForCrashes() {
-#ifdef TAMORE_SANITIZED
-    __sanitizer_set_death_callback(ReportCrash);
-#endif
-    for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
-        std::signal(signal, OnSignal);
-}
-
-void StopWatching() {
-#ifdef TAMORE_SANITIZED
-    __sanitizer_set_death_callback(nullptr);
-#endif
-    for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
-        std::signal(signal, SIG_DFL);
-}
 
 int Usage() {
     std::fprintf(stderr,
@@ -193,10 +144,8 @@ int RunReplay() {
         ShrinkAndWrite(*script, outcome, "shrunk from " + options.replay);
         return 1;
     }
-    currentSeed = script->seed;
     soak::Session session(script->seed, script->scale);
     for (const soak::Event& e : script->events) {
-        ++currentEvent;
         if (const auto failure = session.Apply(e)) {
             std::printf("FAILED: %s\n", Describe(*failure).c_str());
             return 1;
@@ -251,49 +200,81 @@ void PrintTally(const char* label, long long seeds, const soak::Tally& t, double
     std::fflush(stdout);
 }
 
+// What a seed's child leaves for the parent, in memory they share: so far as it got, also
+// when it died.
+struct SeedReport {
+    soak::Tally tally;
+    std::size_t events = 0;
+};
+
+// Plays one seed until its events are done or time is up; the exit status of its child.
+int PlaySeed(std::uint32_t seed, SeedReport& report, const std::function<bool()>& timeUp) {
+    soak::Session session(seed, options.scale);
+    soak::RandomPlayer player(seed);
+    int status = 0;
+    while (status == 0 && report.events < options.events && !timeUp()) {
+        for (const soak::Event& e : player.Next(session.Form())) {
+            if (report.events == options.events)
+                break;
+            ++report.events;
+            if (const auto failure = session.Apply(e)) {
+                std::printf("FAILED: seed %u, %s\n", seed, Describe(*failure).c_str());
+                status = failure->code;
+                break;
+            }
+        }
+        report.tally = session.tally();
+    }
+    report.tally = session.tally();
+    std::fflush(stdout);
+    return status;
+}
+
 int Soak() {
     const auto start = Clock::now();
     auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
     const bool timed = options.seconds > 0;
-    auto timeUp = [&] { return timed && elapsed() >= options.seconds; };
+    const std::function<bool()> timeUp = [&] { return timed && elapsed() >= options.seconds; };
+    auto* report = static_cast<SeedReport*>(mmap(
+        nullptr, sizeof(SeedReport), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    if (report == MAP_FAILED) {
+        std::perror("mmap");
+        return 2;
+    }
     soak::Tally total;
     long long seedsRun = 0;
     double lastReport = 0;
-    WatchForCrashes();
-    for (long long i = 0; timed || i < options.seeds; ++i) {
-        if (timeUp())
-            break;
-        currentSeed = static_cast<std::uint32_t>(options.startSeed + i);
-        currentEvent = 0;
-        soak::Session session(currentSeed, options.scale);
-        soak::RandomPlayer player(currentSeed);
-        soak::Script script{currentSeed, options.scale, {}};
+    for (long long i = 0; (timed || i < options.seeds) && !timeUp(); ++i) {
+        const auto seed = static_cast<std::uint32_t>(options.startSeed + i);
+        *report = SeedReport{};
+        std::fflush(stdout);
+        const pid_t child = fork();
+        if (child == 0)
+            _exit(PlaySeed(seed, *report, timeUp));
+        int status = 0;
+        const bool waited = child > 0 && waitpid(child, &status, 0) == child;
         ++seedsRun;
-        while (script.events.size() < options.events && !timeUp()) {
-            for (const soak::Event& e : player.Next(session.Form())) {
-                if (script.events.size() == options.events)
-                    break;
-                script.events.push_back(e);
-                currentEvent = script.events.size();
-                if (const auto failure = session.Apply(e)) {
-                    StopWatching();
-                    total.Add(session.tally());
-                    PrintTally("soak", seedsRun, total, elapsed());
-                    std::printf("FAILED: seed %u, %s\n", currentSeed, Describe(*failure).c_str());
-                    ShrinkAndWrite(script, failure->code,
-                                   "seed " + std::to_string(currentSeed) + ", " +
-                                       Describe(*failure));
-                    return 1;
-                }
-            }
+        total.Add(report->tally);
+        const int code = !waited || !WIFEXITED(status) ? soak::kCrashedCode
+                         : WEXITSTATUS(status) >= soak::kFirstInvariantCode &&
+                                 WEXITSTATUS(status) <= soak::kNeverIdleCode
+                             ? WEXITSTATUS(status)
+                         : WEXITSTATUS(status) == 0 ? 0
+                                                    : soak::kCrashedCode;
+        if (code != 0) {
+            PrintTally("soak", seedsRun, total, elapsed());
+            const std::string what = "seed " + std::to_string(seed) + ", event " +
+                                     std::to_string(report->events) + ": " + OutcomeName(code);
+            std::printf("the run stopped: %s\n", what.c_str());
+            // The player's first events again, the last one made but not applied.
+            ShrinkAndWrite(soak::Generate(seed, report->events, options.scale), code, what);
+            return 1;
         }
-        total.Add(session.tally());
         if (timed && elapsed() - lastReport >= 60) {
             lastReport = elapsed();
             PrintTally("so far", seedsRun, total, lastReport);
         }
     }
-    StopWatching();
     PrintTally("soak", seedsRun, total, elapsed());
     return 0;
 }
