@@ -49,7 +49,8 @@ void Surface::CopyRect(const Rect& dest, const Surface& source, const Rect& sour
     if (s.Empty())
         return;
     // Rows go bottom-up when a copy within one picture moves down, so no row is read after
-    // it has been written; memmove takes care of overlap within a row.
+    // it has been written; memmove takes care of overlap within a row. Two pictures never
+    // overlap, and memcpy is the cheaper copy (by far under the address sanitizer).
     const bool bottomUp = &source == this && dy > 0;
     const auto width = static_cast<std::size_t>(s.Width() * scale_);
     const int rows = s.Height() * scale_;
@@ -57,7 +58,9 @@ void Surface::CopyRect(const Rect& dest, const Surface& source, const Rect& sour
         const int y = bottomUp ? s.bottom * scale_ - 1 - i : s.top * scale_ + i;
         const DevicePixel* from = source.pixels_.data() + source.DeviceIndex(s.left * scale_, y);
         DevicePixel* to = pixels_.data() + DeviceIndex((s.left + dx) * scale_, y + dy * scale_);
-        if (mode == CopyMode::SRCCOPY) {
+        if (mode == CopyMode::SRCCOPY && &source != this) {
+            std::memcpy(to, from, width * sizeof(DevicePixel));
+        } else if (mode == CopyMode::SRCCOPY) {
             std::memmove(to, from, width * sizeof(DevicePixel));
         } else if (to > from && to < from + width) {
             for (std::size_t x = width; x-- > 0;) // overlapping, moving right
