@@ -9,8 +9,9 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 
 RELEASE_DIR := build/release
 TEST_DIR := build/test
+BENCH_DIR := build/bench
 
-.PHONY: run test deps build-release build-test cards clean
+.PHONY: run test deps build-release build-test cards clean bench
 
 run: build-release
 	./$(RELEASE_DIR)/ui/qt/tamore
@@ -37,6 +38,13 @@ build-test: deps
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	      -DTAMORE_WERROR=ON -DTAMORE_SANITIZE=ON -DTAMORE_TESTS=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
+
+# Optimised as released; prints every figure beside the memcpy floor measured in the same run.
+bench: deps
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DTAMORE_TESTS=OFF -DTAMORE_BENCH=ON
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target tamore_bench
+	./$(BENCH_DIR)/bench/tamore_bench --benchmark_repetitions=5 \
+	    --benchmark_report_aggregates_only=true
 
 # Redraws assets/cards.png and assets/tamore.png; the pictures are committed.
 cards: build-release
