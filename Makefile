@@ -3,7 +3,7 @@
 
 PACKAGES := cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-translations-l10n \
             fonts-ipafont-gothic libgtest-dev libgmock-dev libbenchmark-dev \
-            xvfb xauth xdotool
+            xvfb xauth xdotool pkg-config libxcb1-dev libxcb-xtest0-dev
 SUDO := $(if $(filter 0,$(shell id -u)),,sudo)
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
@@ -11,7 +11,7 @@ RELEASE_DIR := build/release
 TEST_DIR := build/test
 BENCH_DIR := build/bench
 
-.PHONY: run test deps build-release build-test cards clean bench
+.PHONY: run test deps build-release build-test cards clean bench measure
 
 run: build-release
 	./$(RELEASE_DIR)/ui/qt/tamore
@@ -45,6 +45,15 @@ bench: deps
 	cmake --build $(BENCH_DIR) -j $(JOBS) --target tamore_bench
 	./$(BENCH_DIR)/bench/tamore_bench --benchmark_repetitions=5 \
 	    --benchmark_report_aggregates_only=true
+
+# The game beside the least Qt program of its shape on a private virtual display, RUNS times
+# each, interleaved: launch, memory, CPU at rest and in the animations, click latency.
+RUNS ?= 10
+measure: deps
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DTAMORE_TESTS=OFF
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target tamore minimal_window tamore_measure
+	xvfb-run -a -s "-screen 0 1024x768x24" ./$(RELEASE_DIR)/tools/measure/tamore_measure \
+	    ./$(RELEASE_DIR)/ui/qt/tamore ./$(RELEASE_DIR)/tools/measure/minimal_window $(RUNS)
 
 # Redraws assets/cards.png and assets/tamore.png; the pictures are committed.
 cards: build-release
