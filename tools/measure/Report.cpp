@@ -55,7 +55,8 @@ std::string Verdict(bool met) {
 
 } // namespace
 
-void PrintReport(const std::vector<GameFigures>& game, const std::vector<MinimalFigures>& minimal) {
+void PrintReport(const std::vector<GameFigures>& game, const std::vector<MinimalFigures>& minimal,
+                 bool launchOnly) {
     using G = GameFigures;
     using M = MinimalFigures;
     std::printf("\nmedians (min-max) of %zu runs of the game and %zu of the minimal Qt program\n",
@@ -73,6 +74,8 @@ void PrintReport(const std::vector<GameFigures>& game, const std::vector<Minimal
     const double peakRatio = peak.median / peakMinimal.median;
     Row("peak resident memory, MiB", Text(peak, "%.1f"), Text(peakMinimal, "%.1f"),
         Format("%.2fx minimal", peakRatio), Verdict(peakRatio <= 1.3) + " (<= 1.3x)");
+    if (launchOnly)
+        return;
 
     const auto rest = [&](const char* what, const std::function<Rest(const G&)>& of) {
         const Spread cpu = Of<G>(game, [&](const G& r) { return of(r).cpuPercent; });

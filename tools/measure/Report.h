@@ -7,6 +7,7 @@
 
 namespace measure {
 
-void PrintReport(const std::vector<GameFigures>& game, const std::vector<MinimalFigures>& minimal);
+void PrintReport(const std::vector<GameFigures>& game, const std::vector<MinimalFigures>& minimal,
+                 bool launchOnly);
 
 } // namespace measure

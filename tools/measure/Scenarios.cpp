@@ -58,6 +58,8 @@ double WaitForFirstFrame(Display& display, Program& program, Pixel colour,
             if (HasLongRun(row, colour))
                 return std::chrono::duration<double, std::milli>(row.taken - started).count();
         }
+        // The program may want both cores while it starts; polling leaves it one.
+        Sleep(1);
     }
     throw std::runtime_error("no first frame within 20 s");
 }
@@ -161,12 +163,16 @@ std::vector<std::pair<int, int>> MenuBarItems(Display& display, const Area& view
 
 } // namespace
 
-GameFigures MeasureGame(Display& display, const std::string& path) {
+GameFigures MeasureGame(Display& display, const std::string& path, bool launchOnly) {
     GameFigures figures;
     const Clock::time_point started = Clock::now();
     Program program(path);
     figures.launchMs = WaitForFirstFrame(display, program, kTableGreen, started);
     const Area view = LocateView(display);
+    if (launchOnly) {
+        figures.peakMiB = program.PeakMiB();
+        return figures;
+    }
 
     // Whatever start-up leaves to do lazily is not rest.
     Sleep(2000);
@@ -205,11 +211,15 @@ GameFigures MeasureGame(Display& display, const std::string& path) {
     return figures;
 }
 
-MinimalFigures MeasureMinimal(Display& display, const std::string& path) {
+MinimalFigures MeasureMinimal(Display& display, const std::string& path, bool launchOnly) {
     MinimalFigures figures;
     const Clock::time_point started = Clock::now();
     Program program(path);
     figures.launchMs = WaitForFirstFrame(display, program, kFusionWindow, started);
+    if (launchOnly) {
+        figures.peakMiB = program.PeakMiB();
+        return figures;
+    }
     Sleep(2000);
     figures.atRest = MeasureRest(program);
     figures.peakMiB = program.PeakMiB();

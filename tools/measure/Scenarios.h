@@ -44,7 +44,8 @@ struct MinimalFigures {
 };
 
 // Each throws std::runtime_error, saying what it waited for, when the screen never shows it.
-GameFigures MeasureGame(Display& display, const std::string& program);
-MinimalFigures MeasureMinimal(Display& display, const std::string& program);
+// With launchOnly, a run ends at the first frame and takes only the launch time and memory.
+GameFigures MeasureGame(Display& display, const std::string& program, bool launchOnly);
+MinimalFigures MeasureMinimal(Display& display, const std::string& program, bool launchOnly);
 
 } // namespace measure
