@@ -31,8 +31,9 @@ public:
             }
             const std::string name = run.run_name.str();
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            // The coefficient of variation comes as a bare fraction, not as a time.
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "cv")
-                spread_[name] = run.GetAdjustedRealTime() * 100.0;
+                spread_[name] = run.real_accumulated_time * 100.0;
             if (median || (run.run_type == Run::RT_Iteration && !medians_.contains(name))) {
                 if (!figures_.contains(name))
                     order_.push_back(name);
@@ -50,7 +51,7 @@ public:
             std::printf("\nno floor measured: run %s too\n", kFloor);
             return;
         }
-        std::printf("\n%-32s %12s %7s %10s %8s\n", "benchmark", "time", "spread", "x floor",
+        std::printf("\n%-32s %12s %7s %10s %8s\n", "benchmark", "median", "cv", "x floor",
                     "target");
         for (const std::string& name : order_) {
             const double ns = figures_[name];
