@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QFontMetrics>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -25,10 +24,6 @@ void SetUpApplication(QApplication& application) {
     QFont font({family, "MS PGothic", "IPAPGothic"});
     font.setPixelSize(ui::kFontPixelHeight);
     QApplication::setFont(font);
-    // Fontconfig's first look-up of the gothic is the dearest step of start-up. Taken here, it
-    // runs beside the card sheet's decoding instead of after it, when the menu bar first
-    // measures its captions.
-    QFontMetrics(font).boundingRect(QString::fromUtf8(ui::kLabel1Caption));
 
     // Yes and No on the message boxes in Japanese.
     auto* translator = new QTranslator(&application);
