@@ -4,7 +4,7 @@
 
 PACKAGES := cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-translations-l10n \
             fonts-ipafont-gothic libgtest-dev libgmock-dev libbenchmark-dev \
-            xvfb xauth xdotool
+            xvfb xauth xdotool pkg-config libxcb1-dev libxcb-xtest0-dev
 # Qt's Wayland platform, so the game runs natively there; the compositor its test runs in, and
 # the session and accessibility buses through which that test presses menu items and buttons.
 PACKAGES += qt6-wayland weston dbus-daemon at-spi2-core
@@ -22,7 +22,9 @@ FUZZ_DIR := build/fuzz
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 START_SEED ?= 1
 
-.PHONY: run test deps build-release build-test cards clean soak fuzz fuzz-deps
+BENCH_DIR := build/bench
+
+.PHONY: run test deps build-release build-test cards clean soak fuzz fuzz-deps bench measure
 
 run: build-release
 	./$(RELEASE_DIR)/ui/qt/tamore
@@ -78,6 +80,22 @@ fuzz: deps fuzz-deps
 
 fuzz-deps:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(FUZZ_PACKAGES)"
+
+# Optimised as released; prints every figure beside the memcpy floor measured in the same run.
+bench: deps
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DTAMORE_TESTS=OFF -DTAMORE_BENCH=ON
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target tamore_bench
+	./$(BENCH_DIR)/bench/tamore_bench --benchmark_repetitions=5 \
+	    --benchmark_report_aggregates_only=true
+
+# The game beside the least Qt program of its shape on a private virtual display, RUNS times
+# each, interleaved: launch, memory, CPU at rest and in the animations, click latency.
+RUNS ?= 10
+measure: deps
+	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DTAMORE_TESTS=OFF
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target tamore minimal_window tamore_measure
+	xvfb-run -a -s "-screen 0 1024x768x24" ./$(RELEASE_DIR)/tools/measure/tamore_measure \
+	    ./$(RELEASE_DIR)/ui/qt/tamore ./$(RELEASE_DIR)/tools/measure/minimal_window $(RUNS)
 
 # Redraws assets/cards.png and assets/tamore.png; the pictures are committed.
 cards: build-release

@@ -62,8 +62,14 @@ void Table::ComposeCards(const game::GameState& state, int left, int top) {
         const int j = m / columns;
         const CopyMode mode =
             state.trm[i][j] == game::kMarked ? CopyMode::NOTSRCCOPY : CopyMode::SRCCOPY;
-        Image2.CopyRect(CardRect(left + kCardWidth * i, top + tatey * j), Image4,
-                        FaceCell(state.trjun[k]), mode);
+        // A card with another below it shows only its strip: the rest would be drawn over.
+        Rect dest = CardRect(left + kCardWidth * i, top + tatey * j);
+        Rect source = FaceCell(state.trjun[k]);
+        if (m + columns < std::min(cells, state.nokori)) {
+            dest.bottom = dest.top + tatey;
+            source.bottom = source.top + tatey;
+        }
+        Image2.CopyRect(dest, Image4, source, mode);
         ++m;
     }
 }

@@ -1,0 +1,35 @@
+// A program started for measuring, and what the kernel says it has used: CPU time and
+// context switches summed over its threads, and its peak resident memory.
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+
+namespace measure {
+
+struct Usage {
+    double cpuMs = 0;  // on a CPU, all threads together
+    long switches = 0; // voluntary and involuntary context switches: the wake-ups
+};
+
+class Program {
+public:
+    // Starts `path` with its output thrown away, on the xcb platform of the current display.
+    explicit Program(const std::string& path);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    bool Running();
+    Usage ReadUsage() const;
+    // VmHWM: the most resident memory the program has held, in MiB.
+    double PeakMiB() const;
+    // Killed outright: a close would ask its question.
+    void Kill();
+
+private:
+    pid_t pid_ = -1;
+    bool reaped_ = false;
+};
+
+} // namespace measure

@@ -1,0 +1,111 @@
+// Medians, min–max spreads, ratios to the minimal program and to the nominal durations.
+#include "Report.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace measure {
+
+namespace {
+
+struct Spread {
+    double median = 0;
+    double min = 0;
+    double max = 0;
+};
+
+template <typename Figures>
+Spread Of(const std::vector<Figures>& runs, const std::function<double(const Figures&)>& figure) {
+    std::vector<double> values;
+    for (const Figures& run : runs)
+        values.push_back(figure(run));
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    return {median, values.front(), values.back()};
+}
+
+std::string Text(const Spread& s, const char* format) {
+    char median[32], min[32], max[32], text[112];
+    std::snprintf(median, sizeof median, format, s.median);
+    std::snprintf(min, sizeof min, format, s.min);
+    std::snprintf(max, sizeof max, format, s.max);
+    std::snprintf(text, sizeof text, "%s (%s-%s)", median, min, max);
+    return text;
+}
+
+void Row(const char* what, const std::string& game, const std::string& minimal,
+         const std::string& against, const std::string& verdict) {
+    std::printf("%-38s %-22s %-20s %-18s %s\n", what, game.c_str(), minimal.c_str(),
+                against.c_str(), verdict.c_str());
+}
+
+std::string Format(const char* format, double value) {
+    char text[48];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+std::string Verdict(bool met) {
+    return met ? "met" : "MISSED";
+}
+
+} // namespace
+
+void PrintReport(const std::vector<GameFigures>& game, const std::vector<MinimalFigures>& minimal,
+                 bool launchOnly) {
+    using G = GameFigures;
+    using M = MinimalFigures;
+    std::printf("\nmedians (min-max) of %zu runs of the game and %zu of the minimal Qt program\n",
+                game.size(), minimal.size());
+    Row("", "tamore", "minimal Qt", "against", "target");
+
+    const Spread launch = Of<G>(game, [](const G& r) { return r.launchMs; });
+    const Spread launchMinimal = Of<M>(minimal, [](const M& r) { return r.launchMs; });
+    const double launchRatio = launch.median / launchMinimal.median;
+    Row("launch to first frame, ms", Text(launch, "%.0f"), Text(launchMinimal, "%.0f"),
+        Format("%.2fx minimal", launchRatio), Verdict(launchRatio <= 1.3) + " (<= 1.3x)");
+
+    const Spread peak = Of<G>(game, [](const G& r) { return r.peakMiB; });
+    const Spread peakMinimal = Of<M>(minimal, [](const M& r) { return r.peakMiB; });
+    const double peakRatio = peak.median / peakMinimal.median;
+    Row("peak resident memory, MiB", Text(peak, "%.1f"), Text(peakMinimal, "%.1f"),
+        Format("%.2fx minimal", peakRatio), Verdict(peakRatio <= 1.3) + " (<= 1.3x)");
+    if (launchOnly)
+        return;
+
+    const auto rest = [&](const char* what, const std::function<Rest(const G&)>& of) {
+        const Spread cpu = Of<G>(game, [&](const G& r) { return of(r).cpuPercent; });
+        const Spread wakeUps = Of<G>(game, [&](const G& r) { return of(r).wakeUps; });
+        const Spread cpuMinimal = Of<M>(minimal, [](const M& r) { return r.atRest.cpuPercent; });
+        const Spread wakeUpsMinimal = Of<M>(minimal, [](const M& r) { return r.atRest.wakeUps; });
+        Row((std::string(what) + ", CPU %").c_str(), Text(cpu, "%.2f"), Text(cpuMinimal, "%.2f"),
+            "", Verdict(cpu.max < 0.005) + " (0.0 %)");
+        Row((std::string(what) + ", wake-ups").c_str(), Text(wakeUps, "%.0f"),
+            Text(wakeUpsMinimal, "%.0f"), "", Verdict(wakeUps.max == 0) + " (none)");
+    };
+    rest("10 s at rest on the panel", [](const G& r) { return r.onPanel; });
+    rest("10 s at rest after the deal", [](const G& r) { return r.afterDeal; });
+
+    const auto animation = [&](const char* what, double nominal,
+                               const std::function<Animation(const G&)>& of) {
+        const Spread real = Of<G>(game, [&](const G& r) { return of(r).realMs; });
+        const Spread cpu = Of<G>(game, [&](const G& r) { return of(r).cpuPercent; });
+        const double off = (real.median - nominal) / nominal * 100.0;
+        Row((std::string(what) + ", real ms").c_str(), Text(real, "%.0f"), "",
+            Format("%+.1f %% of ", off) + Format("%.0f ms", nominal),
+            Verdict(std::abs(off) <= 2.0) + " (within 2 %)");
+        Row((std::string(what) + ", CPU %").c_str(), Text(cpu, "%.1f"), "", "",
+            Verdict(cpu.median < 5.0) + " (< 5 %)");
+    };
+    animation("opening deal", kOpeningDealMs, [](const G& r) { return r.openingDeal; });
+    animation("one deal flight", kDealFlightMs, [](const G& r) { return r.dealFlight; });
+
+    Row("click to inverted card, ms",
+        Text(Of<G>(game, [](const G& r) { return r.clickToInvertedMs; }), "%.1f"), "", "", "");
+}
+
+} // namespace measure

@@ -1,0 +1,51 @@
+// One run of each program, from its launch to its kill, and the figures it yields.
+#pragma once
+
+#include "Display.h"
+
+#include <string>
+
+namespace measure {
+
+// Seconds each figure at rest is taken over.
+constexpr int kRestSeconds = 10;
+
+// The opening deal, from the choice on the panel to the last row's landing: the rows leave at
+// the 50 ms ticks 50, 800, 1550 and 2300 (the tick that meets a landing still finds the
+// flight running), and each flight of four takes 35 frames of 20 ms.
+constexpr double kOpeningDealMs = 3000;
+// One row of four from its first frame to its last: frames 1 to 35, 20 ms apart.
+constexpr double kDealFlightMs = 680;
+
+struct Rest {
+    double cpuPercent = 0; // of one core
+    double wakeUps = 0;    // context switches of all threads over the whole rest
+};
+
+struct Animation {
+    double realMs = 0;     // first change on the screen to the last
+    double cpuPercent = 0; // from the click to the last change, of one core
+};
+
+struct GameFigures {
+    double launchMs = 0;
+    double peakMiB = 0;
+    Rest onPanel;
+    Rest afterDeal;
+    Animation openingDeal;
+    Animation dealFlight;
+    double clickToInvertedMs = 0;
+};
+
+struct MinimalFigures {
+    double launchMs = 0;
+    double peakMiB = 0;
+    Rest atRest;
+};
+
+// Each throws std::runtime_error, saying what it waited for, when the screen never shows it.
+// With launchOnly, a run ends at the first frame and takes only the launch time and memory.
+GameFigures MeasureGame(Display& display, const std::string& program, bool launchOnly);
+MinimalFigures MeasureMinimal(Display& display, const std::string& program, bool launchOnly);
+
+} // namespace measure
