@@ -1,5 +1,5 @@
 // The physical floor every frame is set against: one copy of a whole 600 × 500 picture of
-// 32-bit pixels, the least any full repaint must move.
+// 32-bit pixels, the least any full repaint must move; at scale 2, of the 1200 × 1000 one.
 #include "table/Geometry.h"
 
 #include <benchmark/benchmark.h>
@@ -10,7 +10,9 @@
 namespace {
 
 void MemcpyFloor(benchmark::State& run) {
-    constexpr std::size_t kPixels = std::size_t{table::kClientWidth} * table::kClientHeight;
+    const auto scale = static_cast<std::size_t>(run.range(0));
+    const std::size_t kPixels =
+        std::size_t{table::kClientWidth} * table::kClientHeight * scale * scale;
     std::vector<std::uint32_t> from(kPixels, 0x008000);
     std::vector<std::uint32_t> to(kPixels);
     for (auto _ : run) {
@@ -20,6 +22,6 @@ void MemcpyFloor(benchmark::State& run) {
     }
     run.SetBytesProcessed(run.iterations() * static_cast<std::int64_t>(kPixels * 4));
 }
-BENCHMARK(MemcpyFloor);
+BENCHMARK(MemcpyFloor)->ArgName("scale")->ArgsProduct({{1, 2}});
 
 } // namespace

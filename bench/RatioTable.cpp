@@ -1,5 +1,6 @@
-// Runs every benchmark and ends with a table: each figure, its ratio to the memcpy floor
-// measured in the same run, and the target ratio where there is one.
+// Runs every benchmark and ends with a table: each figure, its ratio to the memcpy floor of its
+// scale measured in the same run, the target ratio where there is one, and for scale 2 the
+// ratio to the same benchmark at scale 1.
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -10,6 +11,15 @@
 namespace {
 
 constexpr const char* kFloor = "MemcpyFloor";
+constexpr const char* kScale2 = "scale:2";
+
+// The name at scale 1 of a benchmark at scale 2; empty for any other.
+std::string AtScale1(const std::string& name) {
+    const auto at = name.find(kScale2);
+    if (at == std::string::npos)
+        return {};
+    return name.substr(0, at) + "scale:1" + name.substr(at + std::string(kScale2).size());
+}
 
 // Targets as ratios to the floor, by benchmark family.
 const std::map<std::string, double> kTargets{{"FullRedraw", 4.0}, {"FlightFrame", 2.0}};
@@ -46,24 +56,30 @@ public:
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const auto floor = figures_.find(kFloor);
-        if (floor == figures_.end()) {
+        const auto floor1 = figures_.find(std::string(kFloor) + "/scale:1");
+        const auto floor2 = figures_.find(std::string(kFloor) + "/" + kScale2);
+        if (floor1 == figures_.end() || floor2 == figures_.end()) {
             std::printf("\nno floor measured: run %s too\n", kFloor);
             return;
         }
-        std::printf("\n%-32s %12s %7s %10s %8s\n", "benchmark", "median", "cv", "x floor",
-                    "target");
+        std::printf("\n%-32s %12s %7s %10s %8s %8s\n", "benchmark", "median", "cv", "x floor",
+                    "target", "x 1x");
         for (const std::string& name : order_) {
             const double ns = figures_[name];
-            const double ratio = ns / floor->second;
+            const std::string scale1 = AtScale1(name);
+            const double floor = (scale1.empty() ? floor1 : floor2)->second;
+            const double ratio = ns / floor;
+            const auto same = figures_.find(scale1);
+            const std::string vs1 =
+                same == figures_.end() ? "" : Format(ns / same->second, "%.2fx");
             std::string target = "";
             const auto found = kTargets.find(name.substr(0, name.find('/')));
             if (found != kTargets.end())
                 target = (ratio <= found->second ? "<= " : "OVER ") + Format(found->second, "%g");
             const auto spread = spread_.find(name);
             const std::string cv = spread == spread_.end() ? "" : Format(spread->second, "%.1f%%");
-            std::printf("%-32s %9.2f us %7s %9.2fx %8s\n", name.c_str(), ns / 1000.0, cv.c_str(),
-                        ratio, target.c_str());
+            std::printf("%-32s %9.2f us %7s %9.2fx %8s %8s\n", name.c_str(), ns / 1000.0,
+                        cv.c_str(), ratio, target.c_str(), vs1.c_str());
         }
         for (const auto& [name, why] : skipped_)
             std::printf("skipped %s: %s\n", name.c_str(), why.c_str());
