@@ -11,12 +11,13 @@ using platform::CopyMode;
 
 Table::Table()
     : Image1(kClientWidth, kClientHeight, clGreen), Image2(kClientWidth, kClientHeight, clGreen),
-      Image3(kClientWidth, kClientHeight, clGreen), Image4(kSheetWidth, kSheetHeight),
-      Width(kOuterWidth), Height(kOuterHeight) {}
+      Image3(kClientWidth, kClientHeight, clGreen), Width(kOuterWidth), Height(kOuterHeight) {}
 
 void Table::UseCardSheet(platform::Surface cardSheet) {
     const int scale = cardSheet.Scale();
     Image4 = std::move(cardSheet);
+    if (Image1.Scale() == scale)
+        return;
     for (platform::Surface* image : {&Image1, &Image2, &Image3})
         *image = platform::Surface(kClientWidth, kClientHeight, clGreen, scale);
     backBufferHoldsRedraw_ = false;

@@ -20,7 +20,7 @@ public:
     platform::Surface Image1; // the screen image
     platform::Surface Image2; // the back buffer: every frame is composed here
     platform::Surface Image3; // the snapshot behind a flight
-    platform::Surface Image4; // the card sheet
+    platform::Surface Image4; // the card sheet; empty until one is given
 
     // The form's outer size, read at every use.
     int Width;
@@ -45,7 +45,8 @@ public:
     int h2y2 = 0;
     int t2k = 0;
 
-    // New surfaces at the card sheet's scale: the screen, back buffer and snapshot bare table.
+    // Draws from this card sheet from now on. When its scale differs from the surfaces', the
+    // screen, back buffer and snapshot are made anew at its scale, bare table.
     void UseCardSheet(platform::Surface cardSheet);
 
     // --- Full redraw ---
