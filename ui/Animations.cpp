@@ -1,5 +1,6 @@
 // The deal and its flight, the closing-up with its hand-off to the refill flight, the opening
 // deal and the hint timeout.
+#include "ui/SpokenText.h"
 #include "ui/TForm1.h"
 
 namespace ui {
@@ -32,6 +33,7 @@ void TForm1::kubaru() {
     if (!table.BackBufferHoldsRedraw())
         hyouji();
     state.DealRow();
+    announcement = spoken::RowDealt(state);
     Timer1.Tag = 0;
     table.PlanDealFlight(state);
     Timer1.SetEnabled(true);

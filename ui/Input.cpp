@@ -1,5 +1,6 @@
 // Pointer and keyboard input: what a press on the table means, and the typed credit.
 #include "ui/FormLayout.h"
+#include "ui/SpokenText.h"
 #include "ui/TForm1.h"
 
 #include <string_view>
@@ -67,6 +68,7 @@ void TForm1::Image1MouseDown(int X, int Y) {
     const game::Cell cell{state.mx - 1, state.my - 1};
     if (state.mx >= 1 && state.my >= 1 && state.HoldsCard(cell)) {
         state.trm[cell.column][cell.row] = game::kMarked;
+        announcement = spoken::Marked(state.CardAt(state.CellNumber(cell)));
     } else {
         state.ClearMarks();
         state.han = 0;

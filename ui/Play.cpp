@@ -1,5 +1,6 @@
 // The player's moves: the judgement of two marked cards, undo, and the hints.
 #include "ui/FormLayout.h"
+#include "ui/SpokenText.h"
 #include "ui/TForm1.h"
 
 namespace ui {
@@ -12,6 +13,9 @@ void TForm1::hanbetu() {
         SettleAnimations();
         table.SetHoles(state.RemovePair(*pair));
         Timer2.SetEnabled(true);
+        announcement = spoken::PairTaken(state);
+    } else {
+        announcement = spoken::kNoPair;
     }
     state.ClearMarks();
     // After a removal the closing-up draws the table instead.
@@ -30,15 +34,21 @@ void TForm1::N4Click() {
     SettleAnimations();
     state.Undo();
     hyouji();
+    cursor.ToFirstCard();
+    announcement = spoken::Undone(state);
 }
 
 void TForm1::hint() {
     table.ClearBackBuffer();
-    if (!state.FindHint()) {
+    const auto found = state.FindHint();
+    if (!found) {
         dialogs_.ShowMessage(message::kNoCardCanBeTaken);
         return;
     }
     table.ShowHint(state);
+    cursor.ToCell(found->cellNumber);
+    announcement = spoken::Hint(state.CardAt(state.CellNumber(found->first)),
+                                state.CardAt(state.CellNumber(found->second)));
 }
 
 void TForm1::N8Click() {

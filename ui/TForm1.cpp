@@ -2,6 +2,7 @@
 #include "ui/TForm1.h"
 
 #include "ui/FormLayout.h"
+#include "ui/SpokenText.h"
 
 namespace ui {
 
@@ -49,6 +50,7 @@ void TForm1::start() {
     table.timeon = false;
     table.ShowNewGame();
     Panel1 = {true, kPanel1.left, kPanel1.top};
+    cursor.ToFirstCard();
 }
 
 void TForm1::N2Click() {
@@ -62,6 +64,8 @@ void TForm1::N3Click() {
     StopOpeningDeal();
     state.Restart();
     hyouji();
+    cursor.ToFirstCard();
+    announcement = spoken::Restarted(state);
 }
 
 void TForm1::Button1Click() {

@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Timer.h"
 #include "table/Table.h"
+#include "ui/KeyboardCursor.h"
 
 #include <functional>
 #include <string>
@@ -40,6 +41,10 @@ public:
     std::u16string keybuf;
     int ClientWidth = 0;
     int ClientHeight = 0;
+    // The keyboard's place on the table, and what the last move did, in words for a screen
+    // reader; the window takes the words after each event.
+    KeyboardCursor cursor;
+    std::string announcement;
 
     // Closes the main window, which asks the close question first. The window replaces it
     // with its own close; by default the form answers the question itself.
@@ -54,6 +59,17 @@ public:
     void FormKeyPress(char16_t Key);
     void Button1Click();
     void Button2Click();
+
+    // --- The keyboard on the table ---
+    void MoveCursor(CursorKey key);
+    // Space or Return: what a press at the centre of the cursor's card, or of the stock's top
+    // back, does.
+    void PressAtCursor();
+    // The cursor's place on the table as it now stands.
+    CursorPlace CursorAt();
+    // The visible part of a place: a card's strip, the whole last card of a column, the top
+    // back of the stock.
+    platform::Rect PlaceRect(CursorPlace place) const;
 
     // --- Menu commands ---
     void N2Click();

@@ -4,7 +4,9 @@
 #include "ui/FormLayout.h"
 #include "ui/MenuTree.h"
 #include "ui/qt/CardSheet.h"
+#include "ui/qt/TableAccessible.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -26,7 +28,7 @@ QString Text(std::string_view text) {
 MainWindow::MainWindow()
     : timers_([this] { AfterEvent(); }), dialogs_(this, [this] { SyncView(); }),
       random_(&game::ClockSeed), form_(timers_, dialogs_, random_),
-      view_(new TableView(form_.table.Image1, this)), panel_(new ChoicePanel(view_)) {
+      view_(new TableView(form_.table.Image1, form_, this)), panel_(new ChoicePanel(view_)) {
     setWindowTitle(Text(ui::kCaption));
     requestedScale_ = view_->WantedScale();
     form_.table.UseCardSheet(LoadCardSheet(requestedScale_));
@@ -40,6 +42,20 @@ MainWindow::MainWindow()
     BuildMenus();
 
     view_->onMouseDown = [this](int x, int y) { Dispatch([&] { form_.Image1MouseDown(x, y); }); };
+    view_->onCursorKey = [this](ui::CursorKey key) { Dispatch([&] { form_.MoveCursor(key); }); };
+    view_->onPress = [this] { Dispatch([this] { form_.PressAtCursor(); }); };
+    view_->onPressStock = [this] {
+        Dispatch([this] {
+            const platform::Rect stock = form_.PlaceRect({true, 0});
+            form_.Image1MouseDown(stock.left + stock.Width() / 2, stock.top + stock.Height() / 2);
+        });
+    };
+    view_->onFocusIn = [this] { UpdateAccessibility(); };
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&TableAccessibleFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
     // Outside the paint itself, which must not see its picture replaced.
     view_->onScaleMismatch = [this] {
         QMetaObject::invokeMethod(
@@ -87,7 +103,15 @@ void MainWindow::SyncView() {
     if (!dirty.Empty())
         view_->update(dirty.left, dirty.top, dirty.Width(), dirty.Height());
     panel_->move(form_.Panel1.Left, form_.Panel1.Top);
-    panel_->setVisible(form_.Panel1.Visible);
+    if (panel_->isVisibleTo(this) != form_.Panel1.Visible) {
+        panel_->setVisible(form_.Panel1.Visible);
+        // The panel's buttons hold the keyboard while it shows; then the table takes it.
+        if (form_.Panel1.Visible)
+            panel_->Button1->setFocus(Qt::OtherFocusReason);
+        else
+            view_->setFocus(Qt::OtherFocusReason);
+    }
+    view_->SetCursorRect(form_.PlaceRect(form_.CursorAt()));
     if (QAction* n2 = MenuAction("N2"))
         n2->setEnabled(form_.N2.Enabled);
 }
@@ -95,6 +119,15 @@ void MainWindow::SyncView() {
 void MainWindow::AfterEvent() {
     SyncView();
     ApplyRequestedScale();
+    UpdateAccessibility();
+}
+
+void MainWindow::UpdateAccessibility() {
+    // Nothing is built for screen readers until one listens.
+    if (!QAccessible::isActive())
+        return;
+    if (auto* table = dynamic_cast<TableAccessible*>(QAccessible::queryAccessibleInterface(view_)))
+        table->Update();
 }
 
 void MainWindow::RequestScale(int scale) {
@@ -135,13 +168,31 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        menuKey_.Pressed(key->key());
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) {
+            OpenMenuBar();
+            return true;
+        }
         // Every character the key types, Return, Tab, Backspace and Escape included; keys
         // that type nothing (Shift, arrows, function keys) bring no text.
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        for (const QChar character : typed)
+        for (const QChar character : key->text())
             Dispatch([&] { form_.FormKeyPress(character.unicode()); });
     }
+    if (watched == windowHandle() && event->type() == QEvent::KeyRelease) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (menuKey_.Released(key->key()) && !key->isAutoRepeat())
+            OpenMenuBar();
+    }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::OpenMenuBar() {
+    // The menus have no accelerators: F10 or a lone Alt opens the first menu, after which
+    // the arrows move through the bar and its menus, Return chooses and Escape leaves.
+    const QList<QAction*> bar = menuBar()->actions();
+    if (!bar.isEmpty())
+        menuBar()->setActiveAction(bar.first());
 }
 
 } // namespace shell

@@ -6,6 +6,7 @@
 #include "game/RandomSource.h"
 #include "ui/TForm1.h"
 #include "ui/qt/ChoicePanel.h"
+#include "ui/qt/LoneAltKey.h"
 #include "ui/qt/QtDialogs.h"
 #include "ui/qt/QtTimerDriver.h"
 #include "ui/qt/TableView.h"
@@ -47,6 +48,8 @@ private:
         AfterEvent();
     }
     void AfterEvent();
+    void UpdateAccessibility();
+    void OpenMenuBar();
     void ApplyRequestedScale();
     void BuildMenus();
 
@@ -57,6 +60,7 @@ private:
     TableView* view_;
     ChoicePanel* panel_;
     std::map<std::string, QAction*, std::less<>> actions_;
+    LoneAltKey menuKey_;
     bool keyPreviewInstalled_ = false;
     int requestedScale_ = 1;
 };

@@ -1,16 +1,57 @@
-// Painting the screen image and taking presses of any mouse button.
+// Painting the screen image and the cursor's ring, taking presses of any mouse button and the
+// keys that play on the table.
 #include "ui/qt/TableView.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
+#include <optional>
 
 namespace shell {
 
-TableView::TableView(const platform::Surface& image, QWidget* parent) : QWidget(parent) {
+namespace {
+
+std::optional<ui::CursorKey> CursorKeyOf(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+        return ui::CursorKey::Left;
+    case Qt::Key_Right:
+        return ui::CursorKey::Right;
+    case Qt::Key_Up:
+        return ui::CursorKey::Up;
+    case Qt::Key_Down:
+        return ui::CursorKey::Down;
+    case Qt::Key_Home:
+        return ui::CursorKey::Home;
+    case Qt::Key_End:
+        return ui::CursorKey::End;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Two game pixels: a dark line outside a bright one, so the ring shows on the green, on a
+// white card and on an inverted one alike.
+void PaintRing(QPainter& painter, const QRect& rect) {
+    const auto frame = [&](const QRect& r, const QColor& colour) {
+        painter.fillRect(r.left(), r.top(), r.width(), 1, colour);
+        painter.fillRect(r.left(), r.bottom(), r.width(), 1, colour);
+        painter.fillRect(r.left(), r.top(), 1, r.height(), colour);
+        painter.fillRect(r.right(), r.top(), 1, r.height(), colour);
+    };
+    frame(rect, QColor(0, 0, 0));
+    frame(rect.adjusted(1, 1, -1, -1), QColor(255, 200, 0));
+}
+
+} // namespace
+
+TableView::TableView(const platform::Surface& image, ui::TForm1& form, QWidget* parent)
+    : QWidget(parent), form_(form) {
     setFixedSize(image.Width(), image.Height());
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
     Show(image);
 }
 
@@ -19,6 +60,24 @@ void TableView::Show(const platform::Surface& image) {
                     image.DeviceHeight(), image.DeviceWidth() * 4, QImage::Format_RGB32);
     image_.setDevicePixelRatio(image.Scale());
     update();
+}
+
+void TableView::SetCursorRect(const platform::Rect& rect) {
+    const QRect next(rect.left, rect.top, rect.Width(), rect.Height());
+    if (next == cursorRect_)
+        return;
+    if (cursorShown_) {
+        update(cursorRect_);
+        update(next);
+    }
+    cursorRect_ = next;
+}
+
+void TableView::ShowCursorRing(bool shown) {
+    if (shown == cursorShown_)
+        return;
+    cursorShown_ = shown;
+    update(cursorRect_);
 }
 
 void TableView::paintEvent(QPaintEvent* event) {
@@ -32,14 +91,43 @@ void TableView::paintEvent(QPaintEvent* event) {
     painter.drawImage(
         area, image_,
         QRectF(area.x() * scale, area.y() * scale, area.width() * scale, area.height() * scale));
+    if (cursorShown_ && area.intersects(cursorRect_))
+        PaintRing(painter, cursorRect_);
 }
 
 void TableView::mousePressEvent(QMouseEvent* event) {
+    ShowCursorRing(false);
     // On a denser screen a press lands between the game's pixels; it belongs to the one whose
     // square holds it, never to the next one over.
     if (onMouseDown)
         onMouseDown(static_cast<int>(std::floor(event->position().x())),
                     static_cast<int>(std::floor(event->position().y())));
+}
+
+void TableView::keyPressEvent(QKeyEvent* event) {
+    if (const auto key = CursorKeyOf(event->key());
+        key && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        ShowCursorRing(true);
+        if (onCursorKey)
+            onCursorKey(*key);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (onPress)
+            onPress();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void TableView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (onFocusIn)
+        onFocusIn();
 }
 
 } // namespace shell

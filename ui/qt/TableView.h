@@ -1,17 +1,23 @@
-// The screen image on the window: paints the form's Image1 and passes on mouse presses.
+// The screen image on the window: paints the form's Image1, the keyboard cursor's ring over it,
+// and passes on mouse presses and the keys that play on the table.
 #pragma once
 
 #include "platform/Surface.h"
+#include "ui/KeyboardCursor.h"
 
 #include <QImage>
 #include <QWidget>
 #include <functional>
 
+namespace ui {
+class TForm1;
+}
+
 namespace shell {
 
 class TableView : public QWidget {
 public:
-    TableView(const platform::Surface& image, QWidget* parent);
+    TableView(const platform::Surface& image, ui::TForm1& form, QWidget* parent);
 
     // Shows another picture, for instance the same table at another drawing scale.
     void Show(const platform::Surface& image);
@@ -19,16 +25,37 @@ public:
     // logical one (a 150 % screen is then shown the 2 × picture, smoothly scaled down).
     int WantedScale() const { return devicePixelRatioF() > 1.0 ? 2 : 1; }
 
+    ui::TForm1& Form() const { return form_; }
+
+    // The keyboard cursor's ring, in the game's pixels; it shows from the first arrow key
+    // until the next mouse press, and never enters the screen image.
+    void SetCursorRect(const platform::Rect& rect);
+    bool CursorShown() const { return cursorShown_; }
+    QRect CursorRect() const { return cursorRect_; }
+
     std::function<void(int x, int y)> onMouseDown;
+    std::function<void(ui::CursorKey key)> onCursorKey;
+    // Space or Return on the table.
+    std::function<void()> onPress;
+    // The stock's accessible action.
+    std::function<void()> onPressStock;
+    std::function<void()> onFocusIn;
     // Called when a paint finds the screen's density no longer matches the picture's scale.
     std::function<void()> onScaleMismatch;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
+    void ShowCursorRing(bool shown);
+
+    ui::TForm1& form_;
     QImage image_; // Image1's pixels, not copied
+    QRect cursorRect_;
+    bool cursorShown_ = false;
 };
 
 } // namespace shell

@@ -1,0 +1,39 @@
+// The keyboard on the table: the cursor moves by the cards' places, and Space or Return
+// presses where the cursor stands, through the mouse's own handler.
+#include "ui/TForm1.h"
+
+#include <algorithm>
+
+namespace ui {
+
+void TForm1::MoveCursor(CursorKey key) {
+    cursor.Follow(state);
+    cursor.Move(key, state);
+}
+
+CursorPlace TForm1::CursorAt() {
+    cursor.Follow(state);
+    return cursor.Place(state);
+}
+
+platform::Rect TForm1::PlaceRect(CursorPlace place) const {
+    if (place.stock) {
+        // An empty stock keeps the place of its last back.
+        const int left = table::StockBackLeft(std::max(state.StockGroups(), 1));
+        return table::CardRect(left, table::StockTop(table.Height));
+    }
+    const int columns = state.ColumnCount();
+    const int left = table::kTableLeft + table::kCardWidth * (place.cell % columns);
+    const int top = table::kTableTop + table.tatey * (place.cell / columns);
+    // Only the last card of a column shows its full height; the others, their top strip.
+    const bool cardBelow = place.cell + columns < state.TableCount();
+    return {left, top, left + table::kCardWidth,
+            top + (cardBelow ? table.tatey : table::kCardHeight)};
+}
+
+void TForm1::PressAtCursor() {
+    const platform::Rect rect = PlaceRect(CursorAt());
+    Image1MouseDown(rect.left + rect.Width() / 2, rect.top + rect.Height() / 2);
+}
+
+} // namespace ui

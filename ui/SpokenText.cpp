@@ -1,0 +1,72 @@
+// The spoken texts, built from the game state.
+#include "ui/SpokenText.h"
+
+#include <array>
+
+namespace ui::spoken {
+
+namespace {
+
+constexpr std::array<const char*, game::kRanks> kRankNames = {
+    "エース", "2", "3", "4", "5", "6", "7", "8", "9", "10", "ジャック", "クイーン", "キング"};
+constexpr std::array<const char*, game::kSuits> kSuitNames = {"スペード", "クラブ", "ダイヤ",
+                                                              "ハート"};
+
+std::string Counts(const game::GameState& state) {
+    return "場に " + std::to_string(state.TableCount()) + " 枚、山札 " +
+           std::to_string(state.StockCount()) + " 枚";
+}
+
+} // namespace
+
+std::string CardName(int code) {
+    return std::string(kRankNames.at(game::RankOf(code))) + "、" +
+           kSuitNames.at(game::SuitOf(code));
+}
+
+std::string PlaceOf(int cell, int columns) {
+    return std::to_string(cell / columns + 1) + " 行目の " + std::to_string(cell % columns + 1) +
+           " 枚目";
+}
+
+std::string TableDescription(const game::GameState& state) {
+    switch (state.game) {
+    case 1:
+        return "タモレ、" + Counts(state);
+    case 2:
+        return "モンテカルロ、" + Counts(state);
+    default:
+        return Counts(state);
+    }
+}
+
+std::string StockDescription(const game::GameState& state) {
+    const int stock = state.StockCount();
+    return stock == 0 ? "山札なし" : "残り " + std::to_string(stock) + " 枚";
+}
+
+std::string Marked(int code) {
+    return CardName(code) + " を選びました";
+}
+
+std::string PairTaken(const game::GameState& state) {
+    return "ペアを取りました。" + Counts(state);
+}
+
+std::string RowDealt(const game::GameState& state) {
+    return "1 行配りました。" + Counts(state);
+}
+
+std::string Hint(int firstCode, int secondCode) {
+    return "ヒント：" + CardName(firstCode) + " と " + CardName(secondCode);
+}
+
+std::string Undone(const game::GameState& state) {
+    return "元に戻しました。" + Counts(state);
+}
+
+std::string Restarted(const game::GameState& state) {
+    return "ゲームをやり直しました。" + Counts(state);
+}
+
+} // namespace ui::spoken

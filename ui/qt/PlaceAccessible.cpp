@@ -1,0 +1,84 @@
+// A card or the stock, read from the form at the moment a screen reader asks.
+#include "ui/qt/PlaceAccessible.h"
+
+#include "table/Geometry.h"
+#include "ui/SpokenText.h"
+#include "ui/TForm1.h"
+#include "ui/qt/TableAccessible.h"
+#include "ui/qt/TableView.h"
+
+namespace shell {
+
+namespace {
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+bool PlaceAccessible::IsStock() const {
+    return index_ >= table_->Form().state.TableCount();
+}
+
+QWindow* PlaceAccessible::window() const {
+    return table_->window();
+}
+
+QAccessibleInterface* PlaceAccessible::parent() const {
+    return table_;
+}
+
+QString PlaceAccessible::text(QAccessible::Text kind) const {
+    const game::GameState& state = table_->Form().state;
+    if (kind == QAccessible::Name)
+        return IsStock() ? QString::fromUtf8(ui::spoken::kStockName)
+                         : Text(ui::spoken::CardName(state.CardAt(index_)));
+    if (kind == QAccessible::Description) {
+        if (!announcement_.isEmpty())
+            return announcement_;
+        return IsStock() ? Text(ui::spoken::StockDescription(state))
+                         : Text(ui::spoken::PlaceOf(index_, state.ColumnCount()));
+    }
+    return {};
+}
+
+QRect PlaceAccessible::rect() const {
+    ui::CursorPlace place;
+    place.stock = IsStock();
+    place.cell = index_;
+    const platform::Rect area = table_->Form().PlaceRect(place);
+    const TableView* view = table_->View();
+    return {view->mapToGlobal(QPoint(area.left, area.top)), QSize(area.Width(), area.Height())};
+}
+
+QAccessible::State PlaceAccessible::state() const {
+    QAccessible::State state;
+    state.focusable = true;
+    const TableView* view = table_->View();
+    state.focused = view->hasFocus() && table_->IndexOf(table_->Form().CursorAt()) == index_;
+    if (!IsStock()) {
+        const game::GameState& game = table_->Form().state;
+        const game::Cell cell = game.CellAt(index_);
+        state.selectable = true;
+        state.selected = game.trm[cell.column][cell.row] == game::kMarked;
+    }
+    return state;
+}
+
+void* PlaceAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::ActionInterface && IsStock())
+        return static_cast<QAccessibleActionInterface*>(this);
+    return nullptr;
+}
+
+QStringList PlaceAccessible::actionNames() const {
+    return IsStock() ? QStringList{pressAction()} : QStringList{};
+}
+
+void PlaceAccessible::doAction(const QString& name) {
+    if (name == pressAction() && IsStock() && table_->View()->onPressStock)
+        table_->View()->onPressStock();
+}
+
+} // namespace shell
