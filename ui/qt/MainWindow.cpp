@@ -4,6 +4,7 @@
 #include "ui/FormLayout.h"
 #include "ui/MenuTree.h"
 #include "ui/qt/CardSheet.h"
+#include "ui/qt/MenuBarKeys.h"
 #include "ui/qt/TableAccessible.h"
 
 #include <QAccessible>
@@ -67,12 +68,14 @@ MainWindow::MainWindow()
             [this] { Dispatch([this] { form_.Button2Click(); }); });
 
     Dispatch([this] { form_.FormCreate(); });
+    panel_->Button1->setFocus(Qt::OtherFocusReason);
     adjustSize();
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
 void MainWindow::BuildMenus() {
+    setMenuBar(new KeyboardMenuBar(this));
     std::map<std::string_view, QMenu*> menus;
     for (const ui::MenuItem& item : ui::kMenuTree) {
         QAction* action = nullptr;
@@ -169,9 +172,8 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        menuKey_.Pressed(key->key());
         if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) {
-            OpenMenuBar();
+            static_cast<KeyboardMenuBar*>(menuBar())->Enter();
             return true;
         }
         // Every character the key types, Return, Tab, Backspace and Escape included; keys
@@ -179,20 +181,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         for (const QChar character : key->text())
             Dispatch([&] { form_.FormKeyPress(character.unicode()); });
     }
-    if (watched == windowHandle() && event->type() == QEvent::KeyRelease) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (menuKey_.Released(key->key()) && !key->isAutoRepeat())
-            OpenMenuBar();
-    }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void MainWindow::OpenMenuBar() {
-    // The menus have no accelerators: F10 or a lone Alt opens the first menu, after which
-    // the arrows move through the bar and its menus, Return chooses and Escape leaves.
-    const QList<QAction*> bar = menuBar()->actions();
-    if (!bar.isEmpty())
-        menuBar()->setActiveAction(bar.first());
 }
 
 } // namespace shell

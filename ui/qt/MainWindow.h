@@ -6,7 +6,6 @@
 #include "game/RandomSource.h"
 #include "ui/TForm1.h"
 #include "ui/qt/ChoicePanel.h"
-#include "ui/qt/LoneAltKey.h"
 #include "ui/qt/QtDialogs.h"
 #include "ui/qt/QtTimerDriver.h"
 #include "ui/qt/TableView.h"
@@ -49,7 +48,6 @@ private:
     }
     void AfterEvent();
     void UpdateAccessibility();
-    void OpenMenuBar();
     void ApplyRequestedScale();
     void BuildMenus();
 
@@ -60,7 +58,6 @@ private:
     TableView* view_;
     ChoicePanel* panel_;
     std::map<std::string, QAction*, std::less<>> actions_;
-    LoneAltKey menuKey_;
     bool keyPreviewInstalled_ = false;
     int requestedScale_ = 1;
 };

@@ -11,7 +11,8 @@ class TableAccessible;
 
 class PlaceAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    PlaceAccessible(TableAccessible* table, int index) : table_(table), index_(index) {}
+    PlaceAccessible(TableAccessible* table, int index, int serial)
+        : table_(table), index_(index), serial_(serial) {}
 
     bool isValid() const override { return true; }
     QObject* object() const override { return nullptr; }
@@ -36,10 +37,13 @@ public:
     bool IsStock() const;
     // Until the cursor leaves it, the item's description tells what the last move did.
     void SetAnnouncement(const QString& text) { announcement_ = text; }
+    // Tells this item from one made later at the same address.
+    int Serial() const { return serial_; }
 
 private:
     TableAccessible* table_;
     int index_;
+    int serial_;
     QString announcement_;
 };
 

@@ -37,23 +37,30 @@ QString TableAccessible::text(QAccessible::Text kind) const {
 
 std::vector<int> TableAccessible::Contents() const {
     const game::GameState& state = Form().state;
+    constexpr int kStock = -1;
+    // A card's place is told in rows of the game's width.
+    const int width = 1000 * state.ColumnCount();
     std::vector<int> contents;
     for (int cell = 0; cell < state.TableCount(); ++cell)
-        contents.push_back(state.CardAt(cell));
-    contents.push_back(state.StockCount());
-    contents.push_back(state.game);
+        contents.push_back(state.CardAt(cell) + width);
+    contents.push_back(kStock);
     return contents;
 }
 
-void TableAccessible::RebuildIfChanged() const {
+bool TableAccessible::RebuildIfChanged() const {
     std::vector<int> contents = Contents();
-    if (contents == contents_ && !items_.empty())
-        return;
-    for (PlaceAccessible* item : items_)
-        if (item)
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(item));
+    if (contents == contents_)
+        return false;
+    for (std::size_t index = 0; index < items_.size(); ++index) {
+        const bool same = index < contents.size() && contents[index] == contents_[index];
+        if (!same && items_[index]) {
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(items_[index]));
+            items_[index] = nullptr;
+        }
+    }
+    items_.resize(contents.size(), nullptr);
     contents_ = std::move(contents);
-    items_.assign(static_cast<std::size_t>(Form().state.TableCount()) + 1, nullptr);
+    return true;
 }
 
 int TableAccessible::childCount() const {
@@ -67,7 +74,7 @@ QAccessibleInterface* TableAccessible::child(int index) const {
         return nullptr;
     PlaceAccessible*& item = items_[static_cast<std::size_t>(index)];
     if (!item) {
-        item = new PlaceAccessible(const_cast<TableAccessible*>(this), index);
+        item = new PlaceAccessible(const_cast<TableAccessible*>(this), index, nextSerial_++);
         QAccessible::registerAccessibleInterface(item);
     }
     return item;
@@ -99,33 +106,28 @@ QAccessibleInterface* TableAccessible::focusChild() const {
 }
 
 void TableAccessible::Update() {
-    const std::vector<int> before = contents_;
-    RebuildIfChanged();
-    const bool rebuilt = contents_ != before;
-    if (rebuilt) {
-        announcedItem_ = nullptr;
+    if (RebuildIfChanged()) {
         QAccessibleEvent reorder(View(), QAccessible::ObjectReorder);
         QAccessible::updateAccessibility(&reorder);
     }
 
     const bool hasFocus = View()->hasFocus();
-    const int index = IndexOf(Form().CursorAt());
-    auto* item = static_cast<PlaceAccessible*>(child(index));
-    if (hasFocus && (rebuilt || index != focusedIndex_ || !hadFocus_)) {
-        if (announcedItem_ && announcedItem_ != item)
-            announcedItem_->SetAnnouncement({});
+    auto* item = static_cast<PlaceAccessible*>(child(IndexOf(Form().CursorAt())));
+    if (hasFocus && item->Serial() != focusedSerial_) {
+        // What the last moves did belongs to the item they were spoken on.
+        for (PlaceAccessible* other : items_)
+            if (other)
+                other->SetAnnouncement({});
         QAccessibleEvent focus(item, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }
-    focusedIndex_ = index;
-    hadFocus_ = hasFocus;
+    focusedSerial_ = hasFocus ? item->Serial() : 0;
 
     std::string& announcement = Form().announcement;
     if (announcement.empty())
         return;
     if (hasFocus) {
         item->SetAnnouncement(QString::fromStdString(announcement));
-        announcedItem_ = item;
         QAccessibleEvent spoken(item, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&spoken);
     }

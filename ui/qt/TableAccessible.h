@@ -39,16 +39,17 @@ public:
     int IndexOf(ui::CursorPlace place) const;
 
 private:
-    // The cards on the table, the stock's count and the game, as they were when the items
-    // were made; the items are made anew whenever this changes.
+    // What each item stands for: a card at its place in a game, or the stock. An item is made
+    // anew when what its index stands for changes; the others stay, so a screen reader that
+    // holds one is never told of it twice.
     std::vector<int> Contents() const;
-    void RebuildIfChanged() const;
+    // True when any item was made anew.
+    bool RebuildIfChanged() const;
 
     mutable std::vector<int> contents_;
     mutable std::vector<PlaceAccessible*> items_;
-    int focusedIndex_ = -1;
-    bool hadFocus_ = false;
-    PlaceAccessible* announcedItem_ = nullptr;
+    mutable int nextSerial_ = 1;
+    int focusedSerial_ = 0;
 };
 
 // Gives the table view its list; installed once with QAccessible::installFactory.
