@@ -8,6 +8,8 @@ PACKAGES := cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
 # Qt's Wayland platform, so the game runs natively there; the compositor its test runs in, and
 # the session and accessibility buses through which that test presses menu items and buttons.
 PACKAGES += qt6-wayland weston dbus-daemon at-spi2-core
+# The screen reader that the keyboard-only test plays under.
+PACKAGES += orca
 # The validators of the desktop entry, the metadata and the manual page.
 PACKAGES += desktop-file-utils appstream man-db groff-base
 # What building the Debian package needs besides the build's own packages.

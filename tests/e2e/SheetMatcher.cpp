@@ -29,6 +29,23 @@ int Sheet::Differences(const QImage& view, const QRect& place, QPoint from, bool
                             place.size() * scale, inverted, limit);
 }
 
+QRect FindView(const QImage& screen) {
+    std::vector<int> rows(screen.height());
+    std::vector<int> columns(screen.width());
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x)
+            if (screen.pixel(x, y) == kGreen) {
+                ++rows[y];
+                ++columns[x];
+            }
+    QRect view;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x)
+            if (rows[y] >= 100 && columns[x] >= 100)
+                view |= QRect(x, y, 1, 1);
+    return view;
+}
+
 Seen Sheet::Identify(const QImage& view, const QRect& place) const {
     for (const bool inverted : {false, true})
         for (int card = 0; card < kDeckSize; ++card)

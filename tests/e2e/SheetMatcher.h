@@ -25,6 +25,10 @@ struct Seen {
     bool inverted = false;
 };
 
+// Where the table's green fills whole rows and columns of a screenshot: the view. Lone pixels of
+// that green elsewhere (an icon, say) do not count. In device pixels.
+QRect FindView(const QImage& screen);
+
 class Sheet {
 public:
     bool Load(const QString& path);

@@ -1,6 +1,7 @@
 // The window from the keyboard alone, and what it tells a screen reader, on the offscreen
 // platform: the menu bar's keys, the focus, the cursor's ring, keys against clicks pixel for
 // pixel, and the table's accessible list after every kind of move.
+#include "table/Geometry.h"
 #include "ui/SpokenText.h"
 #include "ui/qt/MainWindow.h"
 
@@ -10,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
+#include <optional>
 
 namespace {
 
@@ -28,6 +30,25 @@ bool WaitUntilStill(shell::MainWindow& window) {
     return QTest::qWaitFor([&] { return !window.Form().Animating(); }, 20000);
 }
 
+// Where a mouse player would press a card: near the top of its strip, not at its centre.
+QPoint CardPoint(const ui::TForm1& form, int cell) {
+    const int columns = form.state.ColumnCount();
+    return {table::kTableLeft + table::kCardWidth * (cell % columns) + 10,
+            table::kTableTop + form.table.tatey * (cell / columns) + 5};
+}
+
+QPoint StockPoint(const ui::TForm1& form) {
+    return {table::StockBackLeft(form.state.StockGroups()) + 10,
+            table::StockTop(table::kOuterHeight) + 10};
+}
+
+// The first pair the hint search would show, looked for on a copy of the game.
+std::optional<game::HintFind> SomePair(const game::GameState& state) {
+    game::GameState copy = state;
+    copy.hij = 0;
+    return copy.FindHint();
+}
+
 } // namespace
 
 class KeyboardShellTest : public QObject {
@@ -41,6 +62,57 @@ class KeyboardShellTest : public QObject {
     void MenuKey(Qt::Key key) {
         QWidget* popup = QApplication::activePopupWidget();
         QTest::keyClick(popup ? popup : QApplication::focusWidget(), key);
+    }
+
+    void WalkTo(int cell) {
+        Key(Qt::Key_Home);
+        for (int step = 0; step < cell; ++step)
+            Key(Qt::Key_Right);
+    }
+
+    QAccessibleInterface* Table() { return QAccessible::queryAccessibleInterface(window->View()); }
+
+    // Every item of the table's list against the cards the form has on its table.
+    void CheckAccessibleTable() {
+        const ui::TForm1& form = window->Form();
+        QAccessibleInterface* table = Table();
+        QVERIFY(table);
+        QCOMPARE(table->role(), QAccessible::List);
+        QCOMPARE(table->text(QAccessible::Name), QString("場"));
+        QCOMPARE(table->text(QAccessible::Description),
+                 Text(ui::spoken::TableDescription(form.state)));
+        const int cards = form.state.TableCount();
+        QCOMPARE(table->childCount(), cards + 1);
+        const QAccessibleInterface* focused = table->focusChild();
+        for (int cell = 0; cell < cards; ++cell) {
+            QAccessibleInterface* item = table->child(cell);
+            QCOMPARE(item->role(), QAccessible::ListItem);
+            const QString name = Text(ui::spoken::CardName(form.state.CardAt(cell)));
+            if (item == focused)
+                QVERIFY(item->text(QAccessible::Name).endsWith(name));
+            else
+                QCOMPARE(item->text(QAccessible::Name), name);
+            QCOMPARE(item->text(QAccessible::Description),
+                     Text(ui::spoken::PlaceOf(cell, form.state.ColumnCount())));
+            const game::Cell place = form.state.CellAt(cell);
+            QCOMPARE(item->state().selected,
+                     form.state.trm[place.column][place.row] == game::kMarked);
+            QCOMPARE(table->indexOfChild(item), cell);
+        }
+        QAccessibleInterface* stock = table->child(cards);
+        QVERIFY(stock->text(QAccessible::Name).endsWith(QString("山札")));
+        QCOMPARE(stock->text(QAccessible::Description),
+                 Text(ui::spoken::StockDescription(form.state)));
+        QVERIFY(stock->actionInterface());
+        QCOMPARE(stock->actionInterface()->actionNames(),
+                 QStringList{QAccessibleActionInterface::pressAction()});
+    }
+
+    // What the focused item says of the last move: its name up to its own.
+    QString Spoken() {
+        QAccessibleInterface* focused = Table()->focusChild();
+        const QString name = focused ? focused->text(QAccessible::Name) : QString();
+        return name.section(QStringLiteral("。"), 0, -2);
     }
 
     void ChooseTamoreByKeys() {
@@ -63,6 +135,9 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), window->Panel()->Button1);
         Key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), window->Panel()->Button2);
+        Key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->Panel()->Button1);
+        Key(Qt::Key_Tab);
         Key(Qt::Key_Space);
         QVERIFY(WaitUntilStill(*window));
         QCOMPARE(window->Form().state.game, 2);
@@ -109,6 +184,123 @@ private slots:
         MenuKey(Qt::Key_Return);
         QVERIFY(hinted);
         QCOMPARE(QApplication::focusWidget(), window->View());
+    }
+
+    void cursorRingShowsFromTheFirstArrowUntilAMousePress() {
+        ChooseTamoreByKeys();
+        const platform::Surface before = window->Form().table.Image1;
+        QVERIFY(!window->View()->CursorShown());
+        Key(Qt::Key_Space); // a key press acts, but shows no ring
+        QVERIFY(!window->View()->CursorShown());
+        Key(Qt::Key_Right);
+        QVERIFY(window->View()->CursorShown());
+        QCOMPARE(window->View()->CursorRect(),
+                 QRect(91, 20, 71, 96 * 0 + window->Form().table.tatey));
+        QTest::mouseClick(window->View(), Qt::LeftButton, {}, QPoint(300, 480));
+        QVERIFY(!window->View()->CursorShown());
+        Key(Qt::Key_Left);
+        QVERIFY(window->View()->CursorShown());
+        // The ring is drawn over the view, never into the screen image.
+        window->Form().state.ClearMarks();
+        window->Form().hyouji();
+        QVERIFY(SamePixels(window->Form().table.Image1, before));
+        const QImage shown = window->View()->grab().toImage();
+        QCOMPARE(shown.pixelColor(20, 20), QColor(0, 0, 0));
+        QCOMPARE(shown.pixelColor(21, 21), QColor(255, 200, 0));
+    }
+
+    // The same game played by keys in one window and by clicks in another leaves the same
+    // screen image after every step: choosing, marking, taking pairs, dealing.
+    void keysAndClicksPlayAlike() {
+        shell::MainWindow clicked;
+        clicked.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&clicked));
+        clicked.Form().state = window->Form().state;
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        ui::TForm1& keys = window->Form();
+
+        const auto alike = [&](const char* step) {
+            QVERIFY(WaitUntilStill(*window));
+            QVERIFY(WaitUntilStill(clicked));
+            QVERIFY2(SamePixels(keys.table.Image1, clicked.Form().table.Image1), step);
+            QCOMPARE(keys.state.nokori, clicked.Form().state.nokori);
+            QCOMPARE(keys.state.dan, clicked.Form().state.dan);
+        };
+        Key(Qt::Key_Space);
+        clicked.Panel()->Button1->click();
+        alike("choice");
+        for (int move = 0; move < 8 && !keys.state.StockEmpty(); ++move) {
+            if (const auto pair = SomePair(keys.state)) {
+                for (const game::Cell cell : {pair->first, pair->second}) {
+                    const int number = keys.state.CellNumber(cell);
+                    const QPoint point = CardPoint(clicked.Form(), number);
+                    WalkTo(number);
+                    alike("walk");
+                    Key(move % 2 ? Qt::Key_Return : Qt::Key_Space);
+                    QTest::mouseClick(clicked.View(), Qt::LeftButton, {}, point);
+                    alike("press on a card");
+                }
+            } else {
+                Key(Qt::Key_End);
+                Key(Qt::Key_End);
+                Key(Qt::Key_Space);
+                QTest::mouseClick(clicked.View(), Qt::LeftButton, {}, StockPoint(clicked.Form()));
+                alike("press on the stock");
+            }
+        }
+        QVERIFY(keys.state.kiroku.size() >= 4);
+    }
+
+    void accessibleTableFollowsEveryMove() {
+        QVERIFY(Table()); // as a screen reader would, from the start
+        ChooseTamoreByKeys();
+        ui::TForm1& form = window->Form();
+        CheckAccessibleTable();
+        QCOMPARE(Table()->focusChild(), Table()->child(0));
+
+        // A deal through the stock's action.
+        const int dan = form.state.dan;
+        Table()
+            ->child(form.state.TableCount())
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(WaitUntilStill(*window));
+        QCOMPARE(form.state.dan, dan + 1);
+        CheckAccessibleTable();
+
+        // A mark, then a removal: the cards' items are made anew, the spoken move is the
+        // focused item's description.
+        auto pair = SomePair(form.state);
+        while (!pair && !form.state.StockEmpty()) {
+            Key(Qt::Key_End);
+            Key(Qt::Key_End);
+            Key(Qt::Key_Space);
+            QVERIFY(WaitUntilStill(*window));
+            pair = SomePair(form.state);
+        }
+        if (!pair)
+            QSKIP("this deal has no pair to take");
+        const int first = form.state.CellNumber(pair->first);
+        WalkTo(first);
+        Key(Qt::Key_Space);
+        QCOMPARE(Spoken(), Text(ui::spoken::CardName(form.state.CardAt(first)) + " を選びました"));
+        QVERIFY(Table()->focusChild()->state().selected);
+        CheckAccessibleTable();
+        WalkTo(form.state.CellNumber(pair->second));
+        Key(Qt::Key_Space);
+        QCOMPARE(Spoken(), Text(ui::spoken::PairTaken(form.state)));
+        CheckAccessibleTable();
+        QVERIFY(WaitUntilStill(*window));
+        CheckAccessibleTable();
+
+        window->MenuAction("N4")->trigger();
+        QCOMPARE(Spoken(), Text(ui::spoken::Undone(form.state)));
+        QCOMPARE(Table()->focusChild(), Table()->child(0));
+        CheckAccessibleTable();
+        window->MenuAction("N3")->trigger();
+        CheckAccessibleTable();
+        QCOMPARE(form.state.TableCount(), 12);
     }
 };
 

@@ -27,7 +27,7 @@
 #include <vector>
 
 using namespace e2e;
-using wayland_test::Accessible;
+using accessibility::Accessible;
 
 namespace {
 
@@ -38,25 +38,6 @@ QString shotDir;
 constexpr int kTimeoutMs = 20000;
 const QString kSocket = QStringLiteral("tamore-test");
 
-// Where the table's green fills whole rows and columns of the screenshot: the view. Lone
-// pixels of that green elsewhere (an icon, say) do not count. In device pixels.
-QRect FindView(const QImage& screen) {
-    std::vector<int> rows(screen.height());
-    std::vector<int> columns(screen.width());
-    for (int y = 0; y < screen.height(); ++y)
-        for (int x = 0; x < screen.width(); ++x)
-            if (screen.pixel(x, y) == kGreen) {
-                ++rows[y];
-                ++columns[x];
-            }
-    QRect view;
-    for (int y = 0; y < screen.height(); ++y)
-        for (int x = 0; x < screen.width(); ++x)
-            if (rows[y] >= 100 && columns[x] >= 100)
-                view |= QRect(x, y, 1, 1);
-    return view;
-}
-
 } // namespace
 
 class OnWayland : public QObject {
@@ -66,7 +47,7 @@ class OnWayland : public QObject {
     QTemporaryDir runtimeDir_;
     QProcess weston_;
     QProcess tamore_;
-    wayland_test::AccessibilityBus accessibility_;
+    accessibility::AccessibilityBus accessibility_;
     int shotNumber_ = 0;
 
     QProcessEnvironment WaylandEnvironment() const {

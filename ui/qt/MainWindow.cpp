@@ -68,6 +68,7 @@ MainWindow::MainWindow()
             [this] { Dispatch([this] { form_.Button2Click(); }); });
 
     Dispatch([this] { form_.FormCreate(); });
+    view_->setFocusPolicy(Qt::NoFocus);
     panel_->Button1->setFocus(Qt::OtherFocusReason);
     adjustSize();
     if (const QScreen* screen = this->screen())
@@ -108,7 +109,9 @@ void MainWindow::SyncView() {
     panel_->move(form_.Panel1.Left, form_.Panel1.Top);
     if (panel_->isVisibleTo(this) != form_.Panel1.Visible) {
         panel_->setVisible(form_.Panel1.Visible);
-        // The panel's buttons hold the keyboard while it shows; then the table takes it.
+        // The panel's buttons hold the keyboard, and its tab order, while it shows; then the
+        // table takes it.
+        view_->setFocusPolicy(form_.Panel1.Visible ? Qt::NoFocus : Qt::StrongFocus);
         if (form_.Panel1.Visible)
             panel_->Button1->setFocus(Qt::OtherFocusReason);
         else
@@ -126,10 +129,8 @@ void MainWindow::AfterEvent() {
 }
 
 void MainWindow::UpdateAccessibility() {
-    // Nothing is built for screen readers until one listens.
-    if (!QAccessible::isActive())
-        return;
-    if (auto* table = dynamic_cast<TableAccessible*>(QAccessible::queryAccessibleInterface(view_)))
+    // Nothing is built for screen readers until one asks for the table.
+    if (TableAccessible* table = view_->Accessible())
         table->Update();
 }
 

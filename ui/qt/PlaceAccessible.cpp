@@ -31,12 +31,12 @@ QAccessibleInterface* PlaceAccessible::parent() const {
 
 QString PlaceAccessible::text(QAccessible::Text kind) const {
     const game::GameState& state = table_->Form().state;
-    if (kind == QAccessible::Name)
-        return IsStock() ? QString::fromUtf8(ui::spoken::kStockName)
-                         : Text(ui::spoken::CardName(state.CardAt(index_)));
+    if (kind == QAccessible::Name) {
+        const QString name = IsStock() ? QString::fromUtf8(ui::spoken::kStockName)
+                                       : Text(ui::spoken::CardName(state.CardAt(index_)));
+        return announcement_.isEmpty() ? name : announcement_ + QStringLiteral("。") + name;
+    }
     if (kind == QAccessible::Description) {
-        if (!announcement_.isEmpty())
-            return announcement_;
         return IsStock() ? Text(ui::spoken::StockDescription(state))
                          : Text(ui::spoken::PlaceOf(index_, state.ColumnCount()));
     }

@@ -35,7 +35,8 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
     bool IsStock() const;
-    // Until the cursor leaves it, the item's description tells what the last move did.
+    // Until the cursor leaves it, the item's name tells first what the last move did, then
+    // what it is: 「ペアを取りました。場に 18 枚、山札 30 枚。9、クラブ」.
     void SetAnnouncement(const QString& text) { announcement_ = text; }
     // Tells this item from one made later at the same address.
     int Serial() const { return serial_; }

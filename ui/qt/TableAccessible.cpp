@@ -8,9 +8,14 @@
 
 namespace shell {
 
-TableAccessible::TableAccessible(TableView* view) : QAccessibleWidget(view, QAccessible::List) {}
+TableAccessible::TableAccessible(TableView* view)
+    : QAccessibleWidget(view, QAccessible::List), view_(view) {
+    view->SetAccessible(this);
+}
 
 TableAccessible::~TableAccessible() {
+    if (view_)
+        view_->SetAccessible(nullptr);
     for (PlaceAccessible* item : items_)
         if (item)
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(item));
@@ -21,7 +26,7 @@ ui::TForm1& TableAccessible::Form() const {
 }
 
 TableView* TableAccessible::View() const {
-    return static_cast<TableView*>(widget());
+    return view_;
 }
 
 QString TableAccessible::text(QAccessible::Text kind) const {
@@ -112,26 +117,36 @@ void TableAccessible::Update() {
     }
 
     const bool hasFocus = View()->hasFocus();
-    auto* item = static_cast<PlaceAccessible*>(child(IndexOf(Form().CursorAt())));
+    const int index = IndexOf(Form().CursorAt());
+    std::string& announcement = Form().announcement;
+    if (hasFocus && !announcement.empty()) {
+        // Qt 6.4 tells a screen reader of a new name or description without its text, so a
+        // move is spoken the one way that works: the focus moves to a new item at the same
+        // place, whose name begins with what the move did.
+        Renew(index);
+        static_cast<PlaceAccessible*>(child(index))
+            ->SetAnnouncement(QString::fromStdString(announcement));
+        announcement.clear();
+    }
+    // Said while the menu bar held the keys, it waits for the table to have them back.
+
+    auto* item = static_cast<PlaceAccessible*>(child(index));
     if (hasFocus && item->Serial() != focusedSerial_) {
-        // What the last moves did belongs to the item they were spoken on.
+        // What a move did belongs to the item it was spoken on.
         for (PlaceAccessible* other : items_)
-            if (other)
+            if (other && other != item)
                 other->SetAnnouncement({});
         QAccessibleEvent focus(item, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }
     focusedSerial_ = hasFocus ? item->Serial() : 0;
+}
 
-    std::string& announcement = Form().announcement;
-    if (announcement.empty())
-        return;
-    if (hasFocus) {
-        item->SetAnnouncement(QString::fromStdString(announcement));
-        QAccessibleEvent spoken(item, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&spoken);
-    }
-    announcement.clear();
+void TableAccessible::Renew(int index) {
+    PlaceAccessible*& item = items_.at(static_cast<std::size_t>(index));
+    if (item)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(item));
+    item = nullptr;
 }
 
 QAccessibleInterface* TableAccessibleFactory(const QString&, QObject* object) {

@@ -30,11 +30,13 @@ public:
     QAccessibleInterface* focusChild() const override;
 
     // After each event: new items when the cards on the table changed, the focus on the
-    // cursor's item, and what the move did, spoken as that item's new description.
+    // cursor's item, and what the move did, spoken as the start of that item's name.
     void Update();
 
     ui::TForm1& Form() const;
     TableView* View() const;
+    // The view is going: its list stops asking it anything.
+    void ForgetView() { view_ = nullptr; }
     // The item's index for a place of the cursor: the card's cell, or the stock after the cards.
     int IndexOf(ui::CursorPlace place) const;
 
@@ -45,7 +47,9 @@ private:
     std::vector<int> Contents() const;
     // True when any item was made anew.
     bool RebuildIfChanged() const;
+    void Renew(int index);
 
+    TableView* view_;
     mutable std::vector<int> contents_;
     mutable std::vector<PlaceAccessible*> items_;
     mutable int nextSerial_ = 1;

@@ -2,6 +2,8 @@
 // keys that play on the table.
 #include "ui/qt/TableView.h"
 
+#include "ui/qt/TableAccessible.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -53,6 +55,11 @@ TableView::TableView(const platform::Surface& image, ui::TForm1& form, QWidget* 
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     Show(image);
+}
+
+TableView::~TableView() {
+    if (accessible_)
+        accessible_->ForgetView();
 }
 
 void TableView::Show(const platform::Surface& image) {

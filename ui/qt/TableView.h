@@ -15,9 +15,12 @@ class TForm1;
 
 namespace shell {
 
+class TableAccessible;
+
 class TableView : public QWidget {
 public:
     TableView(const platform::Surface& image, ui::TForm1& form, QWidget* parent);
+    ~TableView() override;
 
     // Shows another picture, for instance the same table at another drawing scale.
     void Show(const platform::Surface& image);
@@ -26,6 +29,9 @@ public:
     int WantedScale() const { return devicePixelRatioF() > 1.0 ? 2 : 1; }
 
     ui::TForm1& Form() const { return form_; }
+    // The view's accessible list, once a screen reader has asked for it; else null.
+    TableAccessible* Accessible() const { return accessible_; }
+    void SetAccessible(TableAccessible* accessible) { accessible_ = accessible; }
 
     // The keyboard cursor's ring, in the game's pixels; it shows from the first arrow key
     // until the next mouse press, and never enters the screen image.
@@ -53,6 +59,7 @@ private:
     void ShowCursorRing(bool shown);
 
     ui::TForm1& form_;
+    TableAccessible* accessible_ = nullptr;
     QImage image_; // Image1's pixels, not copied
     QRect cursorRect_;
     bool cursorShown_ = false;

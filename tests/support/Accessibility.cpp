@@ -1,4 +1,5 @@
-// The few AT-SPI calls the test needs: names, children and an object's first action.
+// The few AT-SPI calls the tests need: names, descriptions, roles, states, children and an
+// object's first action.
 #include "Accessibility.h"
 
 #include <QDBusArgument>
@@ -8,13 +9,15 @@
 #include <QDBusObjectPath>
 #include <QDBusReply>
 #include <QDBusVariant>
+#include <algorithm>
 
-namespace wayland_test {
+namespace accessibility {
 
 namespace {
 
 constexpr auto kRootPath = "/org/a11y/atspi/accessible/root";
 constexpr auto kAccessible = "org.a11y.atspi.Accessible";
+constexpr int kCallTimeoutMs = 2000;
 
 } // namespace
 
@@ -28,20 +31,50 @@ bool AccessibilityBus::Connect() {
     return bus_.isConnected();
 }
 
-QString AccessibilityBus::Name(const Accessible& object) const {
+QString AccessibilityBus::StringProperty(const Accessible& object, const char* property) const {
     QDBusMessage get = QDBusMessage::createMethodCall(object.service, object.path,
                                                       "org.freedesktop.DBus.Properties", "Get");
-    get << QString(kAccessible) << QString("Name");
-    const QDBusMessage reply = bus_.call(get, QDBus::Block, 2000);
+    get << QString(kAccessible) << QString(property);
+    const QDBusMessage reply = bus_.call(get, QDBus::Block, kCallTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return {};
     return reply.arguments().first().value<QDBusVariant>().variant().toString();
 }
 
+QString AccessibilityBus::Name(const Accessible& object) const {
+    return StringProperty(object, "Name");
+}
+
+QString AccessibilityBus::Description(const Accessible& object) const {
+    return StringProperty(object, "Description");
+}
+
+QString AccessibilityBus::RoleName(const Accessible& object) const {
+    const QDBusMessage call =
+        QDBusMessage::createMethodCall(object.service, object.path, kAccessible, "GetRoleName");
+    const QDBusMessage reply = bus_.call(call, QDBus::Block, kCallTimeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return {};
+    return reply.arguments().first().toString();
+}
+
+quint64 AccessibilityBus::States(const Accessible& object) const {
+    const QDBusMessage call =
+        QDBusMessage::createMethodCall(object.service, object.path, kAccessible, "GetState");
+    const QDBusMessage reply = bus_.call(call, QDBus::Block, kCallTimeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return 0;
+    const QList<uint> words = qdbus_cast<QList<uint>>(reply.arguments().first());
+    quint64 states = 0;
+    for (int word = 0; word < std::min<int>(words.size(), 2); ++word)
+        states |= quint64(words[word]) << (32 * word);
+    return states;
+}
+
 QList<Accessible> AccessibilityBus::Children(const Accessible& object) const {
     const QDBusMessage call =
         QDBusMessage::createMethodCall(object.service, object.path, kAccessible, "GetChildren");
-    const QDBusMessage reply = bus_.call(call, QDBus::Block, 2000);
+    const QDBusMessage reply = bus_.call(call, QDBus::Block, kCallTimeoutMs);
     QList<Accessible> children;
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return children;
@@ -69,10 +102,16 @@ std::optional<Accessible> AccessibilityBus::Application(const QString& name) con
 
 std::optional<Accessible> AccessibilityBus::Find(const Accessible& root,
                                                  const QString& name) const {
+    return Find(root, [&](const Accessible& object) { return Name(object).startsWith(name); });
+}
+
+std::optional<Accessible>
+AccessibilityBus::Find(const Accessible& root,
+                       const std::function<bool(const Accessible&)>& wanted) const {
     QList<Accessible> waiting{root};
     for (int visited = 0; !waiting.isEmpty() && visited < 2000; ++visited) {
         const Accessible object = waiting.takeFirst();
-        if (Name(object).startsWith(name))
+        if (wanted(object))
             return object;
         waiting = Children(object) + waiting;
     }
@@ -86,4 +125,4 @@ void AccessibilityBus::Press(const Accessible& object) const {
     bus_.asyncCall(press);
 }
 
-} // namespace wayland_test
+} // namespace accessibility

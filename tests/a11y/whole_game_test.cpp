@@ -1,0 +1,651 @@
+// A whole game of タモレ played as a player without sight plays it: the table is read from the
+// accessibility bus alone (the list 場, its cards' names, places and states), every move is
+// made with keys alone, and the game must end in success or with no pair left, as the tree
+// tells. Every move is checked against the tree before and after it.
+//
+// Usage: whole_game_test TAMORE [QtTest options]
+// Run it on an X display (xvfb-run) inside its own session bus (dbus-run-session), which the
+// accessibility bus hangs off.
+
+#include "Accessibility.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <utility>
+
+using accessibility::AccessibilityBus;
+using accessibility::Accessible;
+using accessibility::State;
+
+namespace {
+
+QString tamorePath;
+
+constexpr int kDeckSize = 52;
+constexpr int kStepTimeoutMs = 20000;
+// The tree must hold still this long to count as settled.
+constexpr int kStillMs = 1000;
+// The longest a move's flight runs: the tree changes at its start, and presses meanwhile are
+// dropped.
+constexpr int kPairAnimationMs = 3000;
+constexpr int kDealAnimationMs = 1000;
+// How long a press may take to show in the tree before it counts as dropped.
+constexpr int kPressShowsMs = 1500;
+constexpr int kPressTries = 4;
+// More moves than any deal can take: every pair and every row.
+constexpr int kMaxMoves = 100;
+
+const QStringList kRanks = {"エース", "2", "3",  "4",        "5",        "6",     "7",
+                            "8",      "9", "10", "ジャック", "クイーン", "キング"};
+const QStringList kSuits = {"スペード", "クラブ", "ダイヤ", "ハート"};
+const QString kTableName = QStringLiteral("場");
+const QString kStockName = QStringLiteral("山札");
+const QString kSuccess = QStringLiteral("成功しました");
+const QStringList kNoPair = {QStringLiteral("とれるカードがありません"),
+                             QStringLiteral("取れるカードがありません")};
+
+// The rank of a card's name (「8、ハート」), or -1 when the name is not a card's.
+int RankOf(const QString& name) {
+    const QStringList parts = name.split(QStringLiteral("、"));
+    if (parts.size() != 2 || !kSuits.contains(parts[1]))
+        return -1;
+    return static_cast<int>(kRanks.indexOf(parts[0]));
+}
+
+QString PlaceText(int index, int columns) {
+    return QStringLiteral("%1 行目の %2 枚目").arg(index / columns + 1).arg(index % columns + 1);
+}
+
+struct Place {
+    Accessible object;
+    QString name;
+    QString description;
+    quint64 states = 0;
+};
+
+// The list 場 as read at one moment.
+struct Table {
+    QString description;
+    QString game;
+    int onTable = -1;
+    int inStock = -1;
+    int columns = 0;
+    QList<Place> cards; // in deal order
+    Place stock;
+    // Children described by something other than their place or count, though they do not
+    // have the focus: what a screen reader would read out of turn.
+    QStringList strayDescriptions;
+
+    QStringList Names() const {
+        QStringList names;
+        for (const Place& card : cards)
+            names << card.name;
+        return names;
+    }
+    int Total() const { return onTable + inStock; }
+    QString Counts() const {
+        return QStringLiteral("場に %1 枚、山札 %2 枚").arg(onTable).arg(inStock);
+    }
+    // Two touching cards of equal rank, the first in deal order.
+    std::optional<std::pair<int, int>> FindPair() const {
+        const int count = static_cast<int>(cards.size());
+        for (int a = 0; a < count; ++a)
+            for (int b = a + 1; b < count; ++b)
+                if (std::abs(a % columns - b % columns) <= 1 &&
+                    std::abs(a / columns - b / columns) <= 1 &&
+                    RankOf(cards[a].name) == RankOf(cards[b].name))
+                    return std::pair{a, b};
+        return std::nullopt;
+    }
+    QString Describe(int index) const {
+        return QStringLiteral("%1 (%2)").arg(cards[index].name, PlaceText(index, columns));
+    }
+};
+
+} // namespace
+
+class WholeGame : public QObject {
+    Q_OBJECT
+
+    QProcess tamore_;
+    AccessibilityBus bus_;
+    Accessible application_;
+    Accessible list_;
+    bool broken_ = false;
+    Table table_; // as last settled
+    int moves_ = 0;
+    int pairs_ = 0;
+    int droppedPresses_ = 0;
+    std::optional<Accessible> endBox_;
+    QStringList strayDescriptions_;
+
+    QString Run(const QString& program, const QStringList& arguments, bool* ok = nullptr) {
+        QProcess process;
+        process.start(program, arguments);
+        const bool finished = process.waitForFinished(10000);
+        if (ok)
+            *ok =
+                finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    }
+    void Keys(const QStringList& keys) {
+        Run("xdotool", QStringList{"key", "--delay", "30"} + keys);
+    }
+
+    QString ProgramGone() {
+        if (tamore_.state() == QProcess::Running)
+            return {};
+        return QStringLiteral("tamore is no longer running (exit code %1); its output:\n%2")
+            .arg(tamore_.exitCode())
+            .arg(QString::fromLocal8Bit(tamore_.readAll()).right(4000));
+    }
+
+    // Polls `done` until it gives a value, the time is up or the program has gone.
+    template <class T>
+    std::optional<T> WaitFor(int timeoutMs, const std::function<std::optional<T>()>& done) {
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            if (!ProgramGone().isEmpty())
+                return std::nullopt;
+            if (std::optional<T> value = done())
+                return value;
+            QTest::qWait(100);
+        } while (clock.elapsed() < timeoutMs);
+        return std::nullopt;
+    }
+
+    // What a glance at the table gives: its description and its children's names.
+    QStringList Glance() const {
+        QStringList seen{bus_.Description(list_)};
+        for (const Accessible& child : bus_.Children(list_))
+            seen << bus_.Name(child);
+        return seen;
+    }
+
+    // Reads the whole list and checks it is a table: its description names the game and the
+    // counts, one child per card and the stock last, every card named as a card once, every
+    // card but the focused one described by its place. Empty when all holds.
+    QString Read(Table& table) const {
+        table = Table();
+        table.description = bus_.Description(list_);
+        static const QRegularExpression counts(
+            QStringLiteral("^(タモレ|モンテカルロ)、場に (\\d+) 枚、山札 (\\d+) 枚$"));
+        const QRegularExpressionMatch match = counts.match(table.description);
+        if (!match.hasMatch())
+            return QStringLiteral("the table's description is 「%1」").arg(table.description);
+        table.game = match.captured(1);
+        table.columns = table.game == QStringLiteral("タモレ") ? 4 : 5;
+        table.onTable = match.captured(2).toInt();
+        table.inStock = match.captured(3).toInt();
+
+        const QList<Accessible> children = bus_.Children(list_);
+        QList<Place> places;
+        for (const Accessible& child : children)
+            places.append({child, bus_.Name(child), bus_.Description(child), bus_.States(child)});
+        if (bus_.Description(list_) != table.description)
+            return QStringLiteral("the table changed while it was read");
+        if (places.size() != table.onTable + 1)
+            return QStringLiteral("「%1」 but the list has %2 children")
+                .arg(table.description)
+                .arg(places.size());
+        // The focused child may speak the last move before its own name; any other child
+        // that does is recorded.
+        QStringList strayNames;
+        for (int index = 0; index < places.size(); ++index) {
+            Place& place = places[index];
+            if (!place.name.contains(QStringLiteral("。")))
+                continue;
+            if (!AccessibilityBus::Has(place.states, State::Focused))
+                strayNames << QStringLiteral("child %1 is named 「%2」 without the focus")
+                                  .arg(index)
+                                  .arg(place.name);
+            place.name = place.name.section(QStringLiteral("。"), -1);
+        }
+        table.stock = places.takeLast();
+        table.cards = places;
+
+        QStringList problems;
+        table.strayDescriptions = strayNames;
+        int focused = 0;
+        int focusedIndex = -1;
+        for (int index = 0; index <= table.cards.size(); ++index)
+            if (AccessibilityBus::Has(
+                    (index < table.cards.size() ? table.cards[index] : table.stock).states,
+                    State::Focused)) {
+                ++focused;
+                focusedIndex = index;
+            }
+        if (focused > 1)
+            problems << QStringLiteral("%1 children are focused").arg(focused);
+        if (table.stock.name != kStockName)
+            problems
+                << QStringLiteral("the last child is 「%1」, not the stock").arg(table.stock.name);
+        const QString stockText = table.inStock == 0
+                                      ? QStringLiteral("山札なし")
+                                      : QStringLiteral("残り %1 枚").arg(table.inStock);
+        if (!AccessibilityBus::Has(table.stock.states, State::Focused) &&
+            table.stock.description != stockText)
+            table.strayDescriptions
+                << QStringLiteral("the stock is described 「%1」, not 「%2」, with the focus on "
+                                  "child %3")
+                       .arg(table.stock.description, stockText)
+                       .arg(focusedIndex);
+        for (int index = 0; index < table.cards.size(); ++index) {
+            const Place& card = table.cards[index];
+            if (RankOf(card.name) < 0)
+                problems << QStringLiteral("child %1 is named 「%2」").arg(index).arg(card.name);
+            if (table.Names().indexOf(card.name) != index)
+                problems << QStringLiteral("「%1」 is on the table twice").arg(card.name);
+            if (!AccessibilityBus::Has(card.states, State::Selectable))
+                problems << QStringLiteral("「%1」 is not selectable").arg(card.name);
+            if (!AccessibilityBus::Has(card.states, State::Focused) &&
+                card.description != PlaceText(index, table.columns))
+                table.strayDescriptions
+                    << QStringLiteral("child %1 「%2」 is described 「%3」, not 「%4」, with the "
+                                      "focus on child %5")
+                           .arg(index)
+                           .arg(card.name, card.description, PlaceText(index, table.columns))
+                           .arg(focusedIndex);
+        }
+        return problems.join(QStringLiteral("; "));
+    }
+
+    // Waits for the table to hold still for kStillMs, and for `quietMs` to have passed on
+    // `since` (the flight of the last move), then reads it into table_. Empty when it did.
+    QString Settle(const QElapsedTimer& since, int quietMs) {
+        QElapsedTimer clock;
+        clock.start();
+        QStringList previous;
+        qint64 stillSince = 0;
+        QString problem = QStringLiteral("the table never held still");
+        while (clock.elapsed() < kStepTimeoutMs) {
+            if (const QString gone = ProgramGone(); !gone.isEmpty())
+                return gone;
+            const QStringList seen = Glance();
+            if (seen != previous) {
+                previous = seen;
+                stillSince = clock.elapsed();
+            } else if (clock.elapsed() - stillSince >= kStillMs && since.elapsed() >= quietMs) {
+                Table table;
+                problem = Read(table);
+                if (problem.isEmpty()) {
+                    table_ = table;
+                    for (const QString& stray : table.strayDescriptions)
+                        strayDescriptions_ << QStringLiteral("move %1: %2").arg(moves_).arg(stray);
+                    return {};
+                }
+            }
+            QTest::qWait(100);
+        }
+        return problem + QStringLiteral(" (after %1 s)").arg(kStepTimeoutMs / 1000);
+    }
+
+    // The child the cursor stands on, -1 when none, from the states alone.
+    int Focused() const {
+        const QList<Accessible> children = bus_.Children(list_);
+        for (int index = 0; index < children.size(); ++index)
+            if (AccessibilityBus::Has(bus_.States(children[index]), State::Focused))
+                return index;
+        return -1;
+    }
+
+    // Walks the cursor to child `index` of table_ (its stock when past the cards) by keys, as
+    // a player counts places: Home, then down the first column, then along the row.
+    QString WalkTo(int index) {
+        const int count = static_cast<int>(table_.cards.size());
+        QStringList keys{"Home"};
+        if (index >= count) {
+            keys << "End"
+                 << "End";
+        } else {
+            for (int row = 0; row < index / table_.columns; ++row)
+                keys << "Down";
+            for (int column = 0; column < index % table_.columns; ++column)
+                keys << "Right";
+        }
+        Keys(keys);
+        const auto there = WaitFor<bool>(2000, [&]() -> std::optional<bool> {
+            if (Focused() == index)
+                return true;
+            return std::nullopt;
+        });
+        if (there)
+            return {};
+        return QStringLiteral("after %1 the cursor is on child %2, not on child %3")
+            .arg(keys.join(' '))
+            .arg(Focused())
+            .arg(index);
+    }
+
+    bool Selected(int index) const {
+        const QList<Accessible> children = bus_.Children(list_);
+        return index < children.size() &&
+               AccessibilityBus::Has(bus_.States(children[index]), State::Selected);
+    }
+
+    // Presses Space until `shown` holds: a press during the last move's flight is dropped.
+    bool PressUntil(const QString& what, const std::function<bool()>& shown) {
+        for (int attempt = 0; attempt < kPressTries; ++attempt) {
+            Keys({"space"});
+            if (WaitFor<bool>(kPressShowsMs, [&]() -> std::optional<bool> {
+                    if (shown())
+                        return true;
+                    return std::nullopt;
+                }))
+                return true;
+            ++droppedPresses_;
+            qInfo("      the press on %s did not show within %d ms; pressing again",
+                  qPrintable(what), kPressShowsMs);
+        }
+        return false;
+    }
+
+    // A dialog or alert of the program's, open now.
+    std::optional<Accessible> OpenBox() const {
+        for (const Accessible& window : bus_.Children(application_)) {
+            const QString role = bus_.RoleName(window);
+            if (role == QStringLiteral("dialog") || role.startsWith(QStringLiteral("alert")))
+                return window;
+        }
+        return std::nullopt;
+    }
+
+    // Every name inside `box`, depth first.
+    QStringList TextsOf(const Accessible& box) const {
+        QStringList texts;
+        bus_.Find(box, [&](const Accessible& object) {
+            if (const QString name = bus_.Name(object); !name.isEmpty())
+                texts << name;
+            return false;
+        });
+        return texts;
+    }
+
+    // For messages: the roles and names below `root`, one a line, indented by depth.
+    QString Outline(const Accessible& root, int depth = 0) const {
+        QString outline = QStringLiteral("%1%2 「%3」\n")
+                              .arg(QString(depth * 2, ' '), bus_.RoleName(root), bus_.Name(root));
+        if (depth < 6 && bus_.RoleName(root) != "list")
+            for (const Accessible& child : bus_.Children(root))
+                outline += Outline(child, depth + 1);
+        return outline;
+    }
+
+    void Log(const QString& text) { qInfo("%3d  %s", moves_, qPrintable(text)); }
+
+    // Takes the pair (first, second) of table_ with the keys and checks what the tree shows.
+    void TakePair(int first, int second) {
+        const Table before = table_;
+        Log(QStringLiteral("pair %1 + %2").arg(before.Describe(first), before.Describe(second)));
+        QString problem = WalkTo(first);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY2(PressUntil(before.cards[first].name, [&] { return Selected(first); }),
+                 qPrintable(QStringLiteral("「%1」 never showed as selected after Space")
+                                .arg(before.cards[first].name)));
+        problem = WalkTo(second);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        Table marked;
+        problem = Read(marked);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        for (int index = 0; index < marked.cards.size(); ++index)
+            QVERIFY2(AccessibilityBus::Has(marked.cards[index].states, State::Selected) ==
+                         (index == first),
+                     qPrintable(QStringLiteral("with only 「%1」 marked, 「%2」 %3 selected")
+                                    .arg(before.cards[first].name, marked.cards[index].name,
+                                         index == first ? "is not" : "is")));
+        QVERIFY2(marked.Names() == before.Names(), "the table changed when one card was marked");
+
+        QElapsedTimer flight;
+        flight.start();
+        Keys({"space"});
+        const auto taken = WaitFor<bool>(kStepTimeoutMs, [&]() -> std::optional<bool> {
+            Table now;
+            if (Read(now).isEmpty() && now.Total() == before.Total() - 2)
+                return true;
+            return std::nullopt;
+        });
+        QVERIFY2(taken, qPrintable(QStringLiteral("the pair was not taken: 「%1」, before 「%2」")
+                                       .arg(bus_.Description(list_), before.description)));
+        problem = Settle(flight, kPairAnimationMs);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        ++pairs_;
+
+        // The cards behind close up in deal order; the stock refills the end.
+        const int refill = std::min(2, before.inStock);
+        QStringList expected = before.Names();
+        expected.removeAt(second);
+        expected.removeAt(first);
+        const QStringList now = table_.Names();
+        QCOMPARE(table_.inStock, before.inStock - refill);
+        QCOMPARE(table_.onTable, before.onTable - 2 + refill);
+        QVERIFY2(now.mid(0, expected.size()) == expected,
+                 qPrintable(QStringLiteral("the cards did not close up in deal order:\n  before %1"
+                                           "\n  after  %2")
+                                .arg(before.Names().join(' '), now.join(' '))));
+        for (const QString& name : now.mid(expected.size()))
+            QVERIFY2(
+                !before.Names().contains(name),
+                qPrintable(QStringLiteral("the refill 「%1」 was on the table before").arg(name)));
+        for (const Place& card : table_.cards)
+            QVERIFY2(
+                !AccessibilityBus::Has(card.states, State::Selected),
+                qPrintable(QStringLiteral("「%1」 stays selected after the pair").arg(card.name)));
+        Log(QStringLiteral("  -> %1").arg(table_.Counts()));
+    }
+
+    // Deals a row from the stock with the keys and checks the table grew by it.
+    void Deal() {
+        const Table before = table_;
+        const int row = std::min(before.columns, before.inStock);
+        Log(QStringLiteral("deal from the stock (%1 left)").arg(before.inStock));
+        QString problem = WalkTo(static_cast<int>(before.cards.size()));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QElapsedTimer flight;
+        flight.start();
+        QVERIFY2(
+            PressUntil(kStockName, [&] { return bus_.Description(list_) != before.description; }),
+            "Space on the stock dealt nothing");
+        problem = Settle(flight, kDealAnimationMs);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QCOMPARE(table_.onTable, before.onTable + row);
+        QCOMPARE(table_.inStock, before.inStock - row);
+        QVERIFY2(table_.Names().mid(0, before.onTable) == before.Names(),
+                 "the cards on the table changed when a row was dealt");
+        Log(QStringLiteral("  -> %1").arg(table_.Counts()));
+    }
+
+private slots:
+    void initTestCase() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString asan = environment.value("ASAN_OPTIONS");
+        environment.insert("ASAN_OPTIONS",
+                           asan.isEmpty() ? "detect_leaks=0" : asan + ":detect_leaks=0");
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+        tamore_.setProcessEnvironment(environment);
+        tamore_.setProcessChannelMode(QProcess::MergedChannels);
+        tamore_.start(tamorePath, {});
+        QVERIFY2(tamore_.waitForStarted(10000), qPrintable("cannot start " + tamorePath));
+
+        bool ok = false;
+        Run("xdotool", {"version"}, &ok);
+        QVERIFY2(ok, "xdotool does not run");
+        const auto window = WaitFor<QString>(kStepTimeoutMs, [&]() -> std::optional<QString> {
+            const QString id =
+                Run("xdotool", {"search", "--all", "--onlyvisible", "--pid",
+                                QString::number(tamore_.processId()), "--name", "Ver\\.1\\.2"})
+                    .section('\n', 0, 0);
+            if (id.isEmpty())
+                return std::nullopt;
+            return id;
+        });
+        QVERIFY2(ProgramGone().isEmpty(), qPrintable(ProgramGone()));
+        QVERIFY2(window, "no visible window titled \"... Ver.1.2\" appeared");
+        Run("xdotool", {"windowfocus", "--sync", *window}, &ok);
+        QVERIFY2(ok, "cannot focus the window");
+
+        QVERIFY2(bus_.Connect(), "no accessibility bus on the session bus");
+        const auto application = WaitFor<Accessible>(
+            kStepTimeoutMs, [&] { return bus_.Application(QStringLiteral("タモレ")); });
+        QVERIFY2(application, "the program never showed on the accessibility bus");
+        application_ = *application;
+        const auto list = bus_.Find(application_, [&](const Accessible& object) {
+            return bus_.Name(object) == kTableName && bus_.RoleName(object) == "list";
+        });
+        QVERIFY2(list, "no list 「場」 in the program's tree");
+        list_ = *list;
+    }
+
+    void cleanup() {
+        // The game goes on without the panel's button read: Space still reaches it.
+        if (QTest::currentTestFailed() &&
+            qstrcmp(QTest::currentTestFunction(), "theChoiceIsReadable") != 0)
+            broken_ = true;
+    }
+
+    void cleanupTestCase() {
+        qInfo("%d moves, %d pairs taken, %d presses dropped during a flight", moves_, pairs_,
+              droppedPresses_);
+        if (tamore_.state() == QProcess::Running) {
+            tamore_.kill();
+            tamore_.waitForFinished(5000);
+        }
+    }
+
+    // Before a game is chosen the panel's first button has the focus, and a screen reader must
+    // find it there: the choice is the first thing a player hears.
+    void theChoiceIsReadable() {
+        const auto button = bus_.Find(application_, [&](const Accessible& object) {
+            return bus_.Name(object) == QStringLiteral("タモレ") &&
+                   bus_.RoleName(object) == "push button";
+        });
+        QVERIFY2(button, qPrintable("no button タモレ on the panel in\n" + Outline(application_)));
+        QVERIFY2(AccessibilityBus::Has(bus_.States(*button), State::Focused),
+                 "the button タモレ does not have the focus at the start");
+    }
+
+    // Space on the focused button deals four rows of four, and the keys go to the table after.
+    void chooseTamoreWithTheKeyboard() {
+        QElapsedTimer deal;
+        deal.start();
+        Keys({"space"});
+        const QString dealt = QStringLiteral("タモレ、場に 16 枚、山札 36 枚");
+        QVERIFY2(WaitFor<bool>(kStepTimeoutMs,
+                               [&]() -> std::optional<bool> {
+                                   if (bus_.Description(list_) == dealt)
+                                       return true;
+                                   return std::nullopt;
+                               }),
+                 qPrintable(QStringLiteral("the table reads 「%1」, not 「%2」")
+                                .arg(bus_.Description(list_), dealt)));
+        QElapsedTimer lastRow;
+        lastRow.start();
+        const QString problem = Settle(lastRow, kDealAnimationMs);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY2(Focused() >= 0, "after the opening deal no card has the focus");
+        Log(QStringLiteral("opening deal: %1").arg(table_.Names().join(' ')));
+    }
+
+    // Pairs while there are any, rows while the stock lasts, until the game says it is over.
+    void playToTheEnd() {
+        if (broken_)
+            QSKIP("an earlier step failed");
+        while (moves_ < kMaxMoves) {
+            if ((endBox_ = OpenBox()))
+                return;
+            ++moves_;
+            if (const auto pair = table_.FindPair()) {
+                TakePair(pair->first, pair->second);
+            } else if (table_.inStock > 0) {
+                Deal();
+            } else {
+                Log(QStringLiteral("no pair and no stock: waiting for the game's word"));
+                endBox_ = WaitFor<Accessible>(kStepTimeoutMs, [&] { return OpenBox(); });
+                QVERIFY2(endBox_, qPrintable("no pair and an empty stock, but no message in\n" +
+                                             Outline(application_)));
+                return;
+            }
+            if (QTest::currentTestFailed())
+                return;
+            QCOMPARE(table_.Total(), kDeckSize - 2 * pairs_);
+        }
+        QFAIL(qPrintable(QStringLiteral("no end after %1 moves").arg(kMaxMoves)));
+    }
+
+    // The message matches the table: success with no card left, or no pair with the stock
+    // empty and no two touching cards of equal rank. Answering it closes it.
+    void endsConsistently() {
+        if (broken_)
+            QSKIP("an earlier step failed");
+        QVERIFY(endBox_);
+        const QStringList texts = TextsOf(*endBox_);
+        const QString all = texts.join(QStringLiteral(" | "));
+        Log(QStringLiteral("the game says: %1").arg(all));
+        Table end;
+        const QString problem = Read(end);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QString answer;
+        if (all.contains(kSuccess)) {
+            QVERIFY2(end.cards.isEmpty() && end.inStock == 0,
+                     qPrintable("success with " + end.Counts()));
+            answer = QStringLiteral("いいえ");
+        } else {
+            QVERIFY2(std::any_of(kNoPair.begin(), kNoPair.end(),
+                                 [&](const QString& text) { return all.contains(text); }),
+                     qPrintable("the box at the end says neither success nor no pair: " + all));
+            QCOMPARE(end.inStock, 0);
+            if (const auto pair = end.FindPair())
+                QFAIL(qPrintable(QStringLiteral("no pair said, but %1 and %2 touch")
+                                     .arg(end.Describe(pair->first), end.Describe(pair->second))));
+            QVERIFY2(!end.cards.isEmpty(), "no pair said with an empty table");
+        }
+        Log(QStringLiteral("ends with %1").arg(end.Counts()));
+
+        const auto button = bus_.Find(*endBox_, [&](const Accessible& object) {
+            return bus_.RoleName(object) == "push button" &&
+                   (answer.isEmpty() || bus_.Name(object).startsWith(answer));
+        });
+        QVERIFY2(button, qPrintable("no button to answer the box with: " + all));
+        bus_.Press(*button);
+        QVERIFY2(WaitFor<bool>(kStepTimeoutMs,
+                               [&]() -> std::optional<bool> {
+                                   if (!OpenBox())
+                                       return true;
+                                   return std::nullopt;
+                               }),
+                 "the box stayed open after its button was pressed");
+        QVERIFY2(ProgramGone().isEmpty(), qPrintable(ProgramGone()));
+    }
+
+    // Over the whole game, each card and the stock described by its place or count whenever it
+    // does not have the focus.
+    void placesReadAsPlaces() {
+        if (broken_)
+            QSKIP("an earlier step failed");
+        QVERIFY2(strayDescriptions_.isEmpty(), qPrintable(strayDescriptions_.join('\n')));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s TAMORE [QtTest options]\n", argv[0]);
+        return 2;
+    }
+    tamorePath = QString::fromLocal8Bit(argv[1]);
+    // What follows the program's path is QtTest's.
+    argv[1] = argv[0];
+    int count = argc - 1;
+    QCoreApplication application(count, argv + 1);
+    WholeGame test;
+    return QTest::qExec(&test, count, argv + 1);
+}
+
+#include "whole_game_test.moc"
