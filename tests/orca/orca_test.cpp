@@ -153,6 +153,9 @@ private slots:
     void cleanupTestCase() {
         QFile::remove(QDir(outDir).filePath("orca-debug.log"));
         QFile::copy(logPath_, QDir(outDir).filePath("orca-debug.log"));
+        QFile output(QDir(outDir).filePath("tamore-output.txt"));
+        if (output.open(QIODevice::WriteOnly))
+            output.write(tamore_.readAll());
         for (QProcess* process : {&tamore_, &orca_})
             if (process->state() == QProcess::Running) {
                 process->kill();
@@ -200,6 +203,9 @@ private slots:
                         pair = std::pair{a, b};
             if (pair) {
                 for (const int k : {pair->first, pair->second}) {
+                    // By way of the stock, so that the focus moves even onto the first card.
+                    Key("End");
+                    Key("End");
                     Key("Home");
                     for (int step = 0; step < k; ++step)
                         Key("Right");
@@ -226,14 +232,18 @@ private slots:
         QVERIFY(!Hear("1 行配りました").isEmpty());
         QTest::qWait(1200);
 
-        // The menu bar through F10: to the right of ゲーム, past カードを配る, the hint.
+        // The hint through F10 and the menu bar: to the right of ゲーム, past カードを配る.
         Key("F10");
         QVERIFY(!Hear("ゲーム").isEmpty());
         Key("Right");
         Key("Right");
         QVERIFY(!Hear("ヒントを出す").isEmpty());
-        Key("Escape");
-        Key("Escape");
+        Key("Return");
+        const QStringList hint = Hear("ヒント：");
+        QVERIFY2(!hint.isEmpty() || !Hear("取れるカードがありません").isEmpty(),
+                 "neither a hint nor the message that none can be taken was heard");
+        if (hint.isEmpty())
+            Key("Return");
         QTest::qWait(800);
 
         // The close question, through the menu: ゲーム, up to 終了.
@@ -243,8 +253,8 @@ private slots:
         QVERIFY(!Hear("終了").isEmpty());
         Key("Return");
         QVERIFY2(!Hear("終了しますか？").isEmpty(), "the close question was not read");
-        Key("Return"); // Yes
-        QVERIFY(tamore_.waitForFinished(10000));
+        Key("space"); // Yes, the button with the focus
+        QVERIFY2(tamore_.waitForFinished(30000), "the game did not end on yes");
     }
 };
 

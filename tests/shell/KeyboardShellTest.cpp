@@ -171,7 +171,7 @@ private slots:
         QVERIFY(window->Form().keybuf == u"holoni"); // neither key types a character
         while (bar->activeAction())
             MenuKey(Qt::Key_Escape);
-        QCOMPARE(QApplication::focusWidget(), window->View());
+        QTRY_COMPARE(QApplication::focusWidget(), window->View());
 
         // Right twice reaches the hint on the bar; Return chooses it.
         enter();
@@ -183,7 +183,8 @@ private slots:
         connect(window->MenuAction("N8"), &QAction::triggered, this, [&] { hinted = true; });
         MenuKey(Qt::Key_Return);
         QVERIFY(hinted);
-        QCOMPARE(QApplication::focusWidget(), window->View());
+        QTRY_COMPARE(QApplication::focusWidget(), window->View());
+        QCOMPARE(bar->activeAction(), nullptr);
     }
 
     void cursorRingShowsFromTheFirstArrowUntilAMousePress() {

@@ -51,7 +51,11 @@ MainWindow::MainWindow()
             form_.Image1MouseDown(stock.left + stock.Width() / 2, stock.top + stock.Height() / 2);
         });
     };
-    view_->onFocusIn = [this] { UpdateAccessibility(); };
+    // After Qt has told of the view's own focus, so that the card's comes last.
+    view_->onFocusIn = [this] {
+        QMetaObject::invokeMethod(
+            this, [this] { UpdateAccessibility(); }, Qt::QueuedConnection);
+    };
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(&TableAccessibleFactory);
         return true;

@@ -2,6 +2,7 @@
 #include "ui/qt/MenuBarKeys.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
@@ -43,13 +44,22 @@ void KeyboardMenuBar::Enter() {
 
 void KeyboardMenuBar::keyPressEvent(QKeyEvent* event) {
     QMenuBar::keyPressEvent(event);
-    if (!activeAction())
-        GiveBackFocus();
+    // A command on the bar itself stays highlighted once chosen; the keys go back all the same.
+    const bool chosen = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                         event->key() == Qt::Key_Space) &&
+                        activeAction() && !activeAction()->menu();
+    // Once the bar has done with the key, so that nothing it tells of its own item comes
+    // after the focus has gone back.
+    if (!activeAction() || chosen)
+        QMetaObject::invokeMethod(
+            this, [this] { GiveBackFocus(); }, Qt::QueuedConnection);
 }
 
 void KeyboardMenuBar::GiveBackFocus() {
-    if (returnFocus_ && hasFocus())
+    if (returnFocus_ && hasFocus()) {
+        setActiveAction(nullptr);
         returnFocus_->setFocus(Qt::MenuBarFocusReason);
+    }
     returnFocus_ = nullptr;
 }
 
