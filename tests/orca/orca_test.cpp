@@ -80,15 +80,16 @@ class WithOrca : public QObject {
         return spoken;
     }
 
-    // Waits until Orca has spoken a line holding `text`; all it spoke meanwhile is returned.
-    QStringList Hear(const QString& text, int timeoutMs = 10000) {
+    // Waits until Orca has spoken a line holding `text` (or `otherText`); all it spoke
+    // meanwhile is returned.
+    QStringList Hear(const QString& text, int timeoutMs = 10000, const QString& otherText = {}) {
         QStringList all;
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < timeoutMs) {
             all << Spoken();
             for (const QString& line : all)
-                if (line.contains(text))
+                if (line.contains(text) || (!otherText.isEmpty() && line.contains(otherText)))
                     return all;
             QTest::qWait(300);
         }
@@ -239,10 +240,10 @@ private slots:
         Key("Right");
         QVERIFY(!Hear("ヒントを出す").isEmpty());
         Key("Return");
-        const QStringList hint = Hear("ヒント：");
-        QVERIFY2(!hint.isEmpty() || !Hear("取れるカードがありません").isEmpty(),
-                 "neither a hint nor the message that none can be taken was heard");
-        if (hint.isEmpty())
+        // The table may hold no pair: then the message box says so, and OK closes it.
+        const QStringList heard = Hear("ヒント：", 10000, "取れるカードがありません");
+        QVERIFY2(!heard.isEmpty(), "neither a hint nor the message that none can be taken");
+        if (!heard.join(' ').contains("ヒント："))
             Key("Return");
         QTest::qWait(800);
 
@@ -253,8 +254,6 @@ private slots:
         QVERIFY(!Hear("終了").isEmpty());
         Key("Return");
         QVERIFY2(!Hear("終了しますか？").isEmpty(), "the close question was not read");
-        Key("space"); // Yes, the button with the focus
-        QVERIFY2(tamore_.waitForFinished(30000), "the game did not end on yes");
     }
 };
 

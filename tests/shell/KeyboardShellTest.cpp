@@ -255,6 +255,16 @@ private slots:
 
     void accessibleTableFollowsEveryMove() {
         QVERIFY(Table()); // as a screen reader would, from the start
+        // While the panel shows, the list holds the stock and the panel with its buttons.
+        QCOMPARE(Table()->childCount(), 2);
+        QAccessibleInterface* panel = Table()->child(1);
+        QCOMPARE(panel->object(), window->Panel());
+        QCOMPARE(Table()->indexOfChild(panel), 1);
+        QStringList buttons;
+        for (int index = 0; index < panel->childCount(); ++index)
+            if (panel->child(index)->role() == QAccessible::Button)
+                buttons << panel->child(index)->text(QAccessible::Name);
+        QCOMPARE(buttons, (QStringList{"タモレ", "モンテカルロ"}));
         ChooseTamoreByKeys();
         ui::TForm1& form = window->Form();
         CheckAccessibleTable();

@@ -34,7 +34,10 @@ QString PlaceAccessible::text(QAccessible::Text kind) const {
     if (kind == QAccessible::Name) {
         const QString name = IsStock() ? QString::fromUtf8(ui::spoken::kStockName)
                                        : Text(ui::spoken::CardName(state.CardAt(index_)));
-        return announcement_.isEmpty() ? name : announcement_ + QStringLiteral("。") + name;
+        // Only while it has the focus: a move is told to the one who made it, then forgotten.
+        return announcement_.isEmpty() || !PlaceAccessible::state().focused
+                   ? name
+                   : announcement_ + QStringLiteral("。") + name;
     }
     if (kind == QAccessible::Description) {
         return IsStock() ? Text(ui::spoken::StockDescription(state))

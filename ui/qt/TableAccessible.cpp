@@ -68,13 +68,24 @@ bool TableAccessible::RebuildIfChanged() const {
     return true;
 }
 
+QAccessibleInterface* TableAccessible::Panel() const {
+    // The choice panel lies on the table; while it shows, it is the list's last child, so
+    // that its buttons can be found like the cards.
+    for (QWidget* child : View()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible())
+            return QAccessible::queryAccessibleInterface(child);
+    return nullptr;
+}
+
 int TableAccessible::childCount() const {
     RebuildIfChanged();
-    return static_cast<int>(items_.size());
+    return static_cast<int>(items_.size()) + (Panel() ? 1 : 0);
 }
 
 QAccessibleInterface* TableAccessible::child(int index) const {
     RebuildIfChanged();
+    if (index == static_cast<int>(items_.size()))
+        return Panel();
     if (index < 0 || index >= static_cast<int>(items_.size()))
         return nullptr;
     PlaceAccessible*& item = items_[static_cast<std::size_t>(index)];
@@ -90,6 +101,8 @@ int TableAccessible::indexOfChild(const QAccessibleInterface* child) const {
     for (std::size_t index = 0; index < items_.size(); ++index)
         if (items_[index] == child)
             return static_cast<int>(index);
+    if (child && child == Panel())
+        return static_cast<int>(items_.size());
     return -1;
 }
 

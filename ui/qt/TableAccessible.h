@@ -48,6 +48,7 @@ private:
     // True when any item was made anew.
     bool RebuildIfChanged() const;
     void Renew(int index);
+    QAccessibleInterface* Panel() const;
 
     TableView* view_;
     mutable std::vector<int> contents_;
