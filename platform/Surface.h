@@ -4,6 +4,9 @@
 //
 // A surface has a drawing scale of 1 or 2: it holds scale × scale device pixels for each of
 // the game's pixels, while every rectangle, size and pixel read below is in the game's pixels.
+//
+// A picture costs no memory until it needs its own pixels: a new or wholly filled one is one
+// colour, and a wrapped one reads pixels kept elsewhere (the program's card sheet) in place.
 #pragma once
 
 #include <cstdint>
@@ -44,7 +47,12 @@ enum class CopyMode {
 class Surface {
 public:
     Surface() = default;
+    // All of one colour; its pixels are made when a drawing first changes only part of it.
     Surface(int width, int height, Colour fill = 0, int scale = 1);
+    // A read-only picture over DeviceWidth() × DeviceHeight() opaque pixels that outlive it,
+    // row by row: nothing is copied and only the rows drawn from are ever read. Drawing into
+    // it first gives it a copy of its own.
+    static Surface Wrap(const DevicePixel* pixels, int width, int height, int scale);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -58,19 +66,23 @@ public:
                   CopyMode mode = CopyMode::SRCCOPY);
 
     // The colour of the game's pixel (x, y).
-    Colour Pixel(int x, int y) const {
-        return pixels_[DeviceIndex(x * scale_, y * scale_)] & kColourBits;
-    }
+    Colour Pixel(int x, int y) const { return DevicePixelAt(x * scale_, y * scale_) & kColourBits; }
     void SetPixel(int x, int y, Colour colour);
     bool operator==(const Surface& other) const;
 
     // The stored pixels, row by row: DeviceWidth() × DeviceHeight() of them.
     int DeviceWidth() const { return width_ * scale_; }
     int DeviceHeight() const { return height_ * scale_; }
-    DevicePixel DevicePixelAt(int x, int y) const { return pixels_[DeviceIndex(x, y)]; }
-    const DevicePixel* Bits() const { return pixels_.data(); }
+    DevicePixel DevicePixelAt(int x, int y) const {
+        const DevicePixel* pixels = Stored();
+        return pixels ? pixels[DeviceIndex(x, y)] : uniform_;
+    }
+    // Makes the pixels of a picture of one colour; a wrapped picture's stay where they are.
+    const DevicePixel* Bits() const;
     // For filling the picture from outside; every pixel written must keep kOpaque set.
-    DevicePixel* Bits() { return pixels_.data(); }
+    DevicePixel* Bits();
+    // Whether the picture holds pixels of its own (memory), rather than one colour or a wrap.
+    bool OwnsPixels() const { return !pixels_.empty(); }
 
     // The part changed since the last call, in the game's pixels; the shell repaints just that.
     Rect TakeDirtyRect();
@@ -82,11 +94,20 @@ private:
                static_cast<std::size_t>(x);
     }
     void MarkDirty(const Rect& rect);
+    // The pixels to read: its own, the wrapped ones, or none while it is all uniform_.
+    const DevicePixel* Stored() const { return OwnsPixels() ? pixels_.data() : wrapped_; }
+    // Gives the picture pixels of its own, with what it showed so far.
+    void MakeOwnPixels() const;
+    // Fills the device pixels of r with one stored pixel value.
+    void Fill(const Rect& r, DevicePixel pixel);
 
     int width_ = 0;
     int height_ = 0;
     int scale_ = 1;
-    std::vector<DevicePixel> pixels_;
+    // Made on first need, also from a const look at the bits: the picture stays the same.
+    mutable std::vector<DevicePixel> pixels_;
+    const DevicePixel* wrapped_ = nullptr;
+    DevicePixel uniform_ = kOpaque;
     Rect dirty_{};
 };
 

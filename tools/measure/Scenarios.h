@@ -45,7 +45,9 @@ struct MinimalFigures {
 
 // Each throws std::runtime_error, saying what it waited for, when the screen never shows it.
 // With launchOnly, a run ends at the first frame and takes only the launch time and memory.
-GameFigures MeasureGame(Display& display, const std::string& program, bool launchOnly);
-MinimalFigures MeasureMinimal(Display& display, const std::string& program, bool launchOnly);
+// At scale 2 (QT_SCALE_FACTOR=2) every length on the screen is twice the game's.
+GameFigures MeasureGame(Display& display, const std::string& program, int scale, bool launchOnly);
+MinimalFigures MeasureMinimal(Display& display, const std::string& program, int scale,
+                              bool launchOnly);
 
 } // namespace measure

@@ -11,7 +11,6 @@ namespace shell {
 TableView::TableView(const platform::Surface& image, QWidget* parent) : QWidget(parent) {
     setFixedSize(image.Width(), image.Height());
     setAttribute(Qt::WA_OpaquePaintEvent);
-    Show(image);
 }
 
 void TableView::Show(const platform::Surface& image) {

@@ -11,6 +11,7 @@ namespace shell {
 
 class TableView : public QWidget {
 public:
+    // Sized for the image; it shows nothing until Show.
     TableView(const platform::Surface& image, QWidget* parent);
 
     // Shows another picture, for instance the same table at another drawing scale.
