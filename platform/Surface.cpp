@@ -28,29 +28,72 @@ Surface::Surface(int width, int height, Colour fill, int scale)
 Surface Surface::Wrap(const DevicePixel* pixels, int width, int height, int scale) {
     Surface surface(width, height, 0, scale);
     surface.wrapped_ = pixels;
+    surface.heldBottom_ = height;
     return surface;
 }
 
-const DevicePixel* Surface::Bits() const {
-    if (!Stored())
-        MakeOwnPixels();
-    return Stored();
+Surface::Surface(const Surface& other)
+    : width_(other.width_), height_(other.height_), scale_(other.scale_), wrapped_(other.wrapped_),
+      uniform_(other.uniform_), heldTop_(other.heldTop_), heldBottom_(other.heldBottom_),
+      dirty_(other.dirty_) {
+    if (!other.pixels_)
+        return;
+    pixels_ = std::make_unique_for_overwrite<DevicePixel[]>(DeviceCount());
+    const std::size_t from = DeviceIndex(0, heldTop_ * scale_);
+    const std::size_t to = DeviceIndex(0, heldBottom_ * scale_);
+    std::copy(other.pixels_.get() + from, other.pixels_.get() + to, pixels_.get() + from);
+}
+
+Surface& Surface::operator=(const Surface& other) {
+    if (this != &other)
+        *this = Surface(other);
+    return *this;
 }
 
 DevicePixel* Surface::Bits() {
-    MakeOwnPixels();
-    return pixels_.data();
+    Hold(0, height_);
+    return pixels_.get();
 }
 
-void Surface::MakeOwnPixels() const {
-    if (OwnsPixels())
-        return;
-    const std::size_t count =
-        static_cast<std::size_t>(DeviceWidth()) * static_cast<std::size_t>(DeviceHeight());
+const DevicePixel* Surface::Storage() {
     if (wrapped_)
-        pixels_.assign(wrapped_, wrapped_ + count);
-    else
-        pixels_.assign(count, uniform_);
+        Hold(0, height_);
+    else if (!pixels_)
+        pixels_ = std::make_unique_for_overwrite<DevicePixel[]>(DeviceCount());
+    return pixels_.get();
+}
+
+void Surface::Hold(int top, int bottom) {
+    if (wrapped_) {
+        pixels_ = std::make_unique_for_overwrite<DevicePixel[]>(DeviceCount());
+        std::copy(wrapped_, wrapped_ + DeviceCount(), pixels_.get());
+        wrapped_ = nullptr;
+        return;
+    }
+    // One row more on either side than drawn into, so that a window smoothing the picture
+    // at its band's edge reads the uniform colour, not unwritten memory.
+    top = std::max(0, top - 1);
+    bottom = std::min(height_, bottom + 1);
+    if (top >= bottom)
+        return;
+    if (!pixels_)
+        pixels_ = std::make_unique_for_overwrite<DevicePixel[]>(DeviceCount());
+    if (heldTop_ >= heldBottom_) {
+        FillDeviceRows(top * scale_, bottom * scale_, uniform_);
+    } else {
+        if (top < heldTop_)
+            FillDeviceRows(top * scale_, heldTop_ * scale_, uniform_);
+        if (bottom > heldBottom_)
+            FillDeviceRows(heldBottom_ * scale_, bottom * scale_, uniform_);
+        top = std::min(top, heldTop_);
+        bottom = std::max(bottom, heldBottom_);
+    }
+    heldTop_ = top;
+    heldBottom_ = bottom;
+}
+
+void Surface::FillDeviceRows(int top, int bottom, DevicePixel pixel) {
+    std::fill(pixels_.get() + DeviceIndex(0, top), pixels_.get() + DeviceIndex(0, bottom), pixel);
 }
 
 void Surface::FillRect(const Rect& rect, Colour colour) {
@@ -62,17 +105,17 @@ void Surface::FillRect(const Rect& rect, Colour colour) {
 }
 
 void Surface::Fill(const Rect& r, DevicePixel pixel) {
-    // Filled whole, a picture without pixels of its own needs none yet.
-    if (!OwnsPixels() && r == ClipRect()) {
+    // Filled whole, the picture is one colour again; its storage stays for the next drawing.
+    if (r == ClipRect()) {
         wrapped_ = nullptr;
         uniform_ = pixel;
+        heldTop_ = heldBottom_ = 0;
         return;
     }
-    MakeOwnPixels();
+    Hold(r.top, r.bottom);
     const auto width = static_cast<std::ptrdiff_t>(r.Width() * scale_);
     for (int y = r.top * scale_; y < r.bottom * scale_; ++y)
-        std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(DeviceIndex(r.left * scale_, y)),
-                    width, pixel);
+        std::fill_n(pixels_.get() + DeviceIndex(r.left * scale_, y), width, pixel);
 }
 
 void Surface::CopyRect(const Rect& dest, const Surface& source, const Rect& sourceRect,
@@ -87,25 +130,28 @@ void Surface::CopyRect(const Rect& dest, const Surface& source, const Rect& sour
     if (s.Empty())
         return;
     const Rect d{s.left + dx, s.top + dy, s.right + dx, s.bottom + dy};
-    if (!source.Stored()) {
-        const DevicePixel colour = source.uniform_;
-        Fill(d, mode == CopyMode::SRCCOPY ? colour : colour ^ kColourBits);
-        MarkDirty(d);
-        return;
-    }
-    MakeOwnPixels();
-    // Read after MakeOwnPixels: a wrapped picture copied into itself now reads its own copy.
-    const DevicePixel* sourceBits = source.Stored();
+    // After Hold: a wrapped picture copied into itself reads its own copy from then on.
+    Hold(d.top, d.bottom);
     // Rows go bottom-up when a copy within one picture moves down, so no row is read after
     // it has been written; memmove takes care of overlap within a row. Two pictures never
     // overlap, and memcpy is the cheaper copy (by far under the address sanitizer).
     const bool bottomUp = &source == this && dy > 0;
     const auto width = static_cast<std::size_t>(s.Width() * scale_);
     const int rows = s.Height() * scale_;
+    // Most copies read stored rows only: then without a look at each row.
+    const bool allHeld = s.top >= source.heldTop_ && s.bottom <= source.heldBottom_;
+    const DevicePixel* sourceBits = source.pixels_ ? source.pixels_.get() : source.wrapped_;
     for (int i = 0; i < rows; ++i) {
         const int y = bottomUp ? s.bottom * scale_ - 1 - i : s.top * scale_ + i;
-        const DevicePixel* from = sourceBits + source.DeviceIndex(s.left * scale_, y);
-        DevicePixel* to = pixels_.data() + DeviceIndex((s.left + dx) * scale_, y + dy * scale_);
+        DevicePixel* to = pixels_.get() + DeviceIndex((s.left + dx) * scale_, y + dy * scale_);
+        const DevicePixel* sourceRow =
+            allHeld ? sourceBits + source.DeviceIndex(0, y) : source.DeviceRow(y);
+        if (!sourceRow) {
+            const DevicePixel colour = source.uniform_;
+            std::fill_n(to, width, mode == CopyMode::SRCCOPY ? colour : colour ^ kColourBits);
+            continue;
+        }
+        const DevicePixel* from = sourceRow + s.left * scale_;
         if (mode == CopyMode::SRCCOPY && &source != this) {
             std::memcpy(to, from, width * sizeof(DevicePixel));
         } else if (mode == CopyMode::SRCCOPY) {
@@ -128,20 +174,21 @@ void Surface::SetPixel(int x, int y, Colour colour) {
 bool Surface::operator==(const Surface& other) const {
     if (width_ != other.width_ || height_ != other.height_ || scale_ != other.scale_)
         return false;
-    const std::size_t count =
-        static_cast<std::size_t>(DeviceWidth()) * static_cast<std::size_t>(DeviceHeight());
-    const DevicePixel* mine = Stored();
-    const DevicePixel* theirs = other.Stored();
-    if (count == 0)
-        return true;
-    if (mine && theirs)
-        return std::equal(mine, mine + count, theirs);
-    if (!mine && !theirs)
-        return uniform_ == other.uniform_;
-    // One colour against stored pixels.
-    const DevicePixel* stored = mine ? mine : theirs;
-    const DevicePixel colour = mine ? other.uniform_ : uniform_;
-    return std::all_of(stored, stored + count, [colour](DevicePixel p) { return p == colour; });
+    const auto width = static_cast<std::size_t>(DeviceWidth());
+    for (int y = 0; y < DeviceHeight(); ++y) {
+        const DevicePixel* mine = DeviceRow(y);
+        const DevicePixel* theirs = other.DeviceRow(y);
+        const auto all = [width](const DevicePixel* row, DevicePixel colour) {
+            return std::all_of(row, row + width, [colour](DevicePixel p) { return p == colour; });
+        };
+        const bool same = mine && theirs ? std::equal(mine, mine + width, theirs)
+                          : mine         ? all(mine, other.uniform_)
+                          : theirs       ? all(theirs, uniform_)
+                                         : uniform_ == other.uniform_;
+        if (!same)
+            return false;
+    }
+    return true;
 }
 
 Rect Surface::TakeDirtyRect() {

@@ -6,11 +6,13 @@
 // the game's pixels, while every rectangle, size and pixel read below is in the game's pixels.
 //
 // A picture costs no memory until it needs its own pixels: a new or wholly filled one is one
-// colour, and a wrapped one reads pixels kept elsewhere (the program's card sheet) in place.
+// colour, then only the band of rows drawn into is stored; a wrapped one reads pixels kept
+// elsewhere (the program's card sheet) in place.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace platform {
 
@@ -47,12 +49,16 @@ enum class CopyMode {
 class Surface {
 public:
     Surface() = default;
-    // All of one colour; its pixels are made when a drawing first changes only part of it.
+    // All of one colour; memory is taken only for the rows a drawing first changes in part.
     Surface(int width, int height, Colour fill = 0, int scale = 1);
     // A read-only picture over DeviceWidth() × DeviceHeight() opaque pixels that outlive it,
-    // row by row: nothing is copied and only the rows drawn from are ever read. Drawing into
-    // it first gives it a copy of its own.
+    // row by row: nothing is copied and only what is drawn from is ever read. Drawing into it
+    // first gives it a copy of its own.
     static Surface Wrap(const DevicePixel* pixels, int width, int height, int scale);
+    Surface(const Surface& other);
+    Surface& operator=(const Surface& other);
+    Surface(Surface&&) noexcept = default;
+    Surface& operator=(Surface&&) noexcept = default;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -74,15 +80,23 @@ public:
     int DeviceWidth() const { return width_ * scale_; }
     int DeviceHeight() const { return height_ * scale_; }
     DevicePixel DevicePixelAt(int x, int y) const {
-        const DevicePixel* pixels = Stored();
-        return pixels ? pixels[DeviceIndex(x, y)] : uniform_;
+        const DevicePixel* row = DeviceRow(y);
+        return row ? row[x] : uniform_;
     }
-    // Makes the pixels of a picture of one colour; a wrapped picture's stay where they are.
-    const DevicePixel* Bits() const;
-    // For filling the picture from outside; every pixel written must keep kOpaque set.
+    // Every pixel stored, for filling the picture from outside; every pixel written must keep
+    // kOpaque set.
     DevicePixel* Bits();
-    // Whether the picture holds pixels of its own (memory), rather than one colour or a wrap.
-    bool OwnsPixels() const { return !pixels_.empty(); }
+
+    // For a window that shows the picture without making all of its pixels: the storage, which
+    // stays in place as long as the picture lives at this size; of it only the rows of the
+    // game's pixels in HeldRows() hold the picture, every other row is all UniformPixel().
+    const DevicePixel* Storage();
+    struct Rows {
+        int top = 0;
+        int bottom = 0;
+    };
+    Rows HeldRows() const { return {heldTop_, heldBottom_}; }
+    DevicePixel UniformPixel() const { return uniform_; }
 
     // The part changed since the last call, in the game's pixels; the shell repaints just that.
     Rect TakeDirtyRect();
@@ -93,21 +107,31 @@ private:
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(DeviceWidth()) +
                static_cast<std::size_t>(x);
     }
+    std::size_t DeviceCount() const { return DeviceIndex(0, DeviceHeight()); }
+    // The stored device row y, or null when that row is all uniform_.
+    const DevicePixel* DeviceRow(int y) const {
+        const int row = y / scale_;
+        if (row < heldTop_ || row >= heldBottom_)
+            return nullptr;
+        return (pixels_ ? pixels_.get() : wrapped_) + DeviceIndex(0, y);
+    }
     void MarkDirty(const Rect& rect);
-    // The pixels to read: its own, the wrapped ones, or none while it is all uniform_.
-    const DevicePixel* Stored() const { return OwnsPixels() ? pixels_.data() : wrapped_; }
-    // Gives the picture pixels of its own, with what it showed so far.
-    void MakeOwnPixels() const;
+    // Makes the rows top to bottom (the game's) writable, with what they showed so far.
+    void Hold(int top, int bottom);
     // Fills the device pixels of r with one stored pixel value.
     void Fill(const Rect& r, DevicePixel pixel);
+    void FillDeviceRows(int top, int bottom, DevicePixel pixel);
 
     int width_ = 0;
     int height_ = 0;
     int scale_ = 1;
-    // Made on first need, also from a const look at the bits: the picture stays the same.
-    mutable std::vector<DevicePixel> pixels_;
+    // Taken unwritten, so that rows never drawn into cost no memory.
+    std::unique_ptr<DevicePixel[]> pixels_;
     const DevicePixel* wrapped_ = nullptr;
+    // Rows of the game's pixels outside [heldTop_, heldBottom_) are all uniform_.
     DevicePixel uniform_ = kOpaque;
+    int heldTop_ = 0;
+    int heldBottom_ = 0;
     Rect dirty_{};
 };
 
