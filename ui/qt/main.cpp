@@ -1,6 +1,7 @@
 // タモレ: start-up of the program.
 #include "ui/qt/Application.h"
 #include "ui/qt/CommandLine.h"
+#include "ui/qt/FirstFrame.h"
 #include "ui/qt/MainWindow.h"
 #include "ui/qt/StartupMessages.h"
 
@@ -17,8 +18,9 @@ int main(int argc, char* argv[]) {
     std::optional<shell::StartupMessages> startup(std::in_place);
     QApplication application(argc, argv);
     startup.reset();
-    shell::SetUpApplication(application);
+    shell::SetUpBeforeWindow(application);
     shell::MainWindow window;
     window.show();
+    shell::AfterFirstFrame(window.windowHandle(), &shell::SetUpAfterFirstFrame);
     return QApplication::exec();
 }
