@@ -4,7 +4,7 @@
 
 #include "table/Geometry.h"
 
-// Each sheet starts on a page of its own, so drawing the back touches no face's pages.
+// Each sheet starts on a page of its own; a drawing reads only the pages of the rows it copies.
 __asm__(".pushsection .rodata.tamore_cards, \"a\"\n"
         ".balign 4096\n"
         "tamore_cards_1x:\n"
