@@ -25,17 +25,19 @@ Rect Unite(const Rect& a, const Rect& b) {
 Surface::Surface(int width, int height, Colour fill, int scale)
     : width_(width), height_(height), scale_(scale), uniform_(kOpaque | fill) {}
 
-Surface Surface::Wrap(const DevicePixel* pixels, int width, int height, int scale) {
+Surface Surface::Wrap(const DevicePixel* pixels, int width, int height, int scale, int stripWidth) {
+    assert(stripWidth == 0 || width % stripWidth == 0);
     Surface surface(width, height, 0, scale);
     surface.wrapped_ = pixels;
+    surface.stripWidth_ = stripWidth * scale;
     surface.heldBottom_ = height;
     return surface;
 }
 
 Surface::Surface(const Surface& other)
     : width_(other.width_), height_(other.height_), scale_(other.scale_), wrapped_(other.wrapped_),
-      uniform_(other.uniform_), heldTop_(other.heldTop_), heldBottom_(other.heldBottom_),
-      dirty_(other.dirty_) {
+      stripWidth_(other.stripWidth_), uniform_(other.uniform_), heldTop_(other.heldTop_),
+      heldBottom_(other.heldBottom_), dirty_(other.dirty_) {
     if (!other.pixels_)
         return;
     pixels_ = std::make_unique_for_overwrite<DevicePixel[]>(DeviceCount());
@@ -66,8 +68,12 @@ const DevicePixel* Surface::Storage() {
 void Surface::Hold(int top, int bottom) {
     if (wrapped_) {
         pixels_ = std::make_unique_for_overwrite<DevicePixel[]>(DeviceCount());
-        std::copy(wrapped_, wrapped_ + DeviceCount(), pixels_.get());
+        for (int y = 0; y < DeviceHeight(); ++y)
+            for (int x = 0; x < DeviceWidth(); x = WrappedRunEnd(x))
+                std::copy(WrappedAt(x, y), WrappedAt(x, y) + (WrappedRunEnd(x) - x),
+                          pixels_.get() + DeviceIndex(x, y));
         wrapped_ = nullptr;
+        stripWidth_ = 0;
         return;
     }
     // One row more on either side than drawn into, so that a window smoothing the picture
@@ -92,6 +98,21 @@ void Surface::Hold(int top, int bottom) {
     heldBottom_ = bottom;
 }
 
+const DevicePixel* Surface::WrappedAt(int x, int y) const {
+    if (!stripWidth_)
+        return wrapped_ + DeviceIndex(x, y);
+    const int strip = x / stripWidth_;
+    return wrapped_ +
+           static_cast<std::size_t>(strip) * static_cast<std::size_t>(stripWidth_) *
+               static_cast<std::size_t>(DeviceHeight()) +
+           static_cast<std::size_t>(y) * static_cast<std::size_t>(stripWidth_) +
+           static_cast<std::size_t>(x - strip * stripWidth_);
+}
+
+int Surface::WrappedRunEnd(int x) const {
+    return stripWidth_ ? (x / stripWidth_ + 1) * stripWidth_ : DeviceWidth();
+}
+
 void Surface::FillDeviceRows(int top, int bottom, DevicePixel pixel) {
     std::fill(pixels_.get() + DeviceIndex(0, top), pixels_.get() + DeviceIndex(0, bottom), pixel);
 }
@@ -108,6 +129,7 @@ void Surface::Fill(const Rect& r, DevicePixel pixel) {
     // Filled whole, the picture is one colour again; its storage stays for the next drawing.
     if (r == ClipRect()) {
         wrapped_ = nullptr;
+        stripWidth_ = 0;
         uniform_ = pixel;
         heldTop_ = heldBottom_ = 0;
         return;
@@ -141,9 +163,33 @@ void Surface::CopyRect(const Rect& dest, const Surface& source, const Rect& sour
     // Most copies read stored rows only: then without a look at each row.
     const bool allHeld = s.top >= source.heldTop_ && s.bottom <= source.heldBottom_;
     const DevicePixel* sourceBits = source.pixels_ ? source.pixels_.get() : source.wrapped_;
+    const auto copyRun = [mode, self = &source == this](DevicePixel* to, const DevicePixel* from,
+                                                        std::size_t n) {
+        if (mode == CopyMode::SRCCOPY && !self) {
+            std::memcpy(to, from, n * sizeof(DevicePixel));
+        } else if (mode == CopyMode::SRCCOPY) {
+            std::memmove(to, from, n * sizeof(DevicePixel));
+        } else if (to > from && to < from + n) {
+            for (std::size_t x = n; x-- > 0;) // overlapping, moving right
+                to[x] = from[x] ^ kColourBits;
+        } else {
+            for (std::size_t x = 0; x < n; ++x)
+                to[x] = from[x] ^ kColourBits;
+        }
+    };
     for (int i = 0; i < rows; ++i) {
         const int y = bottomUp ? s.bottom * scale_ - 1 - i : s.top * scale_ + i;
         DevicePixel* to = pixels_.get() + DeviceIndex((s.left + dx) * scale_, y + dy * scale_);
+        if (source.stripWidth_) {
+            // One stretch of memory for each strip the row crosses.
+            for (int x = s.left * scale_; x < s.right * scale_;) {
+                const int end = std::min(source.WrappedRunEnd(x), s.right * scale_);
+                copyRun(to, source.WrappedAt(x, y), static_cast<std::size_t>(end - x));
+                to += end - x;
+                x = end;
+            }
+            continue;
+        }
         const DevicePixel* sourceRow =
             allHeld ? sourceBits + source.DeviceIndex(0, y) : source.DeviceRow(y);
         if (!sourceRow) {
@@ -151,18 +197,7 @@ void Surface::CopyRect(const Rect& dest, const Surface& source, const Rect& sour
             std::fill_n(to, width, mode == CopyMode::SRCCOPY ? colour : colour ^ kColourBits);
             continue;
         }
-        const DevicePixel* from = sourceRow + s.left * scale_;
-        if (mode == CopyMode::SRCCOPY && &source != this) {
-            std::memcpy(to, from, width * sizeof(DevicePixel));
-        } else if (mode == CopyMode::SRCCOPY) {
-            std::memmove(to, from, width * sizeof(DevicePixel));
-        } else if (to > from && to < from + width) {
-            for (std::size_t x = width; x-- > 0;) // overlapping, moving right
-                to[x] = from[x] ^ kColourBits;
-        } else {
-            for (std::size_t x = 0; x < width; ++x)
-                to[x] = from[x] ^ kColourBits;
-        }
+        copyRun(to, sourceRow + s.left * scale_, width);
     }
     MarkDirty(d);
 }
@@ -174,6 +209,13 @@ void Surface::SetPixel(int x, int y, Colour colour) {
 bool Surface::operator==(const Surface& other) const {
     if (width_ != other.width_ || height_ != other.height_ || scale_ != other.scale_)
         return false;
+    if (stripWidth_ || other.stripWidth_) {
+        for (int y = 0; y < DeviceHeight(); ++y)
+            for (int x = 0; x < DeviceWidth(); ++x)
+                if (DevicePixelAt(x, y) != other.DevicePixelAt(x, y))
+                    return false;
+        return true;
+    }
     const auto width = static_cast<std::size_t>(DeviceWidth());
     for (int y = 0; y < DeviceHeight(); ++y) {
         const DevicePixel* mine = DeviceRow(y);

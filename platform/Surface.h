@@ -51,10 +51,13 @@ public:
     Surface() = default;
     // All of one colour; memory is taken only for the rows a drawing first changes in part.
     Surface(int width, int height, Colour fill = 0, int scale = 1);
-    // A read-only picture over DeviceWidth() × DeviceHeight() opaque pixels that outlive it,
-    // row by row: nothing is copied and only what is drawn from is ever read. Drawing into it
-    // first gives it a copy of its own.
-    static Surface Wrap(const DevicePixel* pixels, int width, int height, int scale);
+    // A read-only picture over DeviceWidth() × DeviceHeight() opaque pixels that outlive it:
+    // nothing is copied and only what is drawn from is ever read. Drawing into it first gives
+    // it a copy of its own. The pixels lie row by row, or with stripWidth (of the game's
+    // pixels, dividing the width) in upright strips of that width, one strip's rows after the
+    // other, so that what lies in one strip is read from one stretch of memory.
+    static Surface Wrap(const DevicePixel* pixels, int width, int height, int scale,
+                        int stripWidth = 0);
     Surface(const Surface& other);
     Surface& operator=(const Surface& other);
     Surface(Surface&&) noexcept = default;
@@ -80,6 +83,8 @@ public:
     int DeviceWidth() const { return width_ * scale_; }
     int DeviceHeight() const { return height_ * scale_; }
     DevicePixel DevicePixelAt(int x, int y) const {
+        if (stripWidth_)
+            return *WrappedAt(x, y);
         const DevicePixel* row = DeviceRow(y);
         return row ? row[x] : uniform_;
     }
@@ -108,7 +113,11 @@ private:
                static_cast<std::size_t>(x);
     }
     std::size_t DeviceCount() const { return DeviceIndex(0, DeviceHeight()); }
-    // The stored device row y, or null when that row is all uniform_.
+    // Device pixel (x, y) of wrapped pixels, and the end of the stretch that follows it in
+    // memory along its row.
+    const DevicePixel* WrappedAt(int x, int y) const;
+    int WrappedRunEnd(int x) const;
+    // The stored device row y, or null when that row is all uniform_. Not for strips.
     const DevicePixel* DeviceRow(int y) const {
         const int row = y / scale_;
         if (row < heldTop_ || row >= heldBottom_)
@@ -128,6 +137,7 @@ private:
     // Taken unwritten, so that rows never drawn into cost no memory.
     std::unique_ptr<DevicePixel[]> pixels_;
     const DevicePixel* wrapped_ = nullptr;
+    int stripWidth_ = 0; // of wrapped pixels, in device pixels; 0 for rows
     // Rows of the game's pixels outside [heldTop_, heldBottom_) are all uniform_.
     DevicePixel uniform_ = kOpaque;
     int heldTop_ = 0;

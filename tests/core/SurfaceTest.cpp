@@ -213,31 +213,44 @@ TEST(Surface, PicturesOfOneColourDifferFromAPictureWithOneOtherPixel) {
 }
 
 // Pixels kept elsewhere are read in place and never written: drawing into the wrapping
-// picture, even copying it into itself, gives it a copy of its own first.
+// picture, even copying it into itself, gives it a copy of its own first. Kept in rows, or in
+// upright strips two pixels wide, which copies cross.
 TEST(Surface, AWrappedPictureReadsItsPixelsInPlaceAndNeverWritesThem) {
     const Surface numbered = Numbered(6, 4);
-    std::vector<platform::DevicePixel> kept(static_cast<std::size_t>(numbered.DeviceWidth()) *
-                                            static_cast<std::size_t>(numbered.DeviceHeight()));
-    for (int y = 0; y < numbered.DeviceHeight(); ++y)
-        for (int x = 0; x < numbered.DeviceWidth(); ++x)
-            kept[static_cast<std::size_t>(y * numbered.DeviceWidth() + x)] =
-                numbered.DevicePixelAt(x, y);
-    const std::vector<platform::DevicePixel> before = kept;
+    const int deviceWidth = numbered.DeviceWidth();
+    const int deviceHeight = numbered.DeviceHeight();
+    for (const int strip : {0, 2}) {
+        SCOPED_TRACE(strip ? "in strips" : "in rows");
+        std::vector<platform::DevicePixel> kept;
+        const int stripDevice = strip ? strip * testScale : deviceWidth;
+        for (int left = 0; left < deviceWidth; left += stripDevice)
+            for (int y = 0; y < deviceHeight; ++y)
+                for (int x = left; x < left + stripDevice; ++x)
+                    kept.push_back(numbered.DevicePixelAt(x, y));
+        const std::vector<platform::DevicePixel> before = kept;
 
-    Surface wrapped = Surface::Wrap(kept.data(), 6, 4, testScale);
-    EXPECT_TRUE(wrapped == numbered);
-    Surface target(6, 4, 0, testScale);
-    target.CopyRect({0, 0, 6, 4}, wrapped, {0, 0, 6, 4}, CopyMode::NOTSRCCOPY);
-    EXPECT_EQ(target.Pixel(5, 3), ~305u & 0xFFFFFF);
+        Surface wrapped = Surface::Wrap(kept.data(), 6, 4, testScale, strip);
+        EXPECT_TRUE(wrapped == numbered);
+        EXPECT_EQ(wrapped.Pixel(3, 2), 203u);
+        Surface target(6, 4, 0, testScale);
+        target.CopyRect({0, 0, 5, 4}, wrapped, {1, 0, 6, 4}, CopyMode::NOTSRCCOPY);
+        EXPECT_EQ(target.Pixel(0, 0), ~1u & 0xFFFFFF);
+        EXPECT_EQ(target.Pixel(4, 3), ~305u & 0xFFFFFF);
+        target.CopyRect({0, 0, 3, 1}, wrapped, {1, 2, 4, 3});
+        EXPECT_EQ(target.Pixel(0, 0), 201u);
+        EXPECT_EQ(target.Pixel(2, 0), 203u);
 
-    Surface copy = wrapped;
-    copy.CopyRect({1, 1, 6, 4}, copy, {0, 0, 5, 3});
-    EXPECT_EQ(copy.Pixel(1, 1), 0u);
-    EXPECT_EQ(copy.Pixel(5, 3), 204u);
-    wrapped.FillRect({0, 0, 2, 2}, 0xFFFFFF);
-    EXPECT_EQ(wrapped.Pixel(1, 1), 0xFFFFFFu);
-    EXPECT_EQ(wrapped.Pixel(2, 2), 202u);
-    EXPECT_EQ(kept, before);
+        Surface copy = wrapped;
+        copy.CopyRect({1, 1, 6, 4}, copy, {0, 0, 5, 3});
+        EXPECT_EQ(copy.Pixel(1, 1), 0u);
+        EXPECT_EQ(copy.Pixel(5, 3), 204u);
+        EXPECT_EQ(copy.Pixel(5, 0), 5u);
+        wrapped.FillRect({0, 0, 2, 2}, 0xFFFFFF);
+        EXPECT_EQ(wrapped.Pixel(1, 1), 0xFFFFFFu);
+        EXPECT_EQ(wrapped.Pixel(2, 2), 202u);
+        EXPECT_EQ(wrapped.Pixel(5, 3), 305u);
+        EXPECT_EQ(kept, before);
+    }
 }
 
 } // namespace

@@ -1,18 +1,26 @@
-// Build-time step: turns a committed card-sheet picture into the raw rows the program keeps in
-// its read-only data, opaque 0xFFRRGGBB pixels in native byte order, the surfaces' own form.
+// Build-time step: turns a committed card-sheet picture into the raw pixels the program keeps
+// in its read-only data: opaque 0xFFRRGGBB in native byte order, the surfaces' own form, laid
+// out in upright strips one card wide, each strip's rows one after another, so that drawing
+// one card reads one stretch of memory.
 #include <QImage>
 #include <QSaveFile>
 #include <QTextStream>
 #include <cstdlib>
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        QTextStream(stderr) << "usage: sheetpixels SHEET.png OUTPUT WIDTH HEIGHT\n";
+    if (argc != 6) {
+        QTextStream(stderr) << "usage: sheetpixels SHEET.png OUTPUT WIDTH HEIGHT STRIP-WIDTH\n";
         return 2;
     }
     const QString input = QString::fromLocal8Bit(argv[1]);
     const QString output = QString::fromLocal8Bit(argv[2]);
     const QSize size(std::atoi(argv[3]), std::atoi(argv[4]));
+    const int strip = std::atoi(argv[5]);
+    if (strip <= 0 || size.width() % strip != 0) {
+        QTextStream(stderr) << "sheetpixels: strips of " << strip << " do not divide "
+                            << size.width() << '\n';
+        return 2;
+    }
     QImage sheet(input);
     if (sheet.isNull()) {
         QTextStream(stderr) << "sheetpixels: cannot read " << input << '\n';
@@ -33,12 +41,13 @@ int main(int argc, char** argv) {
         QTextStream(stderr) << "sheetpixels: cannot write " << output << '\n';
         return 1;
     }
-    const qsizetype rowBytes = qsizetype(sheet.width()) * 4;
-    for (int y = 0; y < sheet.height(); ++y)
-        if (file.write(reinterpret_cast<const char*>(sheet.constScanLine(y)), rowBytes) !=
-            rowBytes) {
-            QTextStream(stderr) << "sheetpixels: cannot write " << output << '\n';
-            return 1;
-        }
+    const qsizetype stripBytes = qsizetype(strip) * 4;
+    for (int left = 0; left < sheet.width(); left += strip)
+        for (int y = 0; y < sheet.height(); ++y)
+            if (file.write(reinterpret_cast<const char*>(sheet.constScanLine(y)) + left * 4,
+                           stripBytes) != stripBytes) {
+                QTextStream(stderr) << "sheetpixels: cannot write " << output << '\n';
+                return 1;
+            }
     return file.commit() ? 0 : 1;
 }

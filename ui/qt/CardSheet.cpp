@@ -1,10 +1,11 @@
-// The card sheets as the program holds them: raw rows in its read-only data, made by the build
-// from the committed pictures, wrapped in place so that only the rows drawn from are read.
+// The card sheets as the program holds them: raw pixels in its read-only data, made by the
+// build from the committed pictures in strips one card wide, and wrapped in place, so that a
+// drawing reads only the pages of the cards it copies.
 #include "ui/qt/CardSheet.h"
 
 #include "table/Geometry.h"
 
-// Each sheet starts on a page of its own; a drawing reads only the pages of the rows it copies.
+// Each sheet starts on a page of its own.
 __asm__(".pushsection .rodata.tamore_cards, \"a\"\n"
         ".balign 4096\n"
         "tamore_cards_1x:\n"
@@ -21,7 +22,8 @@ namespace shell {
 
 platform::Surface LoadCardSheet(int scale) {
     return platform::Surface::Wrap(scale == 2 ? tamore_cards_2x : tamore_cards_1x,
-                                   table::kSheetWidth, table::kSheetHeight, scale);
+                                   table::kSheetWidth, table::kSheetHeight, scale,
+                                   table::kCardWidth);
 }
 
 } // namespace shell
