@@ -77,11 +77,13 @@ void PrintReport(const std::vector<GameFigures>& game, const std::vector<Minimal
     const Spread peak = Of<G>(game, [](const G& r) { return r.peakMiB; });
     const Spread peakMinimal = Of<M>(minimal, [](const M& r) { return r.peakMiB; });
     const double peakRatio = peak.median / peakMinimal.median;
-    Row("peak resident memory, MiB", Text(peak, "%.1f"), Text(peakMinimal, "%.1f"),
+    Row("peak resident memory to it, MiB", Text(peak, "%.1f"), Text(peakMinimal, "%.1f"),
         Format("%.2fx minimal", peakRatio),
         Verdict(peakRatio <= kStartTarget) + Format(" (<= %.2fx)", kStartTarget));
     if (launchOnly)
         return;
+    Row("peak memory after deal and click, MiB",
+        Text(Of<G>(game, [](const G& r) { return r.peakAfterPlayMiB; }), "%.1f"), "", "", "");
 
     const auto rest = [&](const char* what, const std::function<Rest(const G&)>& of) {
         const Spread cpu = Of<G>(game, [&](const G& r) { return of(r).cpuPercent; });

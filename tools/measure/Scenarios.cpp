@@ -169,12 +169,12 @@ GameFigures MeasureGame(Display& display, const std::string& path, int scale, bo
     const Clock::time_point started = Clock::now();
     Program program(path, scale);
     figures.launchMs = WaitForFirstFrame(display, program, kTableGreen, started);
+    // Start-up's memory, before the screen is searched; what a game adds comes at the end.
+    figures.peakMiB = program.PeakMiB();
     const Area view = LocateView(display, scale);
     const int s = scale;
-    if (launchOnly) {
-        figures.peakMiB = program.PeakMiB();
+    if (launchOnly)
         return figures;
-    }
 
     // Whatever start-up leaves to do lazily is not rest.
     Sleep(2000);
@@ -211,7 +211,7 @@ GameFigures MeasureGame(Display& display, const std::string& path, int scale, bo
         break;
     }
 
-    figures.peakMiB = program.PeakMiB();
+    figures.peakAfterPlayMiB = program.PeakMiB();
     return figures;
 }
 
@@ -221,13 +221,11 @@ MinimalFigures MeasureMinimal(Display& display, const std::string& path, int sca
     const Clock::time_point started = Clock::now();
     Program program(path, scale);
     figures.launchMs = WaitForFirstFrame(display, program, kFusionWindow, started);
-    if (launchOnly) {
-        figures.peakMiB = program.PeakMiB();
+    figures.peakMiB = program.PeakMiB();
+    if (launchOnly)
         return figures;
-    }
     Sleep(2000);
     figures.atRest = MeasureRest(program);
-    figures.peakMiB = program.PeakMiB();
     return figures;
 }
 

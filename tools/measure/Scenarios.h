@@ -29,7 +29,8 @@ struct Animation {
 
 struct GameFigures {
     double launchMs = 0;
-    double peakMiB = 0;
+    double peakMiB = 0;          // the most resident memory up to the first frame
+    double peakAfterPlayMiB = 0; // the same after the opening deal, a deal and a click
     Rest onPanel;
     Rest afterDeal;
     Animation openingDeal;
@@ -39,7 +40,7 @@ struct GameFigures {
 
 struct MinimalFigures {
     double launchMs = 0;
-    double peakMiB = 0;
+    double peakMiB = 0; // up to the first frame
     Rest atRest;
 };
 
