@@ -79,7 +79,7 @@ public:
     void SetPixel(int x, int y, Colour colour);
     bool operator==(const Surface& other) const;
 
-    // The stored pixels, row by row: DeviceWidth() × DeviceHeight() of them.
+    // The picture in device pixels: DeviceWidth() × DeviceHeight() of them.
     int DeviceWidth() const { return width_ * scale_; }
     int DeviceHeight() const { return height_ * scale_; }
     DevicePixel DevicePixelAt(int x, int y) const {
