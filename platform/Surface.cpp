@@ -126,8 +126,10 @@ void Surface::FillRect(const Rect& rect, Colour colour) {
 }
 
 void Surface::Fill(const Rect& r, DevicePixel pixel) {
-    // Filled whole, the picture is one colour again; its storage stays for the next drawing.
-    if (r == ClipRect()) {
+    // Filled whole before it ever stored a row, the picture stays one colour without memory.
+    // Once it has memory it keeps drawing there, so that a picture in use, once whole, copies
+    // and fills stored rows only.
+    if (r == ClipRect() && !pixels_) {
         wrapped_ = nullptr;
         stripWidth_ = 0;
         uniform_ = pixel;
@@ -154,50 +156,69 @@ void Surface::CopyRect(const Rect& dest, const Surface& source, const Rect& sour
     const Rect d{s.left + dx, s.top + dy, s.right + dx, s.bottom + dy};
     // After Hold: a wrapped picture copied into itself reads its own copy from then on.
     Hold(d.top, d.bottom);
-    // Rows go bottom-up when a copy within one picture moves down, so no row is read after
-    // it has been written; memmove takes care of overlap within a row. Two pictures never
-    // overlap, and memcpy is the cheaper copy (by far under the address sanitizer).
-    const bool bottomUp = &source == this && dy > 0;
     const auto width = static_cast<std::size_t>(s.Width() * scale_);
     const int rows = s.Height() * scale_;
-    // Most copies read stored rows only: then without a look at each row.
-    const bool allHeld = s.top >= source.heldTop_ && s.bottom <= source.heldBottom_;
-    const DevicePixel* sourceBits = source.pixels_ ? source.pixels_.get() : source.wrapped_;
-    const auto copyRun = [mode, self = &source == this](DevicePixel* to, const DevicePixel* from,
-                                                        std::size_t n) {
-        if (mode == CopyMode::SRCCOPY && !self) {
-            std::memcpy(to, from, n * sizeof(DevicePixel));
-        } else if (mode == CopyMode::SRCCOPY) {
-            std::memmove(to, from, n * sizeof(DevicePixel));
-        } else if (to > from && to < from + n) {
-            for (std::size_t x = n; x-- > 0;) // overlapping, moving right
-                to[x] = from[x] ^ kColourBits;
-        } else {
-            for (std::size_t x = 0; x < n; ++x)
-                to[x] = from[x] ^ kColourBits;
+    const auto toStride = static_cast<std::ptrdiff_t>(DeviceWidth());
+    DevicePixel* to = pixels_.get() + DeviceIndex(d.left * scale_, d.top * scale_);
+
+    // Nearly every copy reads stored rows of one stretch each, a fixed step apart: the
+    // rows of a picture's band, or a card of the sheet's strips.
+    const DevicePixel* from = nullptr;
+    std::ptrdiff_t fromStride = 0;
+    if (source.stripWidth_) {
+        if (source.WrappedRunEnd(s.left * scale_) >= s.right * scale_) {
+            from = source.WrappedAt(s.left * scale_, s.top * scale_);
+            fromStride = source.stripWidth_;
         }
+    } else if (s.top >= source.heldTop_ && s.bottom <= source.heldBottom_) {
+        from = (source.pixels_ ? source.pixels_.get() : source.wrapped_) +
+               source.DeviceIndex(s.left * scale_, s.top * scale_);
+        fromStride = source.DeviceWidth();
+    }
+    if (from && mode == CopyMode::SRCCOPY && &source != this) {
+        // Two pictures never overlap, and memcpy is the cheaper copy (by far under the address
+        // sanitizer).
+        for (int i = 0; i < rows; ++i)
+            std::memcpy(to + i * toStride, from + i * fromStride, width * sizeof(DevicePixel));
+        MarkDirty(d);
+        return;
+    }
+
+    const auto copyRun = [mode](DevicePixel* target, const DevicePixel* origin, std::size_t n) {
+        if (mode == CopyMode::SRCCOPY)
+            std::memmove(target, origin, n * sizeof(DevicePixel));
+        else if (target > origin && target < origin + n)
+            for (std::size_t x = n; x-- > 0;) // overlapping, moving right
+                target[x] = origin[x] ^ kColourBits;
+        else
+            for (std::size_t x = 0; x < n; ++x)
+                target[x] = origin[x] ^ kColourBits;
     };
+    // Rows go bottom-up when a copy within one picture moves down, so no row is read after
+    // it has been written; memmove takes care of overlap within a row.
+    const bool bottomUp = &source == this && dy > 0;
     for (int i = 0; i < rows; ++i) {
-        const int y = bottomUp ? s.bottom * scale_ - 1 - i : s.top * scale_ + i;
-        DevicePixel* to = pixels_.get() + DeviceIndex((s.left + dx) * scale_, y + dy * scale_);
+        const int row = bottomUp ? rows - 1 - i : i;
+        DevicePixel* target = to + row * toStride;
+        if (from) {
+            copyRun(target, from + row * fromStride, width);
+            continue;
+        }
+        const int y = s.top * scale_ + row;
         if (source.stripWidth_) {
-            // One stretch of memory for each strip the row crosses.
+            // A row across strips: one stretch for each strip it crosses.
             for (int x = s.left * scale_; x < s.right * scale_;) {
                 const int end = std::min(source.WrappedRunEnd(x), s.right * scale_);
-                copyRun(to, source.WrappedAt(x, y), static_cast<std::size_t>(end - x));
-                to += end - x;
+                copyRun(target, source.WrappedAt(x, y), static_cast<std::size_t>(end - x));
+                target += end - x;
                 x = end;
             }
-            continue;
-        }
-        const DevicePixel* sourceRow =
-            allHeld ? sourceBits + source.DeviceIndex(0, y) : source.DeviceRow(y);
-        if (!sourceRow) {
+        } else if (const DevicePixel* sourceRow = source.DeviceRow(y)) {
+            copyRun(target, sourceRow + s.left * scale_, width);
+        } else {
             const DevicePixel colour = source.uniform_;
-            std::fill_n(to, width, mode == CopyMode::SRCCOPY ? colour : colour ^ kColourBits);
-            continue;
+            std::fill_n(target, width, mode == CopyMode::SRCCOPY ? colour : colour ^ kColourBits);
         }
-        copyRun(to, sourceRow + s.left * scale_, width);
     }
     MarkDirty(d);
 }
