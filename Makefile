@@ -91,13 +91,18 @@ bench: deps
 	    --benchmark_report_aggregates_only=true
 
 # The game beside the least Qt program of its shape on a private virtual display, RUNS times
-# each, interleaved: launch, memory, CPU at rest and in the animations, click latency.
+# each, interleaved, at scale 1 and at QT_SCALE_FACTOR=2: launch, memory, CPU at rest and in
+# the animations, click latency. MODE=launch takes only the launch and the memory; SCALES=2
+# only one scale. The screen is large enough for the window at scale 2.
 RUNS ?= 10
+MODE ?= all
+SCALES ?= 1,2
 measure: deps
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DTAMORE_TESTS=OFF
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target tamore minimal_window tamore_measure
-	xvfb-run -a -s "-screen 0 1024x768x24" ./$(RELEASE_DIR)/tools/measure/tamore_measure \
-	    ./$(RELEASE_DIR)/ui/qt/tamore ./$(RELEASE_DIR)/tools/measure/minimal_window $(RUNS)
+	xvfb-run -a -s "-screen 0 2560x1600x24" ./$(RELEASE_DIR)/tools/measure/tamore_measure \
+	    ./$(RELEASE_DIR)/ui/qt/tamore ./$(RELEASE_DIR)/tools/measure/minimal_window $(RUNS) \
+	    $(MODE) $(SCALES)
 
 # Redraws assets/cards.png and assets/tamore.png; the pictures are committed.
 cards: build-release

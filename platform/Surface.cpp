@@ -23,18 +23,123 @@ Rect Unite(const Rect& a, const Rect& b) {
 }
 
 Surface::Surface(int width, int height, Colour fill, int scale)
-    : width_(width), height_(height), scale_(scale),
-      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
-                  static_cast<std::size_t>(scale) * static_cast<std::size_t>(scale),
-              kOpaque | fill) {}
+    : width_(width), height_(height), scale_(scale), uniform_(kOpaque | fill) {}
+
+Surface Surface::Wrap(const DevicePixel* pixels, int width, int height, int scale, int stripWidth) {
+    assert(stripWidth == 0 || width % stripWidth == 0);
+    Surface surface(width, height, 0, scale);
+    surface.wrapped_ = pixels;
+    surface.stripWidth_ = stripWidth * scale;
+    surface.heldBottom_ = height;
+    return surface;
+}
+
+Surface::Surface(const Surface& other)
+    : width_(other.width_), height_(other.height_), scale_(other.scale_), wrapped_(other.wrapped_),
+      stripWidth_(other.stripWidth_), uniform_(other.uniform_), heldTop_(other.heldTop_),
+      heldBottom_(other.heldBottom_), dirty_(other.dirty_) {
+    if (!other.pixels_)
+        return;
+    pixels_ = std::make_unique_for_overwrite<DevicePixel[]>(DeviceCount());
+    const std::size_t from = DeviceIndex(0, heldTop_ * scale_);
+    const std::size_t to = DeviceIndex(0, heldBottom_ * scale_);
+    std::copy(other.pixels_.get() + from, other.pixels_.get() + to, pixels_.get() + from);
+}
+
+Surface& Surface::operator=(const Surface& other) {
+    if (this != &other)
+        *this = Surface(other);
+    return *this;
+}
+
+DevicePixel* Surface::Bits() {
+    Hold(0, height_);
+    return pixels_.get();
+}
+
+const DevicePixel* Surface::Storage() {
+    if (wrapped_)
+        Hold(0, height_);
+    else if (!pixels_)
+        pixels_ = std::make_unique_for_overwrite<DevicePixel[]>(DeviceCount());
+    return pixels_.get();
+}
+
+void Surface::Hold(int top, int bottom) {
+    if (wrapped_) {
+        pixels_ = std::make_unique_for_overwrite<DevicePixel[]>(DeviceCount());
+        for (int y = 0; y < DeviceHeight(); ++y)
+            for (int x = 0; x < DeviceWidth(); x = WrappedRunEnd(x))
+                std::copy(WrappedAt(x, y), WrappedAt(x, y) + (WrappedRunEnd(x) - x),
+                          pixels_.get() + DeviceIndex(x, y));
+        wrapped_ = nullptr;
+        stripWidth_ = 0;
+        return;
+    }
+    // One row more on either side than drawn into, so that a window smoothing the picture
+    // at its band's edge reads the uniform colour, not unwritten memory.
+    top = std::max(0, top - 1);
+    bottom = std::min(height_, bottom + 1);
+    if (top >= bottom)
+        return;
+    if (!pixels_)
+        pixels_ = std::make_unique_for_overwrite<DevicePixel[]>(DeviceCount());
+    if (heldTop_ >= heldBottom_) {
+        FillDeviceRows(top * scale_, bottom * scale_, uniform_);
+    } else {
+        if (top < heldTop_)
+            FillDeviceRows(top * scale_, heldTop_ * scale_, uniform_);
+        if (bottom > heldBottom_)
+            FillDeviceRows(heldBottom_ * scale_, bottom * scale_, uniform_);
+        top = std::min(top, heldTop_);
+        bottom = std::max(bottom, heldBottom_);
+    }
+    heldTop_ = top;
+    heldBottom_ = bottom;
+}
+
+const DevicePixel* Surface::WrappedAt(int x, int y) const {
+    if (!stripWidth_)
+        return wrapped_ + DeviceIndex(x, y);
+    const int strip = x / stripWidth_;
+    return wrapped_ +
+           static_cast<std::size_t>(strip) * static_cast<std::size_t>(stripWidth_) *
+               static_cast<std::size_t>(DeviceHeight()) +
+           static_cast<std::size_t>(y) * static_cast<std::size_t>(stripWidth_) +
+           static_cast<std::size_t>(x - strip * stripWidth_);
+}
+
+int Surface::WrappedRunEnd(int x) const {
+    return stripWidth_ ? (x / stripWidth_ + 1) * stripWidth_ : DeviceWidth();
+}
+
+void Surface::FillDeviceRows(int top, int bottom, DevicePixel pixel) {
+    std::fill(pixels_.get() + DeviceIndex(0, top), pixels_.get() + DeviceIndex(0, bottom), pixel);
+}
 
 void Surface::FillRect(const Rect& rect, Colour colour) {
     const Rect r = Intersect(rect, ClipRect());
+    if (r.Empty())
+        return;
+    Fill(r, kOpaque | colour);
+    MarkDirty(r);
+}
+
+void Surface::Fill(const Rect& r, DevicePixel pixel) {
+    // Filled whole before it ever stored a row, the picture stays one colour without memory.
+    // Once it has memory it keeps drawing there, so that a picture in use, once whole, copies
+    // and fills stored rows only.
+    if (r == ClipRect() && !pixels_) {
+        wrapped_ = nullptr;
+        stripWidth_ = 0;
+        uniform_ = pixel;
+        heldTop_ = heldBottom_ = 0;
+        return;
+    }
+    Hold(r.top, r.bottom);
     const auto width = static_cast<std::ptrdiff_t>(r.Width() * scale_);
     for (int y = r.top * scale_; y < r.bottom * scale_; ++y)
-        std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(DeviceIndex(r.left * scale_, y)),
-                    width, kOpaque | colour);
-    MarkDirty(r);
+        std::fill_n(pixels_.get() + DeviceIndex(r.left * scale_, y), width, pixel);
 }
 
 void Surface::CopyRect(const Rect& dest, const Surface& source, const Rect& sourceRect,
@@ -48,29 +153,74 @@ void Surface::CopyRect(const Rect& dest, const Surface& source, const Rect& sour
     s = Intersect(s, Rect{-dx, -dy, width_ - dx, height_ - dy});
     if (s.Empty())
         return;
-    // Rows go bottom-up when a copy within one picture moves down, so no row is read after
-    // it has been written; memmove takes care of overlap within a row. Two pictures never
-    // overlap, and memcpy is the cheaper copy (by far under the address sanitizer).
-    const bool bottomUp = &source == this && dy > 0;
+    const Rect d{s.left + dx, s.top + dy, s.right + dx, s.bottom + dy};
+    // After Hold: a wrapped picture copied into itself reads its own copy from then on.
+    Hold(d.top, d.bottom);
     const auto width = static_cast<std::size_t>(s.Width() * scale_);
     const int rows = s.Height() * scale_;
+    const auto toStride = static_cast<std::ptrdiff_t>(DeviceWidth());
+    DevicePixel* to = pixels_.get() + DeviceIndex(d.left * scale_, d.top * scale_);
+
+    // Nearly every copy reads stored rows of one stretch each, a fixed step apart: the
+    // rows of a picture's band, or a card of the sheet's strips.
+    const DevicePixel* from = nullptr;
+    std::ptrdiff_t fromStride = 0;
+    if (source.stripWidth_) {
+        if (source.WrappedRunEnd(s.left * scale_) >= s.right * scale_) {
+            from = source.WrappedAt(s.left * scale_, s.top * scale_);
+            fromStride = source.stripWidth_;
+        }
+    } else if (s.top >= source.heldTop_ && s.bottom <= source.heldBottom_) {
+        from = (source.pixels_ ? source.pixels_.get() : source.wrapped_) +
+               source.DeviceIndex(s.left * scale_, s.top * scale_);
+        fromStride = source.DeviceWidth();
+    }
+    if (from && mode == CopyMode::SRCCOPY && &source != this) {
+        // Two pictures never overlap, and memcpy is the cheaper copy (by far under the address
+        // sanitizer).
+        for (int i = 0; i < rows; ++i)
+            std::memcpy(to + i * toStride, from + i * fromStride, width * sizeof(DevicePixel));
+        MarkDirty(d);
+        return;
+    }
+
+    const auto copyRun = [mode](DevicePixel* target, const DevicePixel* origin, std::size_t n) {
+        if (mode == CopyMode::SRCCOPY)
+            std::memmove(target, origin, n * sizeof(DevicePixel));
+        else if (target > origin && target < origin + n)
+            for (std::size_t x = n; x-- > 0;) // overlapping, moving right
+                target[x] = origin[x] ^ kColourBits;
+        else
+            for (std::size_t x = 0; x < n; ++x)
+                target[x] = origin[x] ^ kColourBits;
+    };
+    // Rows go bottom-up when a copy within one picture moves down, so no row is read after
+    // it has been written; memmove takes care of overlap within a row.
+    const bool bottomUp = &source == this && dy > 0;
     for (int i = 0; i < rows; ++i) {
-        const int y = bottomUp ? s.bottom * scale_ - 1 - i : s.top * scale_ + i;
-        const DevicePixel* from = source.pixels_.data() + source.DeviceIndex(s.left * scale_, y);
-        DevicePixel* to = pixels_.data() + DeviceIndex((s.left + dx) * scale_, y + dy * scale_);
-        if (mode == CopyMode::SRCCOPY && &source != this) {
-            std::memcpy(to, from, width * sizeof(DevicePixel));
-        } else if (mode == CopyMode::SRCCOPY) {
-            std::memmove(to, from, width * sizeof(DevicePixel));
-        } else if (to > from && to < from + width) {
-            for (std::size_t x = width; x-- > 0;) // overlapping, moving right
-                to[x] = from[x] ^ kColourBits;
+        const int row = bottomUp ? rows - 1 - i : i;
+        DevicePixel* target = to + row * toStride;
+        if (from) {
+            copyRun(target, from + row * fromStride, width);
+            continue;
+        }
+        const int y = s.top * scale_ + row;
+        if (source.stripWidth_) {
+            // A row across strips: one stretch for each strip it crosses.
+            for (int x = s.left * scale_; x < s.right * scale_;) {
+                const int end = std::min(source.WrappedRunEnd(x), s.right * scale_);
+                copyRun(target, source.WrappedAt(x, y), static_cast<std::size_t>(end - x));
+                target += end - x;
+                x = end;
+            }
+        } else if (const DevicePixel* sourceRow = source.DeviceRow(y)) {
+            copyRun(target, sourceRow + s.left * scale_, width);
         } else {
-            for (std::size_t x = 0; x < width; ++x)
-                to[x] = from[x] ^ kColourBits;
+            const DevicePixel colour = source.uniform_;
+            std::fill_n(target, width, mode == CopyMode::SRCCOPY ? colour : colour ^ kColourBits);
         }
     }
-    MarkDirty({s.left + dx, s.top + dy, s.right + dx, s.bottom + dy});
+    MarkDirty(d);
 }
 
 void Surface::SetPixel(int x, int y, Colour colour) {
@@ -78,8 +228,30 @@ void Surface::SetPixel(int x, int y, Colour colour) {
 }
 
 bool Surface::operator==(const Surface& other) const {
-    return width_ == other.width_ && height_ == other.height_ && scale_ == other.scale_ &&
-           pixels_ == other.pixels_;
+    if (width_ != other.width_ || height_ != other.height_ || scale_ != other.scale_)
+        return false;
+    if (stripWidth_ || other.stripWidth_) {
+        for (int y = 0; y < DeviceHeight(); ++y)
+            for (int x = 0; x < DeviceWidth(); ++x)
+                if (DevicePixelAt(x, y) != other.DevicePixelAt(x, y))
+                    return false;
+        return true;
+    }
+    const auto width = static_cast<std::size_t>(DeviceWidth());
+    for (int y = 0; y < DeviceHeight(); ++y) {
+        const DevicePixel* mine = DeviceRow(y);
+        const DevicePixel* theirs = other.DeviceRow(y);
+        const auto all = [width](const DevicePixel* row, DevicePixel colour) {
+            return std::all_of(row, row + width, [colour](DevicePixel p) { return p == colour; });
+        };
+        const bool same = mine && theirs ? std::equal(mine, mine + width, theirs)
+                          : mine         ? all(mine, other.uniform_)
+                          : theirs       ? all(theirs, uniform_)
+                                         : uniform_ == other.uniform_;
+        if (!same)
+            return false;
+    }
+    return true;
 }
 
 Rect Surface::TakeDirtyRect() {

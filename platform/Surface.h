@@ -4,10 +4,15 @@
 //
 // A surface has a drawing scale of 1 or 2: it holds scale × scale device pixels for each of
 // the game's pixels, while every rectangle, size and pixel read below is in the game's pixels.
+//
+// A picture costs no memory until it needs its own pixels: a new or wholly filled one is one
+// colour, then only the band of rows drawn into is stored; a wrapped one reads pixels kept
+// elsewhere (the program's card sheet) in place.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace platform {
 
@@ -44,7 +49,19 @@ enum class CopyMode {
 class Surface {
 public:
     Surface() = default;
+    // All of one colour; memory is taken only for the rows a drawing first changes in part.
     Surface(int width, int height, Colour fill = 0, int scale = 1);
+    // A read-only picture over DeviceWidth() × DeviceHeight() opaque pixels that outlive it:
+    // nothing is copied and only what is drawn from is ever read. Drawing into it first gives
+    // it a copy of its own. The pixels lie row by row, or with stripWidth (of the game's
+    // pixels, dividing the width) in upright strips of that width, one strip's rows after the
+    // other, so that what lies in one strip is read from one stretch of memory.
+    static Surface Wrap(const DevicePixel* pixels, int width, int height, int scale,
+                        int stripWidth = 0);
+    Surface(const Surface& other);
+    Surface& operator=(const Surface& other);
+    Surface(Surface&&) noexcept = default;
+    Surface& operator=(Surface&&) noexcept = default;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -58,19 +75,33 @@ public:
                   CopyMode mode = CopyMode::SRCCOPY);
 
     // The colour of the game's pixel (x, y).
-    Colour Pixel(int x, int y) const {
-        return pixels_[DeviceIndex(x * scale_, y * scale_)] & kColourBits;
-    }
+    Colour Pixel(int x, int y) const { return DevicePixelAt(x * scale_, y * scale_) & kColourBits; }
     void SetPixel(int x, int y, Colour colour);
     bool operator==(const Surface& other) const;
 
-    // The stored pixels, row by row: DeviceWidth() × DeviceHeight() of them.
+    // The picture in device pixels: DeviceWidth() × DeviceHeight() of them.
     int DeviceWidth() const { return width_ * scale_; }
     int DeviceHeight() const { return height_ * scale_; }
-    DevicePixel DevicePixelAt(int x, int y) const { return pixels_[DeviceIndex(x, y)]; }
-    const DevicePixel* Bits() const { return pixels_.data(); }
-    // For filling the picture from outside; every pixel written must keep kOpaque set.
-    DevicePixel* Bits() { return pixels_.data(); }
+    DevicePixel DevicePixelAt(int x, int y) const {
+        if (stripWidth_)
+            return *WrappedAt(x, y);
+        const DevicePixel* row = DeviceRow(y);
+        return row ? row[x] : uniform_;
+    }
+    // Every pixel stored, for filling the picture from outside; every pixel written must keep
+    // kOpaque set.
+    DevicePixel* Bits();
+
+    // For a window that shows the picture without making all of its pixels: the storage, which
+    // stays in place as long as the picture lives at this size; of it only the rows of the
+    // game's pixels in HeldRows() hold the picture, every other row is all UniformPixel().
+    const DevicePixel* Storage();
+    struct Rows {
+        int top = 0;
+        int bottom = 0;
+    };
+    Rows HeldRows() const { return {heldTop_, heldBottom_}; }
+    DevicePixel UniformPixel() const { return uniform_; }
 
     // The part changed since the last call, in the game's pixels; the shell repaints just that.
     Rect TakeDirtyRect();
@@ -81,12 +112,36 @@ private:
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(DeviceWidth()) +
                static_cast<std::size_t>(x);
     }
+    std::size_t DeviceCount() const { return DeviceIndex(0, DeviceHeight()); }
+    // Device pixel (x, y) of wrapped pixels, and the end of the stretch that follows it in
+    // memory along its row.
+    const DevicePixel* WrappedAt(int x, int y) const;
+    int WrappedRunEnd(int x) const;
+    // The stored device row y, or null when that row is all uniform_. Not for strips.
+    const DevicePixel* DeviceRow(int y) const {
+        const int row = y / scale_;
+        if (row < heldTop_ || row >= heldBottom_)
+            return nullptr;
+        return (pixels_ ? pixels_.get() : wrapped_) + DeviceIndex(0, y);
+    }
     void MarkDirty(const Rect& rect);
+    // Makes the rows top to bottom (the game's) writable, with what they showed so far.
+    void Hold(int top, int bottom);
+    // Fills the device pixels of r with one stored pixel value.
+    void Fill(const Rect& r, DevicePixel pixel);
+    void FillDeviceRows(int top, int bottom, DevicePixel pixel);
 
     int width_ = 0;
     int height_ = 0;
     int scale_ = 1;
-    std::vector<DevicePixel> pixels_;
+    // Taken unwritten, so that rows never drawn into cost no memory.
+    std::unique_ptr<DevicePixel[]> pixels_;
+    const DevicePixel* wrapped_ = nullptr;
+    int stripWidth_ = 0; // of wrapped pixels, in device pixels; 0 for rows
+    // Rows of the game's pixels outside [heldTop_, heldBottom_) are all uniform_.
+    DevicePixel uniform_ = kOpaque;
+    int heldTop_ = 0;
+    int heldBottom_ = 0;
     Rect dirty_{};
 };
 

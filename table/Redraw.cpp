@@ -26,9 +26,10 @@ void Table::UseCardSheet(platform::Surface cardSheet) {
 void Table::ShowNewGame() {
     for (platform::Surface* image : {&Image1, &Image2, &Image3})
         image->FillRect(image->ClipRect(), clGreen);
+    // Straight onto the screen: the back buffer is first needed by the first redraw, and until
+    // then stays bare table without memory of its own. Nothing reads its stock band before.
     for (int u = 1; u <= kNewGameBacks; ++u)
-        Image2.CopyRect(CardRect(StockBackLeft(u), StockTop(Height)), Image4, kBackCell);
-    Image1.CopyRect(Image1.ClipRect(), Image2, Image1.ClipRect());
+        Image1.CopyRect(CardRect(StockBackLeft(u), StockTop(Height)), Image4, kBackCell);
     showsNewGame_ = true;
 }
 

@@ -1,10 +1,13 @@
 // Pixel surfaces: copies plain and inverted, cut off at either picture's edge, overlapping
-// copies within one picture, the changed rectangle, and opaque pixels at either scale.
+// copies within one picture, the changed rectangle, opaque pixels at either scale, pictures
+// that store only the rows drawn into, and read-only wrapped pixels.
 #include "platform/Surface.h"
 
 #include "tests/support/FormFixture.h"
 
 #include <gtest/gtest.h>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -140,6 +143,114 @@ TEST(Surface, InvertingTwiceGivesTheColourBack) {
     target.CopyRect({0, 0, 10, 10}, source, {0, 0, 10, 10}, CopyMode::NOTSRCCOPY);
     target.CopyRect({0, 0, 10, 10}, target, {0, 0, 10, 10}, CopyMode::NOTSRCCOPY);
     EXPECT_TRUE(target == source);
+}
+
+// A picture keeps the rows it was never drawn into as one colour, without memory. Whatever is
+// drawn, it must show what a picture storing every row from the start shows: drawings that
+// start, cross and end the stored band, whole fills that give it up, copies from a picture's
+// one-colour rows (plain and inverted), within one picture in every direction, and copies of
+// the picture itself.
+TEST(Surface, StoringOnlyTheRowsDrawnIntoShowsWhatStoringAllShows) {
+    std::mt19937 random(20261216);
+    const auto number = [&](int below) { return static_cast<int>(random() % below); };
+    const auto anyRect = [&] {
+        const int left = number(36) - 3;
+        const int top = number(30) - 3;
+        return Rect{left, top, left + 1 + number(14), top + 1 + number(12)};
+    };
+    Surface lazy(30, 24, 0x204060, testScale);
+    Surface full = lazy;
+    full.Bits(); // every row stored from here on
+    Surface lazySource(30, 24, 0x00FF00, testScale);
+    Surface fullSource = lazySource;
+    fullSource.Bits();
+    for (int step = 0; step < 600; ++step) {
+        const Rect r = anyRect();
+        const Rect from = anyRect();
+        const auto colour = static_cast<platform::Colour>(random() & 0xFFFFFF);
+        const CopyMode mode = number(2) ? CopyMode::SRCCOPY : CopyMode::NOTSRCCOPY;
+        const int what = number(6);
+        for (auto [target, source] : {std::pair{&lazy, &lazySource}, {&full, &fullSource}}) {
+            switch (what) {
+            case 0:
+                target->FillRect(r, colour);
+                break;
+            case 1:
+                target->FillRect(target->ClipRect(), colour);
+                break;
+            case 2:
+                target->CopyRect(r, *target, from, mode);
+                break;
+            case 3:
+                target->CopyRect(r, *source, from, mode);
+                break;
+            case 4:
+                source->FillRect(r, colour);
+                break;
+            default:
+                *target = Surface(*target);
+                break;
+            }
+        }
+        ASSERT_TRUE(lazy == full) << "step " << step << ", drawing " << what;
+        ASSERT_TRUE(full == lazy) << "step " << step << ", drawing " << what;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 30; ++x)
+                ASSERT_EQ(lazy.Pixel(x, y), full.Pixel(x, y))
+                    << "step " << step << ", drawing " << what << ", pixel " << x << "," << y;
+    }
+}
+
+TEST(Surface, PicturesOfOneColourDifferFromAPictureWithOneOtherPixel) {
+    Surface one(8, 8, 0x123456, testScale);
+    Surface other = one;
+    EXPECT_TRUE(one == other);
+    other.SetPixel(7, 7, 0x123457);
+    EXPECT_FALSE(one == other);
+    EXPECT_FALSE(other == one);
+    one.SetPixel(7, 7, 0x123457);
+    EXPECT_TRUE(one == other);
+}
+
+// Pixels kept elsewhere are read in place and never written: drawing into the wrapping
+// picture, even copying it into itself, gives it a copy of its own first. Kept in rows, or in
+// upright strips two pixels wide, which copies cross.
+TEST(Surface, AWrappedPictureReadsItsPixelsInPlaceAndNeverWritesThem) {
+    const Surface numbered = Numbered(6, 4);
+    const int deviceWidth = numbered.DeviceWidth();
+    const int deviceHeight = numbered.DeviceHeight();
+    for (const int strip : {0, 2}) {
+        SCOPED_TRACE(strip ? "in strips" : "in rows");
+        std::vector<platform::DevicePixel> kept;
+        const int stripDevice = strip ? strip * testScale : deviceWidth;
+        for (int left = 0; left < deviceWidth; left += stripDevice)
+            for (int y = 0; y < deviceHeight; ++y)
+                for (int x = left; x < left + stripDevice; ++x)
+                    kept.push_back(numbered.DevicePixelAt(x, y));
+        const std::vector<platform::DevicePixel> before = kept;
+
+        Surface wrapped = Surface::Wrap(kept.data(), 6, 4, testScale, strip);
+        EXPECT_TRUE(wrapped == numbered);
+        EXPECT_EQ(wrapped.Pixel(3, 2), 203u);
+        Surface target(6, 4, 0, testScale);
+        target.CopyRect({0, 0, 5, 4}, wrapped, {1, 0, 6, 4}, CopyMode::NOTSRCCOPY);
+        EXPECT_EQ(target.Pixel(0, 0), ~1u & 0xFFFFFF);
+        EXPECT_EQ(target.Pixel(4, 3), ~305u & 0xFFFFFF);
+        target.CopyRect({0, 0, 3, 1}, wrapped, {1, 2, 4, 3});
+        EXPECT_EQ(target.Pixel(0, 0), 201u);
+        EXPECT_EQ(target.Pixel(2, 0), 203u);
+
+        Surface copy = wrapped;
+        copy.CopyRect({1, 1, 6, 4}, copy, {0, 0, 5, 3});
+        EXPECT_EQ(copy.Pixel(1, 1), 0u);
+        EXPECT_EQ(copy.Pixel(5, 3), 204u);
+        EXPECT_EQ(copy.Pixel(5, 0), 5u);
+        wrapped.FillRect({0, 0, 2, 2}, 0xFFFFFF);
+        EXPECT_EQ(wrapped.Pixel(1, 1), 0xFFFFFFu);
+        EXPECT_EQ(wrapped.Pixel(2, 2), 202u);
+        EXPECT_EQ(wrapped.Pixel(5, 3), 305u);
+        EXPECT_EQ(kept, before);
+    }
 }
 
 } // namespace

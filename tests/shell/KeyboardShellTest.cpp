@@ -15,14 +15,18 @@
 
 namespace {
 
-[[maybe_unused]] QString Text(const std::string& utf8) {
+QString Text(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-[[maybe_unused]] bool SamePixels(const platform::Surface& a, const platform::Surface& b) {
-    const auto size = static_cast<std::size_t>(a.DeviceWidth()) * a.DeviceHeight();
-    return a.DeviceWidth() == b.DeviceWidth() && a.DeviceHeight() == b.DeviceHeight() &&
-           std::equal(a.Bits(), a.Bits() + size, b.Bits());
+bool SamePixels(const platform::Surface& a, const platform::Surface& b) {
+    if (a.DeviceWidth() != b.DeviceWidth() || a.DeviceHeight() != b.DeviceHeight())
+        return false;
+    for (int y = 0; y < a.DeviceHeight(); ++y)
+        for (int x = 0; x < a.DeviceWidth(); ++x)
+            if (a.DevicePixelAt(x, y) != b.DevicePixelAt(x, y))
+                return false;
+    return true;
 }
 
 // Lets the window's real timers run until no animation is left.

@@ -27,7 +27,7 @@ long StatusField(const std::string& file, const std::string& key) {
 
 } // namespace
 
-Program::Program(const std::string& path) {
+Program::Program(const std::string& path, int scale) {
     pid_ = fork();
     if (pid_ < 0)
         throw std::runtime_error("cannot fork");
@@ -36,6 +36,7 @@ Program::Program(const std::string& path) {
         dup2(null, STDOUT_FILENO);
         dup2(null, STDERR_FILENO);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
+        setenv("QT_SCALE_FACTOR", std::to_string(scale).c_str(), 1);
         execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }

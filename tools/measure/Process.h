@@ -14,8 +14,9 @@ struct Usage {
 
 class Program {
 public:
-    // Starts `path` with its output thrown away, on the xcb platform of the current display.
-    explicit Program(const std::string& path);
+    // Starts `path` with its output thrown away, on the xcb platform of the current display,
+    // at Qt's scale factor `scale` (1 or 2).
+    Program(const std::string& path, int scale);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

@@ -53,29 +53,37 @@ std::string Verdict(bool met) {
     return met ? "met" : "MISSED";
 }
 
+// Launch and peak memory, each against the minimal program at the same scale.
+constexpr double kStartTarget = 1.15;
+
 } // namespace
 
 void PrintReport(const std::vector<GameFigures>& game, const std::vector<MinimalFigures>& minimal,
-                 bool launchOnly) {
+                 bool launchOnly, int scale) {
     using G = GameFigures;
     using M = MinimalFigures;
-    std::printf("\nmedians (min-max) of %zu runs of the game and %zu of the minimal Qt program\n",
-                game.size(), minimal.size());
+    std::printf("\nscale %d: medians (min-max) of %zu runs of the game and %zu of the minimal Qt "
+                "program\n",
+                scale, game.size(), minimal.size());
     Row("", "tamore", "minimal Qt", "against", "target");
 
     const Spread launch = Of<G>(game, [](const G& r) { return r.launchMs; });
     const Spread launchMinimal = Of<M>(minimal, [](const M& r) { return r.launchMs; });
     const double launchRatio = launch.median / launchMinimal.median;
     Row("launch to first frame, ms", Text(launch, "%.0f"), Text(launchMinimal, "%.0f"),
-        Format("%.2fx minimal", launchRatio), Verdict(launchRatio <= 1.3) + " (<= 1.3x)");
+        Format("%.2fx minimal", launchRatio),
+        Verdict(launchRatio <= kStartTarget) + Format(" (<= %.2fx)", kStartTarget));
 
     const Spread peak = Of<G>(game, [](const G& r) { return r.peakMiB; });
     const Spread peakMinimal = Of<M>(minimal, [](const M& r) { return r.peakMiB; });
     const double peakRatio = peak.median / peakMinimal.median;
-    Row("peak resident memory, MiB", Text(peak, "%.1f"), Text(peakMinimal, "%.1f"),
-        Format("%.2fx minimal", peakRatio), Verdict(peakRatio <= 1.3) + " (<= 1.3x)");
+    Row("peak resident memory to it, MiB", Text(peak, "%.1f"), Text(peakMinimal, "%.1f"),
+        Format("%.2fx minimal", peakRatio),
+        Verdict(peakRatio <= kStartTarget) + Format(" (<= %.2fx)", kStartTarget));
     if (launchOnly)
         return;
+    Row("peak memory after deal and click, MiB",
+        Text(Of<G>(game, [](const G& r) { return r.peakAfterPlayMiB; }), "%.1f"), "", "", "");
 
     const auto rest = [&](const char* what, const std::function<Rest(const G&)>& of) {
         const Spread cpu = Of<G>(game, [&](const G& r) { return of(r).cpuPercent; });

@@ -7,7 +7,8 @@
 
 namespace measure {
 
+// Both programs ran at the same scale.
 void PrintReport(const std::vector<GameFigures>& game, const std::vector<MinimalFigures>& minimal,
-                 bool launchOnly);
+                 bool launchOnly, int scale);
 
 } // namespace measure

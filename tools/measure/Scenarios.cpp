@@ -64,8 +64,9 @@ double WaitForFirstFrame(Display& display, Program& program, Pixel colour,
     throw std::runtime_error("no first frame within 20 s");
 }
 
-// The game's view: the bounding box of the table green, 600 × 500 at the start.
-Area LocateView(Display& display) {
+// The game's view: the bounding box of the table green, 600 × 500 (times the scale) at the
+// start.
+Area LocateView(Display& display, int scale) {
     const Picture screen = display.Grab({0, 0, display.Width(), display.Height()});
     int left = screen.width, top = screen.height, right = -1, bottom = -1;
     for (int y = 0; y < screen.height; ++y)
@@ -77,8 +78,8 @@ Area LocateView(Display& display) {
                 bottom = std::max(bottom, y);
             }
     const Area view{left, top, right - left + 1, bottom - top + 1};
-    if (view.width != kViewWidth || view.height != kViewHeight)
-        throw std::runtime_error("the table green does not span 600 x 500");
+    if (view.width != kViewWidth * scale || view.height != kViewHeight * scale)
+        throw std::runtime_error("the table green does not span 600 x 500 game pixels");
     return view;
 }
 
@@ -134,9 +135,9 @@ Animation MeasureAnimation(Display& display, Program& program, const Area& view,
 
 // The menu bar's items above the view, as spans of dark columns, left to right; a gap wider
 // than any inside a caption parts two items.
-std::vector<std::pair<int, int>> MenuBarItems(Display& display, const Area& view) {
-    constexpr int kMaxBarHeight = 40;
-    constexpr int kMinGap = 8;
+std::vector<std::pair<int, int>> MenuBarItems(Display& display, const Area& view, int scale) {
+    const int kMaxBarHeight = 40 * scale;
+    const int kMinGap = 8 * scale;
     const Picture strip = display.Grab({view.x, view.y - kMaxBarHeight, view.width, kMaxBarHeight});
     // The bar's rows: up from the view to where the screen's black shows at its empty right end.
     int top = strip.height;
@@ -163,36 +164,39 @@ std::vector<std::pair<int, int>> MenuBarItems(Display& display, const Area& view
 
 } // namespace
 
-GameFigures MeasureGame(Display& display, const std::string& path, bool launchOnly) {
+GameFigures MeasureGame(Display& display, const std::string& path, int scale, bool launchOnly) {
     GameFigures figures;
     const Clock::time_point started = Clock::now();
-    Program program(path);
+    Program program(path, scale);
     figures.launchMs = WaitForFirstFrame(display, program, kTableGreen, started);
-    const Area view = LocateView(display);
-    if (launchOnly) {
-        figures.peakMiB = program.PeakMiB();
+    // Start-up's memory, before the screen is searched; what a game adds comes at the end.
+    figures.peakMiB = program.PeakMiB();
+    const Area view = LocateView(display, scale);
+    const int s = scale;
+    if (launchOnly)
         return figures;
-    }
 
     // Whatever start-up leaves to do lazily is not rest.
     Sleep(2000);
     figures.onPanel = MeasureRest(program);
 
     // The panel's first button chooses タモレ.
-    figures.openingDeal = MeasureAnimation(display, program, view, view.x + 300, view.y + 210);
+    figures.openingDeal =
+        MeasureAnimation(display, program, view, view.x + 300 * s, view.y + 210 * s);
     figures.afterDeal = MeasureRest(program);
 
-    const auto items = MenuBarItems(display, view);
+    const auto items = MenuBarItems(display, view, scale);
     if (items.size() != 3)
         throw std::runtime_error("the menu bar does not show three items");
     const int dealItem = (items[1].first + items[1].second) / 2;
-    figures.dealFlight = MeasureAnimation(display, program, view, view.x + dealItem, view.y - 10);
+    figures.dealFlight =
+        MeasureAnimation(display, program, view, view.x + dealItem, view.y - 10 * s);
 
     // A press on the first card marks it: its strip shows inverted.
-    const Area strip{view.x + 30, view.y + 25, 20, 10};
+    const Area strip{view.x + 30 * s, view.y + 25 * s, 20 * s, 10 * s};
     const Picture unmarked = display.Grab(strip);
     const Clock::time_point clicked = Clock::now();
-    display.Click(view.x + 55, view.y + 40);
+    display.Click(view.x + 55 * s, view.y + 40 * s);
     for (;;) {
         EnsureRunning(program, "the marked card");
         if (MillisecondsSince(clicked) > kTimeoutMs)
@@ -207,22 +211,21 @@ GameFigures MeasureGame(Display& display, const std::string& path, bool launchOn
         break;
     }
 
-    figures.peakMiB = program.PeakMiB();
+    figures.peakAfterPlayMiB = program.PeakMiB();
     return figures;
 }
 
-MinimalFigures MeasureMinimal(Display& display, const std::string& path, bool launchOnly) {
+MinimalFigures MeasureMinimal(Display& display, const std::string& path, int scale,
+                              bool launchOnly) {
     MinimalFigures figures;
     const Clock::time_point started = Clock::now();
-    Program program(path);
+    Program program(path, scale);
     figures.launchMs = WaitForFirstFrame(display, program, kFusionWindow, started);
-    if (launchOnly) {
-        figures.peakMiB = program.PeakMiB();
+    figures.peakMiB = program.PeakMiB();
+    if (launchOnly)
         return figures;
-    }
     Sleep(2000);
     figures.atRest = MeasureRest(program);
-    figures.peakMiB = program.PeakMiB();
     return figures;
 }
 

@@ -29,7 +29,8 @@ struct Animation {
 
 struct GameFigures {
     double launchMs = 0;
-    double peakMiB = 0;
+    double peakMiB = 0;          // the most resident memory up to the first frame
+    double peakAfterPlayMiB = 0; // the same after the opening deal, a deal and a click
     Rest onPanel;
     Rest afterDeal;
     Animation openingDeal;
@@ -39,13 +40,15 @@ struct GameFigures {
 
 struct MinimalFigures {
     double launchMs = 0;
-    double peakMiB = 0;
+    double peakMiB = 0; // up to the first frame
     Rest atRest;
 };
 
 // Each throws std::runtime_error, saying what it waited for, when the screen never shows it.
 // With launchOnly, a run ends at the first frame and takes only the launch time and memory.
-GameFigures MeasureGame(Display& display, const std::string& program, bool launchOnly);
-MinimalFigures MeasureMinimal(Display& display, const std::string& program, bool launchOnly);
+// At scale 2 (QT_SCALE_FACTOR=2) every length on the screen is twice the game's.
+GameFigures MeasureGame(Display& display, const std::string& program, int scale, bool launchOnly);
+MinimalFigures MeasureMinimal(Display& display, const std::string& program, int scale,
+                              bool launchOnly);
 
 } // namespace measure

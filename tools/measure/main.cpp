@@ -1,8 +1,10 @@
 // `make measure`: runs the game and the minimal Qt program in turn on the current X display
-// and prints the medians of what each costs, against the targets.
+// and prints the medians of what each costs, against the targets, at each scale.
 //
-// Usage: tamore_measure TAMORE MINIMAL_WINDOW [RUNS [launch]]
+// Usage: tamore_measure TAMORE MINIMAL_WINDOW [RUNS [launch|all [SCALES]]]
 // With "launch", each run stops at the first frame: only launch time and memory are taken.
+// SCALES is 1, 2 or 1,2 (the default): Qt's scale factor, the same for both programs.
+// At scale 2 the display must hold a window of 1232 × 1116.
 #include "Display.h"
 #include "Report.h"
 #include "Scenarios.h"
@@ -13,21 +15,11 @@
 #include <string>
 #include <thread>
 
-int main(int argc, char* argv[]) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s TAMORE MINIMAL_WINDOW [RUNS [launch]]\n", argv[0]);
-        return 2;
-    }
-    const std::string game = argv[1];
-    const std::string minimal = argv[2];
-    const int runs = argc > 3 ? std::atoi(argv[3]) : 10;
-    const bool launchOnly = argc > 4 && std::string(argv[4]) == "launch";
-    measure::Display display;
-    if (!display.Open()) {
-        std::fprintf(stderr, "no X display of depth 24 to measure on\n");
-        return 2;
-    }
+namespace {
 
+// RUNS of each program at one scale, interleaved; prints the table. Returns the failed runs.
+int MeasureScale(measure::Display& display, const std::string& game, const std::string& minimal,
+                 int runs, int scale, bool launchOnly) {
     std::vector<measure::GameFigures> gameRuns;
     std::vector<measure::MinimalFigures> minimalRuns;
     int failures = 0;
@@ -38,11 +30,12 @@ int main(int argc, char* argv[]) {
             const bool gameTurn = (run + turn) % 2 == 0;
             try {
                 if (gameTurn) {
-                    gameRuns.push_back(measure::MeasureGame(display, game, launchOnly));
+                    gameRuns.push_back(measure::MeasureGame(display, game, scale, launchOnly));
                     std::printf("run %2d  tamore   launch %6.1f ms\n", run,
                                 gameRuns.back().launchMs);
                 } else {
-                    minimalRuns.push_back(measure::MeasureMinimal(display, minimal, launchOnly));
+                    minimalRuns.push_back(
+                        measure::MeasureMinimal(display, minimal, scale, launchOnly));
                     std::printf("run %2d  minimal  launch %6.1f ms\n", run,
                                 minimalRuns.back().launchMs);
                 }
@@ -58,8 +51,37 @@ int main(int argc, char* argv[]) {
     }
     if (gameRuns.empty() || minimalRuns.empty()) {
         std::printf("no figures: every run of one program failed\n");
-        return 1;
+        return failures + 1;
     }
-    measure::PrintReport(gameRuns, minimalRuns, launchOnly);
+    measure::PrintReport(gameRuns, minimalRuns, launchOnly, scale);
+    return failures;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s TAMORE MINIMAL_WINDOW [RUNS [launch|all [SCALES]]]\n",
+                     argv[0]);
+        return 2;
+    }
+    const std::string game = argv[1];
+    const std::string minimal = argv[2];
+    const int runs = argc > 3 ? std::atoi(argv[3]) : 10;
+    const bool launchOnly = argc > 4 && std::string(argv[4]) == "launch";
+    const std::string scales = argc > 5 ? argv[5] : "1,2";
+    measure::Display display;
+    if (!display.Open()) {
+        std::fprintf(stderr, "no X display of depth 24 to measure on\n");
+        return 2;
+    }
+
+    int failures = 0;
+    for (const int scale : {1, 2}) {
+        if (scales.find(std::to_string(scale)) == std::string::npos)
+            continue;
+        std::printf("\nscale %d (QT_SCALE_FACTOR=%d)\n", scale, scale);
+        failures += MeasureScale(display, game, minimal, runs, scale, launchOnly);
+    }
     return failures == 0 ? 0 : 1;
 }

@@ -13,9 +13,17 @@
 namespace shell {
 
 void SetUpApplication(QApplication& application) {
+    SetUpBeforeWindow(application);
+    SetUpAfterFirstFrame();
+}
+
+void SetUpAfterFirstFrame() {
+    QApplication::setWindowIcon(QIcon(":/assets/tamore.png"));
+}
+
+void SetUpBeforeWindow(QApplication& application) {
     QApplication::setApplicationName(QString::fromUtf8(ui::kApplicationTitle));
     QApplication::setApplicationVersion(QString::fromUtf8(ui::kVersion));
-    QApplication::setWindowIcon(QIcon(":/assets/tamore.png"));
     // Wayland compositors and window managers find the installed desktop entry and icon by it.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(ui::kAppId));
 

@@ -1,25 +1,29 @@
-// Decoding the card sheet picture drawn for the drawing scale.
+// The card sheets as the program holds them: raw pixels in its read-only data, made by the
+// build from the committed pictures in strips one card wide, and wrapped in place, so that a
+// drawing reads only the pages of the cards it copies.
 #include "ui/qt/CardSheet.h"
 
 #include "table/Geometry.h"
 
-#include <QImage>
-#include <algorithm>
+// Each sheet starts on a page of its own.
+__asm__(".pushsection .rodata.tamore_cards, \"a\"\n"
+        ".balign 4096\n"
+        "tamore_cards_1x:\n"
+        ".incbin \"" TAMORE_CARDS_1X "\"\n"
+        ".balign 4096\n"
+        "tamore_cards_2x:\n"
+        ".incbin \"" TAMORE_CARDS_2X "\"\n"
+        ".popsection\n");
+
+extern "C" const platform::DevicePixel tamore_cards_1x[];
+extern "C" const platform::DevicePixel tamore_cards_2x[];
 
 namespace shell {
 
 platform::Surface LoadCardSheet(int scale) {
-    QImage sheet(scale == 2 ? QStringLiteral(":/assets/cards@2x.png")
-                            : QStringLiteral(":/assets/cards.png"));
-    // RGB32 pixels are 0xFFRRGGBB, the surfaces' own form, so rows copy as they are.
-    sheet.convertTo(QImage::Format_RGB32);
-    platform::Surface surface(table::kSheetWidth, table::kSheetHeight, 0, scale);
-    const int width = std::min(surface.DeviceWidth(), sheet.width());
-    const int height = std::min(surface.DeviceHeight(), sheet.height());
-    for (int y = 0; y < height; ++y)
-        std::copy_n(reinterpret_cast<const platform::DevicePixel*>(sheet.constScanLine(y)), width,
-                    surface.Bits() + static_cast<std::ptrdiff_t>(y) * surface.DeviceWidth());
-    return surface;
+    return platform::Surface::Wrap(scale == 2 ? tamore_cards_2x : tamore_cards_1x,
+                                   table::kSheetWidth, table::kSheetHeight, scale,
+                                   table::kCardWidth);
 }
 
 } // namespace shell

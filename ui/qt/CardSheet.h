@@ -1,4 +1,4 @@
-// The card sheet from the program's resources, as a surface of the given drawing scale.
+// The card sheet built into the program, as a read-only surface of the given drawing scale.
 #pragma once
 
 #include "platform/Surface.h"

@@ -33,7 +33,6 @@ MainWindow::MainWindow()
     setWindowTitle(Text(ui::kCaption));
     requestedScale_ = view_->WantedScale();
     form_.table.UseCardSheet(LoadCardSheet(requestedScale_));
-    view_->Show(form_.table.Image1);
     form_.CloseMainWindow = [this] { close(); };
 
     setCentralWidget(view_);
@@ -72,6 +71,8 @@ MainWindow::MainWindow()
             [this] { Dispatch([this] { form_.Button2Click(); }); });
 
     Dispatch([this] { form_.FormCreate(); });
+    // Only now that the form has drawn it does the screen image need its pixels.
+    view_->Show(form_.table.Image1);
     view_->setFocusPolicy(Qt::NoFocus);
     panel_->Button1->setFocus(Qt::OtherFocusReason);
     adjustSize();

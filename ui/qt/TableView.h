@@ -19,11 +19,13 @@ class TableAccessible;
 
 class TableView : public QWidget {
 public:
+    // Sized for the image; it shows nothing until Show.
     TableView(const platform::Surface& image, ui::TForm1& form, QWidget* parent);
     ~TableView() override;
 
-    // Shows another picture, for instance the same table at another drawing scale.
-    void Show(const platform::Surface& image);
+    // Shows another picture, for instance the same table at another drawing scale. The view
+    // reads it at every paint, until the next Show.
+    void Show(platform::Surface& image);
     // The drawing scale the screen asks for: 2 on any screen denser than 1 device pixel to the
     // logical one (a 150 % screen is then shown the 2 × picture, smoothly scaled down).
     int WantedScale() const { return devicePixelRatioF() > 1.0 ? 2 : 1; }
@@ -60,6 +62,7 @@ private:
 
     ui::TForm1& form_;
     TableAccessible* accessible_ = nullptr;
+    const platform::Surface* surface_ = nullptr;
     QImage image_; // Image1's pixels, not copied
     QRect cursorRect_;
     bool cursorShown_ = false;

@@ -1,0 +1,141 @@
+// The options a Linux user expects (--help, --version), Qt's own options let through to Qt,
+// and one plain line for everything else, without touching a display.
+#include "ui/qt/CommandLine.h"
+
+#include "ui/Version.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+#include <QStringList>
+#include <cstdio>
+#include <cstdlib>
+
+namespace shell {
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: tamore [OPTION]\n"
+    "A patience game for one player, in Japanese: take away touching pairs of cards of the\n"
+    "same rank until the deck is gone. The game opens no files and takes no arguments.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     show this help and exit\n"
+    "  -v, --version  show the version and exit\n"
+    "\n"
+    "Qt's own options work too, for instance -platform wayland, -platform xcb,\n"
+    "-display :1 or -style Fusion.\n";
+
+// Qt's options for every QApplication: the ones that take a value, and the plain switches.
+// Qt reads them itself; they are known here only so that they are not refused.
+// X11's -display, -geometry, -title, -icon and -name among them.
+const char* const kQtValueOptions[] = {"platform",
+                                       "platformpluginpath",
+                                       "platformtheme",
+                                       "plugin",
+                                       "qwindowgeometry",
+                                       "qwindowicon",
+                                       "qwindowtitle",
+                                       "session",
+                                       "display",
+                                       "geometry",
+                                       "title",
+                                       "icon",
+                                       "name",
+                                       "style",
+                                       "stylesheet",
+                                       "qmljsdebugger",
+                                       "dialogs",
+                                       "fontengine"};
+const char* const kQtSwitches[] = {"reverse", "widgetcount", "sync",
+                                   "nograb",  "dograb",      "testability"};
+
+struct Parser {
+    QCommandLineParser parser;
+    QCommandLineOption help{{"h", "help", "?"}};
+    QCommandLineOption version{{"v", "version"}};
+    bool parsed = false;
+
+    Parser(int argc, char** argv) {
+        // -platform and its kin are one word after a single dash, as Qt reads them.
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.addOption(help);
+        parser.addOption(version);
+        for (const char* name : kQtValueOptions)
+            parser.addOption(QCommandLineOption(name, QString(), "value"));
+        for (const char* name : kQtSwitches)
+            parser.addOption(QCommandLineOption(name));
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        parsed = parser.parse(arguments);
+    }
+};
+
+void Refuse(const QString& problem) {
+    std::fprintf(stderr, "tamore: %s (try 'tamore --help')\n", problem.toLocal8Bit().constData());
+}
+
+} // namespace
+
+std::optional<int> ReadCommandLine(int argc, char** argv) {
+    Parser read(argc, argv);
+    if (!read.parsed) {
+        // Named as typed, dashes and all.
+        const QStringList unknown = read.parser.unknownOptionNames();
+        if (!unknown.isEmpty()) {
+            QString typed = unknown.first();
+            for (int i = 1; i < argc; ++i) {
+                const QString argument = QString::fromLocal8Bit(argv[i]);
+                const QString name = argument.section('=', 0, 0);
+                if (name.startsWith('-') &&
+                    QString(name).remove(QRegularExpression("^-+")) == typed) {
+                    typed = name;
+                    break;
+                }
+            }
+            Refuse(QStringLiteral("unknown option '%1'").arg(typed));
+            return 2;
+        }
+        // Qt's own wording names the option: "Missing value after '-platform'."
+        QString problem = read.parser.errorText();
+        if (problem.endsWith('.'))
+            problem.chop(1);
+        if (!problem.isEmpty())
+            problem[0] = problem[0].toLower();
+        Refuse(problem);
+        return 2;
+    }
+    if (!read.parser.positionalArguments().isEmpty()) {
+        Refuse(QStringLiteral("unexpected argument '%1': the game takes no files or arguments")
+                   .arg(read.parser.positionalArguments().first()));
+        return 2;
+    }
+    if (read.parser.isSet(read.help)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (read.parser.isSet(read.version)) {
+        std::printf("tamore %s\n", ui::kVersion);
+        return 0;
+    }
+    return std::nullopt;
+}
+
+bool HasDisplay(int argc, char** argv) {
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    if (set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM"))
+        return true;
+    Parser read(argc, argv);
+    if (read.parser.isSet("platform") || read.parser.isSet("display"))
+        return true;
+    std::fputs("tamore: no display: neither DISPLAY nor WAYLAND_DISPLAY is set; start the game "
+               "in a desktop session, or choose one with -platform or -display\n",
+               stderr);
+    return false;
+}
+
+} // namespace shell

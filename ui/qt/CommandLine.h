@@ -1,0 +1,18 @@
+// The command line, read before Qt opens anything: the game's own options, Qt's options
+// passed on to Qt, and a display to open at all.
+#pragma once
+
+#include <optional>
+
+namespace shell {
+
+// Reads the arguments as main got them. --help and --version print to standard output; an
+// unknown option, a missing value or any argument prints one line to standard error. Returns
+// the exit status when the program is to end here, nothing when the game is to start.
+std::optional<int> ReadCommandLine(int argc, char** argv);
+
+// Whether Qt has a display to open: DISPLAY or WAYLAND_DISPLAY set, or a platform chosen with
+// QT_QPA_PLATFORM, -platform or -display. Without one, prints "tamore: no display: ...".
+bool HasDisplay(int argc, char** argv);
+
+} // namespace shell
