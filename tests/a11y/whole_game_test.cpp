@@ -8,6 +8,7 @@
 // accessibility bus hangs off.
 
 #include "Accessibility.h"
+#include "Programs.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -127,25 +128,13 @@ class WholeGame : public QObject {
     QStringList strayDescriptions_;
 
     QString Run(const QString& program, const QStringList& arguments, bool* ok = nullptr) {
-        QProcess process;
-        process.start(program, arguments);
-        const bool finished = process.waitForFinished(10000);
-        if (ok)
-            *ok =
-                finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+        return test_support::RunProgram(program, arguments, ok);
     }
     void Keys(const QStringList& keys) {
         Run("xdotool", QStringList{"key", "--delay", "30"} + keys);
     }
 
-    QString ProgramGone() {
-        if (tamore_.state() == QProcess::Running)
-            return {};
-        return QStringLiteral("tamore is no longer running (exit code %1); its output:\n%2")
-            .arg(tamore_.exitCode())
-            .arg(QString::fromLocal8Bit(tamore_.readAll()).right(4000));
-    }
+    QString ProgramGone() { return test_support::GoneMessage(tamore_); }
 
     // Polls `done` until it gives a value, the time is up or the program has gone.
     template <class T>
@@ -470,14 +459,8 @@ private slots:
                            asan.isEmpty() ? "detect_leaks=0" : asan + ":detect_leaks=0");
         environment.insert("QT_QPA_PLATFORM", "xcb");
         environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-        tamore_.setProcessEnvironment(environment);
-        tamore_.setProcessChannelMode(QProcess::MergedChannels);
-        tamore_.start(tamorePath, {});
-        QVERIFY2(tamore_.waitForStarted(10000), qPrintable("cannot start " + tamorePath));
-
-        bool ok = false;
-        Run("xdotool", {"version"}, &ok);
-        QVERIFY2(ok, "xdotool does not run");
+        const QString problem = test_support::StartGame(tamore_, tamorePath, environment);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         const auto window = WaitFor<QString>(kStepTimeoutMs, [&]() -> std::optional<QString> {
             const QString id =
                 Run("xdotool", {"search", "--all", "--onlyvisible", "--pid",
@@ -489,8 +472,9 @@ private slots:
         });
         QVERIFY2(ProgramGone().isEmpty(), qPrintable(ProgramGone()));
         QVERIFY2(window, "no visible window titled \"... Ver.1.2\" appeared");
-        Run("xdotool", {"windowfocus", "--sync", *window}, &ok);
-        QVERIFY2(ok, "cannot focus the window");
+        bool focused = false;
+        Run("xdotool", {"windowfocus", "--sync", *window}, &focused);
+        QVERIFY2(focused, "cannot focus the window");
 
         QVERIFY2(bus_.Connect(), "no accessibility bus on the session bus");
         const auto application = WaitFor<Accessible>(

@@ -6,6 +6,7 @@
 
 #include "Arguments.h"
 #include "Descriptions.h"
+#include "Programs.h"
 #include "SheetMatcher.h"
 #include "TableGeometry.h"
 
@@ -68,13 +69,7 @@ class PlayThrough : public QObject {
     };
 
     QString Run(const QString& program, const QStringList& arguments, bool* ok = nullptr) {
-        QProcess process;
-        process.start(program, arguments);
-        const bool finished = process.waitForFinished(10000);
-        if (ok)
-            *ok =
-                finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+        return test_support::RunProgram(program, arguments, ok);
     }
 
     // A press on the program's pixel `inView`: at scale 2, the top-left of its four.
@@ -106,13 +101,7 @@ class PlayThrough : public QObject {
             QStringLiteral("%1-%2.png").arg(++shotNumber_, 2, 10, QLatin1Char('0')).arg(name)));
     }
 
-    QString ProgramGone() {
-        if (tamore_.state() == QProcess::Running)
-            return {};
-        return QStringLiteral("tamore is no longer running (exit code %1); its output:\n%2")
-            .arg(tamore_.exitCode())
-            .arg(QString::fromLocal8Bit(tamore_.readAll()).right(4000));
-    }
+    QString ProgramGone() { return test_support::GoneMessage(tamore_); }
 
     // Waits for the view to change from `before` (when given), then to hold still, and for
     // `check` to pass on the still view; at the end the last still view, with the check's
@@ -320,14 +309,8 @@ private slots:
             environment.insert("QT_ENABLE_HIGHDPI_SCALING", "0");
             environment.remove("QT_SCALE_FACTOR");
         }
-        tamore_.setProcessEnvironment(environment);
-        tamore_.setProcessChannelMode(QProcess::MergedChannels);
-        tamore_.start(tamorePath, {});
-        QVERIFY2(tamore_.waitForStarted(10000), qPrintable("cannot start " + tamorePath));
-
-        bool ok = false;
-        Run("xdotool", {"version"}, &ok);
-        QVERIFY2(ok, "xdotool does not run");
+        const QString problem = test_support::StartGame(tamore_, tamorePath, environment);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QElapsedTimer clock;
         clock.start();
         while (windowId_.isEmpty() && clock.elapsed() < kStepTimeoutMs) {

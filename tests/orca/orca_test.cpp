@@ -5,6 +5,7 @@
 //
 // Usage: orca_test TAMORE CARDS_PNG OUT_DIR  (under an X server, inside dbus-run-session)
 
+#include "Programs.h"
 #include "SheetMatcher.h"
 #include "TableGeometry.h"
 #include "ui/SpokenText.h"
@@ -30,10 +31,7 @@ QString sheetPath;
 QString outDir;
 
 QString Run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(10000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    return test_support::RunProgram(program, arguments);
 }
 
 void Key(const QString& key) {

@@ -210,8 +210,10 @@ private slots:
         window->Form().hyouji();
         QVERIFY(SamePixels(window->Form().table.Image1, before));
         const QImage shown = window->View()->grab().toImage();
-        QCOMPARE(shown.pixelColor(20, 20), QColor(0, 0, 0));
-        QCOMPARE(shown.pixelColor(21, 21), QColor(255, 200, 0));
+        QCOMPARE(shown.pixel(20, 20), shell::TableView::kRingOuter);
+        QCOMPARE(shown.pixel(21, 21), shell::TableView::kRingInner);
+        // Two pixels wide: the card shows again inside them.
+        QCOMPARE(shown.pixel(22, 22), QRgb(0xFF000000 | before.Pixel(22, 22)));
     }
 
     // The same game played by keys in one window and by clicks in another leaves the same

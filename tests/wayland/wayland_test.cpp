@@ -10,6 +10,7 @@
 #include "Accessibility.h"
 #include "Arguments.h"
 #include "Descriptions.h"
+#include "Programs.h"
 #include "SheetMatcher.h"
 #include "TableGeometry.h"
 
@@ -59,13 +60,7 @@ class OnWayland : public QObject {
         return environment;
     }
 
-    QString ProgramGone() {
-        if (tamore_.state() == QProcess::Running)
-            return {};
-        return QStringLiteral("tamore is no longer running (exit code %1); its output:\n%2")
-            .arg(tamore_.exitCode())
-            .arg(QString::fromLocal8Bit(tamore_.readAll()).right(4000));
-    }
+    QString ProgramGone() { return test_support::GoneMessage(tamore_); }
 
     // The whole output through the compositor's screenshot protocol, saved under `name`.
     QImage Screenshot(const QString& name) {

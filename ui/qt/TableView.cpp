@@ -34,8 +34,8 @@ std::optional<ui::CursorKey> CursorKeyOf(int key) {
     }
 }
 
-// Two game pixels: a dark line outside a bright one, so the ring shows on the green, on a
-// white card and on an inverted one alike.
+// Two game pixels: a bright line over the card's own outline and a dark one inside it, so the
+// ring shows on the green, on a white card and on an inverted one alike.
 void PaintRing(QPainter& painter, const QRect& rect) {
     const auto frame = [&](const QRect& r, const QColor& colour) {
         painter.fillRect(r.left(), r.top(), r.width(), 1, colour);
@@ -43,8 +43,8 @@ void PaintRing(QPainter& painter, const QRect& rect) {
         painter.fillRect(r.left(), r.top(), 1, r.height(), colour);
         painter.fillRect(r.right(), r.top(), 1, r.height(), colour);
     };
-    frame(rect, QColor(0, 0, 0));
-    frame(rect.adjusted(1, 1, -1, -1), QColor(255, 200, 0));
+    frame(rect, TableView::kRingOuter);
+    frame(rect.adjusted(1, 1, -1, -1), TableView::kRingInner);
 }
 
 } // namespace

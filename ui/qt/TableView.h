@@ -19,6 +19,10 @@ class TableAccessible;
 
 class TableView : public QWidget {
 public:
+    // The keyboard cursor's ring: its outer and its inner line.
+    static constexpr QRgb kRingOuter = 0xFFFF6000;
+    static constexpr QRgb kRingInner = 0xFF000000;
+
     // Sized for the image; it shows nothing until Show.
     TableView(const platform::Surface& image, ui::TForm1& form, QWidget* parent);
     ~TableView() override;
