@@ -104,6 +104,7 @@ void TForm1::Timer3Timer() {
     const int step = Timer3.Tag;
     Timer3.Tag = step == 4 ? 0 : step + 1;
     kubaru();
+    announcement = step == 4 ? spoken::OpeningDealt(state) : std::string();
     if (step == 4) {
         Timer3.SetEnabled(false);
         Timer3.SetInterval(400);

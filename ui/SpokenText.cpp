@@ -45,16 +45,16 @@ std::string StockDescription(const game::GameState& state) {
     return stock == 0 ? "山札なし" : "残り " + std::to_string(stock) + " 枚";
 }
 
-std::string Marked(int code) {
-    return CardName(code) + " を選びました";
-}
-
 std::string PairTaken(const game::GameState& state) {
     return "ペアを取りました。" + Counts(state);
 }
 
 std::string RowDealt(const game::GameState& state) {
     return "1 行配りました。" + Counts(state);
+}
+
+std::string OpeningDealt(const game::GameState& state) {
+    return std::to_string(state.dan) + " 行配りました。" + Counts(state);
 }
 
 std::string Hint(int firstCode, int secondCode) {

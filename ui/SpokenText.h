@@ -11,6 +11,8 @@ namespace ui::spoken {
 inline constexpr const char* kTableName = "場";
 inline constexpr const char* kStockName = "山札";
 inline constexpr const char* kNoPair = "ペアになりません";
+// A card marked; the card's own name follows it wherever it is spoken.
+inline constexpr const char* kMarked = "選びました";
 
 // Rank first, since only ranks pair: 「8、ハート」, 「エース、スペード」.
 std::string CardName(int code);
@@ -22,9 +24,10 @@ std::string TableDescription(const game::GameState& state);
 std::string StockDescription(const game::GameState& state);
 
 // --- What a move did ---
-std::string Marked(int code);
 std::string PairTaken(const game::GameState& state);
 std::string RowDealt(const game::GameState& state);
+// The opening deal is told once, when its last row is down.
+std::string OpeningDealt(const game::GameState& state);
 std::string Hint(int firstCode, int secondCode);
 std::string Undone(const game::GameState& state);
 std::string Restarted(const game::GameState& state);

@@ -137,6 +137,8 @@ TEST_F(Keyboard, CursorFollowsTheGame) {
     EXPECT_EQ(form.CursorAt(), kStock);
     ChooseAndDeal(1);
     EXPECT_EQ(form.CursorAt(), Card(0));
+    EXPECT_EQ(form.announcement, "4 行配りました。場に 16 枚、山札 36 枚")
+        << "told once, at its end";
 
     // Taking a pair keeps the place in deal order; with no stock the last card's place goes.
     Lay(1, 13, testing_support::Indexes(8, 52));
@@ -184,7 +186,7 @@ TEST_F(Keyboard, MarkAndMismatchAreSpoken) {
     testing_support::ArrangeRanks(form.state, {7, 8});
     form.cursor.ToFirstCard();
     form.PressAtCursor();
-    EXPECT_EQ(form.announcement, ui::spoken::CardName(form.state.CardAt(0)) + " を選びました");
+    EXPECT_EQ(form.announcement, "選びました");
     form.MoveCursor(CursorKey::Right);
     form.PressAtCursor();
     EXPECT_EQ(form.announcement, "ペアになりません");

@@ -170,7 +170,7 @@ private slots:
         Key("Tab");
         QVERIFY(!Hear("タモレ push button").isEmpty());
         Key("space");
-        QVERIFY(!Hear("1 行配りました。場に 16 枚、山札 36 枚").isEmpty());
+        QVERIFY(!Hear("4 行配りました。場に 16 枚、山札 36 枚").isEmpty());
         QTest::qWait(800);
 
         // Walking the first row, Orca names each card the screen shows there.

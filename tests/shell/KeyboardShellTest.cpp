@@ -301,7 +301,7 @@ private slots:
         const int first = form.state.CellNumber(pair->first);
         WalkTo(first);
         Key(Qt::Key_Space);
-        QCOMPARE(Spoken(), Text(ui::spoken::CardName(form.state.CardAt(first)) + " を選びました"));
+        QCOMPARE(Spoken(), QString("選びました"));
         QVERIFY(Table()->focusChild()->state().selected);
         CheckAccessibleTable();
         WalkTo(form.state.CellNumber(pair->second));
