@@ -31,8 +31,8 @@ platform::Rect TForm1::PlaceRect(CursorPlace place) const {
             top + (cardBelow ? table.tatey : table::kCardHeight)};
 }
 
-void TForm1::PressAtCursor() {
-    const platform::Rect rect = PlaceRect(CursorAt());
+void TForm1::PressAt(CursorPlace place) {
+    const platform::Rect rect = PlaceRect(place);
     Image1MouseDown(rect.left + rect.Width() / 2, rect.top + rect.Height() / 2);
 }
 

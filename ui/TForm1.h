@@ -62,9 +62,10 @@ public:
 
     // --- The keyboard on the table ---
     void MoveCursor(CursorKey key);
-    // Space or Return: what a press at the centre of the cursor's card, or of the stock's top
-    // back, does.
-    void PressAtCursor();
+    // What a press at the centre of a place's visible part does: Space or Return at the
+    // cursor, and the stock's own action for a screen reader.
+    void PressAt(CursorPlace place);
+    void PressAtCursor() { PressAt(CursorAt()); }
     // The cursor's place on the table as it now stands.
     CursorPlace CursorAt();
     // The visible part of a place: a card's strip, the whole last card of a column, the top

@@ -44,12 +44,7 @@ MainWindow::MainWindow()
     view_->onMouseDown = [this](int x, int y) { Dispatch([&] { form_.Image1MouseDown(x, y); }); };
     view_->onCursorKey = [this](ui::CursorKey key) { Dispatch([&] { form_.MoveCursor(key); }); };
     view_->onPress = [this] { Dispatch([this] { form_.PressAtCursor(); }); };
-    view_->onPressStock = [this] {
-        Dispatch([this] {
-            const platform::Rect stock = form_.PlaceRect({true, 0});
-            form_.Image1MouseDown(stock.left + stock.Width() / 2, stock.top + stock.Height() / 2);
-        });
-    };
+    view_->onPressStock = [this] { Dispatch([this] { form_.PressAt({true, 0}); }); };
     // After Qt has told of the view's own focus, so that the card's comes last.
     view_->onFocusIn = [this] {
         QMetaObject::invokeMethod(

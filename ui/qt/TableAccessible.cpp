@@ -107,7 +107,8 @@ int TableAccessible::indexOfChild(const QAccessibleInterface* child) const {
 }
 
 QAccessibleInterface* TableAccessible::childAt(int x, int y) const {
-    for (int index = 0; index < childCount(); ++index)
+    const int count = childCount();
+    for (int index = 0; index < count; ++index)
         if (QAccessibleInterface* item = child(index); item->rect().contains(x, y))
             return item;
     return nullptr;
