@@ -182,10 +182,14 @@ private slots:
             QVERIFY2(cards[k] >= 0, qPrintable(QString("no card seen at %1").arg(k)));
         for (int k = 1; k < 4; ++k) {
             Key("Right");
-            const QStringList heard = Hear(NameOf(cards[k]));
+            QStringList heard = Hear(NameOf(cards[k]));
             QVERIFY2(!heard.isEmpty(),
                      qPrintable("the cursor's card was not named: " + NameOf(cards[k])));
-            QVERIFY(heard.join(' ').contains(QString("1 行目の %1 枚目").arg(k + 1)));
+            // The place is an utterance of its own after the name, perhaps in a later write.
+            const QString place = QString("1 行目の %1 枚目").arg(k + 1);
+            if (!heard.join(' ').contains(place))
+                heard << Hear(place);
+            QVERIFY2(heard.join(' ').contains(place), qPrintable("not heard: " + place));
         }
         Key("Home");
         QVERIFY(!Hear(NameOf(cards[0])).isEmpty());

@@ -177,16 +177,19 @@ private slots:
             MenuKey(Qt::Key_Escape);
         QTRY_COMPARE(QApplication::focusWidget(), window->View());
 
-        // Right twice reaches the hint on the bar; Return chooses it.
+        // Right twice reaches the hint on the bar, Left comes back to the deal, and Return
+        // chooses it. (The deal, not the hint: a table without a pair would answer the hint
+        // with a message box that nothing here closes.)
         enter();
         MenuKey(Qt::Key_Right);
         QCOMPARE(bar->activeAction(), window->MenuAction("N7"));
         MenuKey(Qt::Key_Right);
         QCOMPARE(bar->activeAction(), window->MenuAction("N8"));
-        bool hinted = false;
-        connect(window->MenuAction("N8"), &QAction::triggered, this, [&] { hinted = true; });
+        MenuKey(Qt::Key_Left);
+        QCOMPARE(bar->activeAction(), window->MenuAction("N7"));
+        const int dan = window->Form().state.dan;
         MenuKey(Qt::Key_Return);
-        QVERIFY(hinted);
+        QCOMPARE(window->Form().state.dan, dan + 1);
         QTRY_COMPARE(QApplication::focusWidget(), window->View());
         QCOMPARE(bar->activeAction(), nullptr);
     }
