@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
             currentSeed = static_cast<std::uint64_t>(seed);
             platform::SimulatedClock clock;
             platform::ScriptedDialogs dialogs;
-            game::SeededRandom random(&CurrentSeed);
+            game::SeededDeals random(&CurrentSeed);
             ui::TForm1 form(clock, dialogs, random);
             form.table.Image4 = testing_support::SyntheticSheet();
             form.FormCreate();

@@ -52,7 +52,7 @@ struct BenchForm {
 
     platform::SimulatedClock clock;
     platform::ScriptedDialogs dialogs;
-    game::SeededRandom random;
+    game::SeededDeals random;
     ui::TForm1 form;
 };
 

@@ -56,7 +56,7 @@ int GameState::CellOfDealIndex(int p) const {
     return k < dan * ColumnCount() ? k : -1;
 }
 
-void GameState::NewGame(RandomSource& random) {
+void GameState::NewGame(DealNumber number) {
     han = 0;
     nokori = 52;
     hij = 0;
@@ -66,7 +66,7 @@ void GameState::NewGame(RandomSource& random) {
     for (auto& suit : tr)
         suit.fill(0);
     ClearMarks();
-    Shuffle(random);
+    Shuffle(number);
 }
 
 void GameState::Restart() {

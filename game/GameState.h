@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/Card.h"
-#include "game/RandomSource.h"
+#include "game/DealNumber.h"
 
 #include <array>
 #include <cstdint>
@@ -60,7 +60,8 @@ public:
     int nokori = 52;                                             // cards in play
     int hij = 0;                                                 // where the next hint starts
     std::string kiroku;                                          // removal record, 4 digits a pair
-    int game = 0; // 0 none yet, 1 Tamore, 2 Monte Carlo
+    int game = 0;              // 0 none yet, 1 Tamore, 2 Monte Carlo
+    DealNumber dealNumber = 0; // the number the deal order was shuffled from
 
     GameState();
 
@@ -82,9 +83,10 @@ public:
     int CardAt(int cellNumber) const { return trjun[DealIndexOfCell(cellNumber)]; }
 
     // --- New game and restart ---
-    // The game's own part of a new game: counters, flags, marks and a new deal order.
-    void NewGame(RandomSource& random);
-    void Shuffle(RandomSource& random);
+    // The game's own part of a new game: counters, flags, marks and the deal order of the
+    // given number.
+    void NewGame(DealNumber number);
+    void Shuffle(DealNumber number);
     void Restart();
     void ClearMarks();
 
@@ -116,5 +118,8 @@ private:
 // The free card the shuffle places when (suit, rank) is drawn: the drawn card itself, or the
 // first free one of the probe that walks up the ranks and on through the suits.
 int ProbeFreeCard(const std::array<std::array<Flag, kRanks>, kSuits>& tr, int suit, int rank);
+
+// The deal order a deal number gives.
+std::array<int, kDeckSize> DealOrder(DealNumber number);
 
 } // namespace game

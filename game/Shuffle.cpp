@@ -15,8 +15,9 @@ int ProbeFreeCard(const std::array<std::array<Flag, kRanks>, kSuits>& tr, int su
     return CardCode(suit, rank);
 }
 
-void GameState::Shuffle(RandomSource& random) {
-    random.Reseed();
+void GameState::Shuffle(DealNumber number) {
+    dealNumber = number;
+    ShuffleGenerator random(number);
     for (int k = 0; k < kDeckSize; ++k) {
         const int suit = random.Below(kSuits);
         const int rank = random.Below(kRanks);
@@ -24,6 +25,12 @@ void GameState::Shuffle(RandomSource& random) {
         tr[SuitOf(code)][RankOf(code)] = 1;
         trjun[k] = code;
     }
+}
+
+std::array<int, kDeckSize> DealOrder(DealNumber number) {
+    GameState state;
+    state.NewGame(number);
+    return state.trjun;
 }
 
 } // namespace game

@@ -8,10 +8,9 @@ namespace ui {
 
 using platform::MessageAnswer;
 
-TForm1::TForm1(platform::TimerDriver& timers, platform::Dialogs& dialogs,
-               game::RandomSource& random)
+TForm1::TForm1(platform::TimerDriver& timers, platform::Dialogs& dialogs, game::DealSource& deals)
     : Timer1(timers, 20), Timer2(timers, 100), Timer3(timers, 400), dialogs_(dialogs),
-      random_(random) {
+      deals_(deals) {
     Timer1.OnTimer = [this] { Timer1Timer(); };
     Timer2.OnTimer = [this] { Timer2Timer(); };
     Timer3.OnTimer = [this] { Timer3Timer(); };
@@ -43,9 +42,13 @@ void TForm1::Exit1Click() {
 }
 
 void TForm1::start() {
+    StartDeal(deals_.NextDealNumber());
+}
+
+void TForm1::StartDeal(game::DealNumber number) {
     SettleAnimations();
     StopOpeningDeal();
-    state.NewGame(random_);
+    state.NewGame(number);
     N2.Enabled = true;
     table.timeon = false;
     table.ShowNewGame();

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "game/GameState.h"
-#include "game/RandomSource.h"
 #include "platform/Dialogs.h"
 #include "platform/Timer.h"
 #include "table/Table.h"
@@ -29,7 +28,7 @@ struct MenuItemState {
 
 class TForm1 {
 public:
-    TForm1(platform::TimerDriver& timers, platform::Dialogs& dialogs, game::RandomSource& random);
+    TForm1(platform::TimerDriver& timers, platform::Dialogs& dialogs, game::DealSource& deals);
 
     game::GameState state;
     table::Table table;
@@ -93,6 +92,8 @@ public:
 
     // --- Game operations ---
     void start();
+    // A new game of the given deal, the panel shown as after 新規ゲーム.
+    void StartDeal(game::DealNumber number);
     void hyouji();
     void hanbetu();
     void hint();
@@ -110,7 +111,7 @@ private:
     int LastRowOfColumn(int column) const;
 
     platform::Dialogs& dialogs_;
-    game::RandomSource& random_;
+    game::DealSource& deals_;
     bool closed_ = false;
 };
 

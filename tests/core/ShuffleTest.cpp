@@ -8,35 +8,34 @@ namespace {
 
 using game::CardCode;
 
-std::uint64_t counter = 0;
-std::uint64_t CountingSeed() {
-    return ++counter;
-}
-
 TEST(Shuffle, DealsEachOfTheFiftyTwoCodesExactlyOnce) {
-    game::SeededRandom random(&CountingSeed);
-    game::GameState state;
-    for (int round = 0; round < 200; ++round) {
-        state.NewGame(random);
-        std::array<int, 52> sorted = state.trjun;
+    for (game::DealNumber number = 1; number <= 200; ++number) {
+        std::array<int, 52> sorted = game::DealOrder(number);
         std::sort(sorted.begin(), sorted.end());
         for (int p = 0; p < 52; ++p)
-            ASSERT_EQ(sorted[p], CardCode(p / 13, p % 13)) << "round " << round;
+            ASSERT_EQ(sorted[p], CardCode(p / 13, p % 13)) << "deal " << number;
     }
 }
 
-TEST(Shuffle, EveryNewGameReseedsTheGenerator) {
-    game::SeededRandom random(&CountingSeed);
+TEST(Shuffle, EveryNewGameShufflesTheDealOfItsNumber) {
     game::GameState first;
     game::GameState second;
-    first.NewGame(random);
-    second.NewGame(random);
-    EXPECT_NE(first.trjun, second.trjun) << "a new seed gives a new deal";
+    first.NewGame(7);
+    second.NewGame(8);
+    EXPECT_NE(first.trjun, second.trjun) << "another number gives another deal";
+    EXPECT_EQ(first.dealNumber, 7u);
+    second.NewGame(7);
+    EXPECT_EQ(first.trjun, second.trjun) << "the same number gives the same deal";
+}
 
-    game::SeededRandom fixed(+[]() -> std::uint64_t { return 7; });
-    first.NewGame(fixed);
-    second.NewGame(fixed);
-    EXPECT_EQ(first.trjun, second.trjun) << "the same seed gives the same deal";
+TEST(DealNumber, FoldsAnyValueIntoTheRangeAndKeepsANumberAsItIs) {
+    EXPECT_EQ(game::ToDealNumber(1), 1u);
+    EXPECT_EQ(game::ToDealNumber(999'999'999), 999'999'999u);
+    EXPECT_EQ(game::ToDealNumber(1'000'000'000), 1u);
+    EXPECT_EQ(game::ToDealNumber(0), 999'999'999u);
+    EXPECT_TRUE(game::IsDealNumber(game::ToDealNumber(~std::uint64_t{0})));
+    EXPECT_FALSE(game::IsDealNumber(0));
+    EXPECT_FALSE(game::IsDealNumber(1'000'000'000));
 }
 
 struct ProbeCase {

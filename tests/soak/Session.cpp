@@ -40,16 +40,14 @@ const char* SituationName(Situation situation) {
 
 // Each new game's deal comes from the run's seed and the game's number, so a replay deals
 // the same cards.
-class Session::Random : public game::RandomSource {
+class Session::Random : public game::DealSource {
 public:
     Random(Session& session, std::uint32_t seed) : session_(session), seed_(seed) {}
-    void Reseed() override {
+    game::DealNumber NextDealNumber() override {
         std::seed_seq seeds{seed_, games_++};
         engine_.seed(seeds);
         session_.OnNewGame();
-    }
-    int Below(int count) override {
-        return std::uniform_int_distribution<int>(0, count - 1)(engine_);
+        return game::ToDealNumber(engine_());
     }
 
 private:

@@ -72,7 +72,7 @@ protected:
 
     platform::SimulatedClock clock;
     platform::ScriptedDialogs dialogs;
-    game::SeededRandom random;
+    game::SeededDeals random;
     ui::TForm1 form;
 };
 

@@ -28,8 +28,9 @@ QString Text(std::string_view text) {
 
 MainWindow::MainWindow()
     : timers_([this] { AfterEvent(); }), dialogs_(this, [this] { SyncView(); }),
-      random_(&game::ClockSeed), form_(timers_, dialogs_, random_),
-      view_(new TableView(form_.table.Image1, form_, this)), panel_(new ChoicePanel(view_)) {
+      deals_(+[]() -> std::uint64_t { return game::DealNumberFromClock(); }),
+      form_(timers_, dialogs_, deals_), view_(new TableView(form_.table.Image1, form_, this)),
+      panel_(new ChoicePanel(view_)) {
     setWindowTitle(Text(ui::kCaption));
     requestedScale_ = view_->WantedScale();
     form_.table.UseCardSheet(LoadCardSheet(requestedScale_));

@@ -3,7 +3,7 @@
 // form changed.
 #pragma once
 
-#include "game/RandomSource.h"
+#include "game/DealNumber.h"
 #include "ui/TForm1.h"
 #include "ui/qt/ChoicePanel.h"
 #include "ui/qt/QtDialogs.h"
@@ -53,7 +53,7 @@ private:
 
     QtTimerDriver timers_;
     QtDialogs dialogs_;
-    game::SeededRandom random_;
+    game::SeededDeals deals_;
     ui::TForm1 form_;
     TableView* view_;
     ChoicePanel* panel_;

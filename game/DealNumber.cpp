@@ -1,11 +1,11 @@
-// Uniform integers from a seeded Mersenne twister.
-#include "game/RandomSource.h"
+// The shuffle's generator and the clock's deal numbers.
+#include "game/DealNumber.h"
 
 #include <chrono>
 
 namespace game {
 
-int SeededRandom::Below(int count) {
+int ShuffleGenerator::Below(int count) {
     // Rejection keeps every value equally likely and the sequence the same on every library.
     const std::uint64_t n = static_cast<std::uint64_t>(count);
     const std::uint64_t limit = engine_.max() - engine_.max() % n;
@@ -16,9 +16,9 @@ int SeededRandom::Below(int count) {
     return static_cast<int>(value % n);
 }
 
-std::uint64_t ClockSeed() {
-    return static_cast<std::uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+DealNumber DealNumberFromClock() {
+    return ToDealNumber(static_cast<std::uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
 }
 
 } // namespace game
