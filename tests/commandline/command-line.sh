@@ -54,7 +54,7 @@ done
 
 for option in --help -h '-?'; do
     run "$option" -- "$option"
-    expect 0 some 0 "Usage: tamore" "--help" "--version" "no files" "-platform"
+    expect 0 some 0 "Usage: tamore" "--help" "--version" "--deal" "--game" "-platform"
 done
 
 # Refused, each named as typed, in one line with the hint, and nothing opened.
@@ -70,6 +70,15 @@ run "Qt's option without its value" -- -platform
 expect 2 0 1 "'-platform'" "tamore --help"
 run "an unknown option beside --version" -- --version --fullscreen
 expect 2 0 1 "'--fullscreen'"
+# Bad values of the game's own options: one line each, status 2, before any display.
+for deal in 0 1000000000 -5 12a "" " 7" 99999999999999999999; do
+    run "deal '$deal'" -- --deal "$deal"
+    expect 2 0 1 "tamore --help"
+done
+run "deal without its number" -- --deal
+expect 2 0 1 "'--deal'"
+run "an unknown game" -- --game klondike
+expect 2 0 1 "'klondike'" "tamore --help"
 
 # No display at all, and a display that cannot be reached: one line, status 1, no abort.
 run "no display" --
