@@ -1,5 +1,6 @@
 // The deal and its flight, the closing-up with its hand-off to the refill flight, the opening
 // deal and the hint timeout.
+#include "ui/FormLayout.h"
 #include "ui/SpokenText.h"
 #include "ui/TForm1.h"
 
@@ -102,10 +103,10 @@ void TForm1::Timer3Timer() {
     if (table.timeon)
         return;
     const int step = Timer3.Tag;
-    Timer3.Tag = step == 4 ? 0 : step + 1;
+    Timer3.Tag = step == kOpeningDealRows ? 0 : step + 1;
     kubaru();
-    announcement_ = step == 4 ? spoken::OpeningDealt(state) : std::string();
-    if (step == 4) {
+    announcement_ = step == kOpeningDealRows ? spoken::OpeningDealt(state) : std::string();
+    if (step == kOpeningDealRows) {
         Timer3.SetEnabled(false);
         Timer3.SetInterval(400);
     }

@@ -10,6 +10,8 @@ constexpr const char* kCaption = "タモレ Ver.1.2";
 constexpr const char* kFontFamily = "ＭＳ Ｐゴシック";
 constexpr int kFontPixelHeight = 12;
 constexpr int kLabelFontPixelHeight = 13;
+// Rows the opening deal lays out after a game is chosen.
+constexpr int kOpeningDealRows = 4;
 
 // Positions are relative to the panel; the panel's to the client area.
 constexpr platform::Rect kPanel1{216, 150, 216 + 169, 150 + 137};

@@ -49,7 +49,7 @@ void TForm1::hint() {
     table.ShowHint(state);
     cursor.ToCell(found->cellNumber);
     announcement_ = spoken::Hint(state.CardAt(state.CellNumber(found->first)),
-                                state.CardAt(state.CellNumber(found->second)));
+                                 state.CardAt(state.CellNumber(found->second)));
 }
 
 void TForm1::N8Click() {

@@ -98,6 +98,13 @@ bool TForm1::GameInProgress() const {
     return !Panel1.Visible && state.game != 0 && state.nokori > 0;
 }
 
+game::SavedGame TForm1::Save() const {
+    game::SavedGame saved = game::SaveOf(state, progress.mostPairs, progress.counted);
+    if (Timer3.Tag != 0)
+        saved.dan = kOpeningDealRows;
+    return saved;
+}
+
 void TForm1::RestoreGame(const game::SavedGame& saved) {
     SettleAnimations();
     StopOpeningDeal();

@@ -64,9 +64,9 @@ public:
 
     // A game chosen and not yet won: what closing the window keeps.
     bool GameInProgress() const;
-    game::SavedGame Save() const {
-        return game::SaveOf(state, progress.mostPairs, progress.counted);
-    }
+    // The game in progress as it is kept; during the opening deal, with all four of its rows, as
+    // the deal will leave it.
+    game::SavedGame Save() const;
     // Puts a checked saved game on the table as it was, without the panel.
     void RestoreGame(const game::SavedGame& saved);
 

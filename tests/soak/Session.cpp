@@ -232,6 +232,8 @@ std::optional<Failure> Session::Reopen() {
     EndGame();
     const bool kept = form_->GameInProgress();
     const std::string text = kept ? game::EncodeSavedGame(form_->Save()) : std::string();
+    // The opening deal is kept with all its rows.
+    const int rows = kept ? form_->Save().dan : 0;
     const game::GameState before = form_->state;
     NewForm();
     if (!kept)
@@ -247,7 +249,7 @@ std::optional<Failure> Session::Reopen() {
     ++tally_.reopened;
     const game::GameState& after = form_->state;
     if (after.game != before.game || after.dealNumber != before.dealNumber ||
-        after.trjun != before.trjun || after.trjunh != before.trjunh || after.dan != before.dan ||
+        after.trjun != before.trjun || after.trjunh != before.trjunh || after.dan != rows ||
         after.nokori != before.nokori || after.kiroku != before.kiroku)
         return fail("the game came back changed");
     // The screen is checked with every other invariant after the event.
