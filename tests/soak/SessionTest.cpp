@@ -62,7 +62,8 @@ TEST(Session, ClosedWindowIsOpenedAgainWithTheGameItKept) {
     ASSERT_FALSE(session.Apply(close));
     EXPECT_FALSE(session.Form().Panel1.Visible) << "the kept game comes back";
     EXPECT_EQ(session.Form().state.trjun, before.trjun);
-    EXPECT_EQ(session.Form().state.dan, before.dan);
+    EXPECT_LT(before.dan, 4) << "closed during the opening deal";
+    EXPECT_EQ(session.Form().state.dan, 4) << "kept with all the opening deal's rows";
     EXPECT_EQ(session.tally().abandoned, 1);
     // With no game chosen, the next window shows the panel.
     ASSERT_FALSE(session.Apply(At(Kind::Menu, static_cast<int>(soak::Command::N2))));
