@@ -3,11 +3,13 @@
 # stream, and the exit status. Help, the version and every refusal come without a display.
 # Usage: command-line.sh TAMORE
 game=$1
+fresh="$(dirname "$0")/../support/with-fresh-state.sh"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 failed=0
 
-# run NAME [VAR=VALUE ...] -- ARGUMENT...: no display unless one is given, at most 10 s.
+# run NAME [VAR=VALUE ...] -- ARGUMENT...: no display unless one is given, at most 10 s, and no
+# saved game but its own.
 run() {
     name=$1
     shift
@@ -19,7 +21,7 @@ run() {
     shift
     # shellcheck disable=SC2086
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $vars \
-        timeout 10 "$game" "$@" >"$dir/out" 2>"$dir/err"
+        sh "$fresh" timeout 10 "$game" "$@" >"$dir/out" 2>"$dir/err"
     status=$?
 }
 
