@@ -33,7 +33,7 @@ void TForm1::kubaru() {
     if (!table.BackBufferHoldsRedraw())
         hyouji();
     state.DealRow();
-    announcement = spoken::RowDealt(state);
+    announcement_ = spoken::RowDealt(state);
     Timer1.Tag = 0;
     table.PlanDealFlight(state);
     Timer1.SetEnabled(true);
@@ -104,7 +104,7 @@ void TForm1::Timer3Timer() {
     const int step = Timer3.Tag;
     Timer3.Tag = step == 4 ? 0 : step + 1;
     kubaru();
-    announcement = step == 4 ? spoken::OpeningDealt(state) : std::string();
+    announcement_ = step == 4 ? spoken::OpeningDealt(state) : std::string();
     if (step == 4) {
         Timer3.SetEnabled(false);
         Timer3.SetInterval(400);

@@ -11,6 +11,8 @@ struct MenuItem {
     std::string_view name;
     std::string_view caption; // "-" is a separator
     std::string_view parent;  // empty: the item stands on the menu bar
+    // The form's handler; none for a menu, and for the window's own commands, which the
+    // window connects by name.
     void (TForm1::*handler)();
 };
 
@@ -25,6 +27,10 @@ inline constexpr MenuItem kMenuTree[] = {
     // Commands directly on the bar: one click acts at once.
     {"N7", "カードを配る", "", &TForm1::N7Click},
     {"N8", "ヒントを出す", "", &TForm1::N8Click},
+    // The window's own commands, in one menu after the game's.
+    {"RecordMenu", "記録", "", nullptr},
+    {"DealByNumber", "番号を指定して配る...", "RecordMenu", nullptr},
+    {"ShowRecord", "成績を見る...", "RecordMenu", nullptr},
 };
 
 } // namespace ui

@@ -13,9 +13,10 @@ void TForm1::hanbetu() {
         SettleAnimations();
         table.SetHoles(state.RemovePair(*pair));
         Timer2.SetEnabled(true);
-        announcement = spoken::PairTaken(state);
+        CountRemoval();
+        announcement_ = spoken::PairTaken(state);
     } else {
-        announcement = spoken::kNoPair;
+        announcement_ = spoken::kNoPair;
     }
     state.ClearMarks();
     // After a removal the closing-up draws the table instead.
@@ -35,7 +36,7 @@ void TForm1::N4Click() {
     state.Undo();
     hyouji();
     cursor.ToFirstCard();
-    announcement = spoken::Undone(state);
+    announcement_ = spoken::Undone(state);
 }
 
 void TForm1::hint() {
@@ -47,7 +48,7 @@ void TForm1::hint() {
     }
     table.ShowHint(state);
     cursor.ToCell(found->cellNumber);
-    announcement = spoken::Hint(state.CardAt(state.CellNumber(found->first)),
+    announcement_ = spoken::Hint(state.CardAt(state.CellNumber(found->first)),
                                 state.CardAt(state.CellNumber(found->second)));
 }
 

@@ -30,13 +30,15 @@ std::string PlaceOf(int cell, int columns) {
 }
 
 std::string TableDescription(const game::GameState& state) {
+    const std::string deal =
+        state.dealNumber == 0 ? "" : "ゲーム番号 " + std::to_string(state.dealNumber) + "、";
     switch (state.game) {
     case 1:
-        return "タモレ、" + Counts(state);
+        return "タモレ、" + deal + Counts(state);
     case 2:
-        return "モンテカルロ、" + Counts(state);
+        return "モンテカルロ、" + deal + Counts(state);
     default:
-        return Counts(state);
+        return deal + Counts(state);
     }
 }
 

@@ -18,7 +18,7 @@ inline constexpr const char* kMarked = "選びました";
 std::string CardName(int code);
 // 「3 行目の 2 枚目」: the row and the card's place in it, counted from 1.
 std::string PlaceOf(int cell, int columns);
-// 「タモレ、場に 20 枚、山札 32 枚」
+// 「タモレ、ゲーム番号 12345、場に 20 枚、山札 32 枚」
 std::string TableDescription(const game::GameState& state);
 // 「残り 32 枚」, or 「山札なし」 when it is empty.
 std::string StockDescription(const game::GameState& state);

@@ -4,6 +4,8 @@
 #include "ui/FormLayout.h"
 #include "ui/SpokenText.h"
 
+#include <algorithm>
+
 namespace ui {
 
 using platform::MessageAnswer;
@@ -46,6 +48,10 @@ void TForm1::start() {
 }
 
 void TForm1::StartDeal(game::DealNumber number) {
+    // A new deal ends the game it replaces.
+    if (progress.mostPairs > 0 && !progress.counted)
+        Finish(false);
+    progress = {};
     SettleAnimations();
     StopOpeningDeal();
     state.NewGame(number);
@@ -68,7 +74,7 @@ void TForm1::N3Click() {
     state.Restart();
     hyouji();
     cursor.ToFirstCard();
-    announcement = spoken::Restarted(state);
+    announcement_ = spoken::Restarted(state);
 }
 
 void TForm1::Button1Click() {
@@ -86,6 +92,33 @@ void TForm1::ChooseGame(int value) {
     Timer3.Tag = 1;
     Timer3.SetInterval(50);
     Timer3.SetEnabled(true);
+}
+
+bool TForm1::GameInProgress() const {
+    return !Panel1.Visible && state.game != 0 && state.nokori > 0;
+}
+
+void TForm1::RestoreGame(const game::SavedGame& saved) {
+    SettleAnimations();
+    StopOpeningDeal();
+    state = game::Replay(saved);
+    progress = {saved.mostPairs, saved.counted};
+    Panel1.Visible = false;
+    hyouji();
+    cursor.ToFirstCard();
+}
+
+void TForm1::CountRemoval() {
+    progress.mostPairs = std::max(progress.mostPairs, static_cast<int>(state.kiroku.size() / 4));
+    if (state.nokori == 0 && !progress.counted)
+        Finish(true);
+}
+
+void TForm1::Finish(bool won) {
+    progress.counted = true;
+    if (GameFinished)
+        GameFinished({"", state.game == 1 ? 1 : 2, state.dealNumber,
+                      won ? game::kDeckSize / 2 : progress.mostPairs, won, CouldWin::NotAsked});
 }
 
 void TForm1::hyouji() {

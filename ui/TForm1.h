@@ -4,13 +4,16 @@
 #pragma once
 
 #include "game/GameState.h"
+#include "game/SavedGame.h"
 #include "platform/Dialogs.h"
 #include "platform/Timer.h"
 #include "table/Table.h"
+#include "ui/GameHistory.h"
 #include "ui/KeyboardCursor.h"
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace ui {
 
@@ -24,6 +27,13 @@ struct Panel {
 
 struct MenuItemState {
     bool Enabled = true;
+};
+
+// How far the game on the table has come, for the record of games: it is counted once, when it
+// ends, if a pair was ever taken.
+struct GameProgress {
+    int mostPairs = 0;    // the most pairs out at once since the deal
+    bool counted = false; // in the history already (won, then taken back)
 };
 
 class TForm1 {
@@ -40,10 +50,25 @@ public:
     std::u16string keybuf;
     int ClientWidth = 0;
     int ClientHeight = 0;
-    // The keyboard's place on the table, and what the last move did, in words for a screen
-    // reader; the window takes the words after each event.
+    // The keyboard's place on the table.
     KeyboardCursor cursor;
-    std::string announcement;
+    GameProgress progress;
+
+    // What the last event's move did, in words for a screen reader; taken once after each
+    // event, so words never outlive their move.
+    std::string TakeAnnouncement() { return std::exchange(announcement_, {}); }
+
+    // Told at once when a game ends: won when its last pair leaves, lost when a new deal
+    // replaces it unwon, in both cases only if a pair was ever taken.
+    std::function<void(const FinishedGame&)> GameFinished;
+
+    // A game chosen and not yet won: what closing the window keeps.
+    bool GameInProgress() const;
+    game::SavedGame Save() const {
+        return game::SaveOf(state, progress.mostPairs, progress.counted);
+    }
+    // Puts a checked saved game on the table as it was, without the panel.
+    void RestoreGame(const game::SavedGame& saved);
 
     // Closes the main window, which asks the close question first. The window replaces it
     // with its own close; by default the form answers the question itself.
@@ -102,6 +127,9 @@ public:
 
 private:
     void ChooseGame(int value);
+    // A pair has left: the record's progress, and the win when it was the last.
+    void CountRemoval();
+    void Finish(bool won);
     // A change to the game first stops a running flight or closing-up as if it had ended
     // (without its stuck check) and redraws, so no stale card stays on the screen.
     void SettleAnimations();
@@ -113,6 +141,7 @@ private:
     platform::Dialogs& dialogs_;
     game::DealSource& deals_;
     bool closed_ = false;
+    std::string announcement_;
 };
 
 } // namespace ui

@@ -119,7 +119,7 @@ TEST_F(Keyboard, PressOnTheStockDealsLikeAClickOnItsTopBack) {
     EXPECT_EQ(form.state.hij, 0);
     EXPECT_EQ(form.state.han, 1) << "the mark stays, as with a click";
     EXPECT_EQ(form.CursorAt(), kStock) << "after a deal the cursor stays where it was";
-    EXPECT_EQ(form.announcement, "1 行配りました。場に 20 枚、山札 32 枚");
+    EXPECT_EQ(form.TakeAnnouncement(), "1 行配りました。場に 20 枚、山札 32 枚");
 }
 
 TEST_F(Keyboard, PressDuringAFlightIsIgnoredLikeAClick) {
@@ -137,7 +137,7 @@ TEST_F(Keyboard, CursorFollowsTheGame) {
     EXPECT_EQ(form.CursorAt(), kStock);
     ChooseAndDeal(1);
     EXPECT_EQ(form.CursorAt(), Card(0));
-    EXPECT_EQ(form.announcement, "4 行配りました。場に 16 枚、山札 36 枚")
+    EXPECT_EQ(form.TakeAnnouncement(), "4 行配りました。場に 16 枚、山札 36 枚")
         << "told once, at its end";
 
     // Taking a pair keeps the place in deal order; with no stock the last card's place goes.
@@ -149,7 +149,7 @@ TEST_F(Keyboard, CursorFollowsTheGame) {
     form.PressAtCursor();
     ASSERT_EQ(form.state.nokori, 6);
     EXPECT_EQ(form.CursorAt(), Card(5));
-    EXPECT_EQ(form.announcement, "ペアを取りました。場に 6 枚、山札 0 枚");
+    EXPECT_EQ(form.TakeAnnouncement(), "ペアを取りました。場に 6 枚、山札 0 枚");
     RunAnimations();
     EXPECT_EQ(form.CursorAt(), Card(5));
 
@@ -157,7 +157,7 @@ TEST_F(Keyboard, CursorFollowsTheGame) {
     form.MoveCursor(CursorKey::End);
     form.N4Click();
     EXPECT_EQ(form.CursorAt(), Card(0));
-    EXPECT_EQ(form.announcement, "元に戻しました。場に 8 枚、山札 0 枚");
+    EXPECT_EQ(form.TakeAnnouncement(), "元に戻しました。場に 8 枚、山札 0 枚");
 }
 
 TEST_F(Keyboard, HintMovesTheCursorToItsFirstCard) {
@@ -165,8 +165,8 @@ TEST_F(Keyboard, HintMovesTheCursorToItsFirstCard) {
     testing_support::ArrangeRanks(form.state, {0, 1, 2, 3, 4, 5, 6, 7, 8, 6, 10, 11});
     form.N8Click();
     EXPECT_EQ(form.CursorAt(), Card(6));
-    EXPECT_EQ(form.announcement, "ヒント：" + ui::spoken::CardName(form.state.CardAt(6)) + " と " +
-                                     ui::spoken::CardName(form.state.CardAt(9)));
+    EXPECT_EQ(form.TakeAnnouncement(), "ヒント：" + ui::spoken::CardName(form.state.CardAt(6)) +
+                                           " と " + ui::spoken::CardName(form.state.CardAt(9)));
 }
 
 TEST_F(Keyboard, RestartAndNewGameGoToTheFirstCard) {
@@ -174,7 +174,7 @@ TEST_F(Keyboard, RestartAndNewGameGoToTheFirstCard) {
     form.MoveCursor(CursorKey::End);
     form.N3Click();
     EXPECT_EQ(form.CursorAt(), Card(0));
-    EXPECT_EQ(form.announcement, "ゲームをやり直しました。場に 15 枚、山札 37 枚");
+    EXPECT_EQ(form.TakeAnnouncement(), "ゲームをやり直しました。場に 15 枚、山札 37 枚");
     form.MoveCursor(CursorKey::End);
     form.N2Click();
     ChooseAndDeal(1);
@@ -186,10 +186,10 @@ TEST_F(Keyboard, MarkAndMismatchAreSpoken) {
     testing_support::ArrangeRanks(form.state, {7, 8});
     form.cursor.ToFirstCard();
     form.PressAtCursor();
-    EXPECT_EQ(form.announcement, "選びました");
+    EXPECT_EQ(form.TakeAnnouncement(), "選びました");
     form.MoveCursor(CursorKey::Right);
     form.PressAtCursor();
-    EXPECT_EQ(form.announcement, "ペアになりません");
+    EXPECT_EQ(form.TakeAnnouncement(), "ペアになりません");
 }
 
 struct NameCase {
@@ -217,9 +217,13 @@ TEST(SpokenText, TableAndStockTellTheGameAndTheCounts) {
     state.game = 1;
     state.dan = 5;
     EXPECT_EQ(ui::spoken::TableDescription(state), "タモレ、場に 20 枚、山札 32 枚");
+    state.dealNumber = 12345;
+    EXPECT_EQ(ui::spoken::TableDescription(state),
+              "タモレ、ゲーム番号 12345、場に 20 枚、山札 32 枚");
     EXPECT_EQ(ui::spoken::StockDescription(state), "残り 32 枚");
     state.game = 2;
-    EXPECT_EQ(ui::spoken::TableDescription(state), "モンテカルロ、場に 25 枚、山札 27 枚");
+    EXPECT_EQ(ui::spoken::TableDescription(state),
+              "モンテカルロ、ゲーム番号 12345、場に 25 枚、山札 27 枚");
     state.dan = 11;
     EXPECT_EQ(ui::spoken::StockDescription(state), "山札なし");
 }

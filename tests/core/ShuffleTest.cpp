@@ -1,4 +1,5 @@
 // The shuffle: a permutation every time, the probe past placed cards, a new seed each game.
+#include "game/CardText.h"
 #include "game/GameState.h"
 
 #include <algorithm>
@@ -26,6 +27,39 @@ TEST(Shuffle, EveryNewGameShufflesTheDealOfItsNumber) {
     EXPECT_EQ(first.dealNumber, 7u);
     second.NewGame(7);
     EXPECT_EQ(first.trjun, second.trjun) << "the same number gives the same deal";
+}
+
+// A promise to players: a deal number names the same cards on every machine, build and version,
+// in both games. This table never changes.
+TEST(DealNumber, NamesTheSameDealForeverInBothGames) {
+    const struct {
+        game::DealNumber number;
+        const char* order;
+    } promised[] = {
+        {1, "AS 9D 4S 5S QS 7S 4C KS 7C 8H JH 8S 9H 7H 3S 2H 3C KD AD 5C 6S TS 4H QH 2D TH "
+            "JS 6D KH TD AH 2S 5H TC 5D 9S 3D 3H 8C 6H 4D QC JD JC 2C 9C QD 6C KC AC 7D 8D"},
+        {2, "4S 5C 9S 6C 8D 5D TS JS 2D KC 3C TD AC 7C 8C QS 6D 7H 9H 5S QD 8H 2C 2S JD JC "
+            "7D 9C 2H 9D 3H 4C KS TH JH AS TC 6S QC 3S 8S 7S AH QH 3D KD AD 4D 4H 5H KH 6H"},
+        {12345, "7D 6C 4S 2S 8C 3D 5C TD 4H 9H 5H JH 8D JD 7S 2D 3C QD 9D 7C 6S AH 3S 6H 8H 5S "
+                "7H KH TH 2H KD 3H KC QH 8S 6D 9S TS AC AD QS 4D JS 9C KS TC 5D JC AS QC 4C 2C"},
+        {20261216, "AD JC 3H 8C 3S 7D 9S 8S TS QH 4S 5D 8D 6C TC 3D KD 6S 7H 9C 3C 8H TD QS KS "
+                   "QC 7S 2S 5S 2C 2H KH 6D 5C 5H JS 4H 6H 9D AC 9H KC AS 2D TH 7C 4C JH 4D JD "
+                   "QD AH"},
+        {999999999, "TC AH 6C TH KH 9S 2C 2H 3C 9D JC KD 3D 4H 4C 8C 7H QH QD 3S 7S 8H QC 9C KC "
+                    "JD 5C AD 4D 2D JH 7C 3H AC 5D 5H TS 6H 8S 6D 7D 8D JS KS TD 9H QS AS 4S 2S "
+                    "5S 6S"},
+    };
+    for (const auto& deal : promised) {
+        for (const int game : {1, 2}) {
+            game::GameState state;
+            state.game = game;
+            state.NewGame(deal.number);
+            std::string order;
+            for (const int code : state.trjun)
+                order += (order.empty() ? "" : " ") + game::CardText(code);
+            EXPECT_EQ(order, deal.order) << "deal " << deal.number << ", game " << game;
+        }
+    }
 }
 
 TEST(DealNumber, FoldsAnyValueIntoTheRangeAndKeepsANumberAsItIs) {

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <optional>
 
@@ -58,6 +59,7 @@ std::optional<game::HintFind> SomePair(const game::GameState& state) {
 class KeyboardShellTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<QTemporaryDir> stateDirectory;
     std::unique_ptr<shell::MainWindow> window;
 
     QWindow* Handle() { return window->windowHandle(); }
@@ -129,7 +131,9 @@ class KeyboardShellTest : public QObject {
 
 private slots:
     void init() {
-        window = std::make_unique<shell::MainWindow>();
+        // Each case on files of its own, never the player's.
+        stateDirectory = std::make_unique<QTemporaryDir>();
+        window = std::make_unique<shell::MainWindow>(shell::StartOptions{}, stateDirectory->path());
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -50,11 +51,14 @@ class ShellTest : public QObject {
     Q_OBJECT
 
 private:
+    std::unique_ptr<QTemporaryDir> stateDirectory;
     std::unique_ptr<shell::MainWindow> window;
 
 private slots:
     void init() {
-        window = std::make_unique<shell::MainWindow>();
+        // Each case on files of its own, never the player's.
+        stateDirectory = std::make_unique<QTemporaryDir>();
+        window = std::make_unique<shell::MainWindow>(shell::StartOptions{}, stateDirectory->path());
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -70,13 +74,20 @@ private slots:
 
     void menuBarFollowsTheMenuTree() {
         const QList<QAction*> bar = window->menuBar()->actions();
-        QCOMPARE(bar.size(), 3);
+        QCOMPARE(bar.size(), 4);
         QCOMPARE(bar[0]->text(), Text("ゲーム"));
         QVERIFY(bar[0]->menu());
         QCOMPARE(bar[1]->text(), Text("カードを配る"));
         QVERIFY(!bar[1]->menu());
         QCOMPARE(bar[2]->text(), Text("ヒントを出す"));
         QVERIFY(!bar[2]->menu());
+        // The window's own commands come after the game's, in one menu of their own.
+        QCOMPARE(bar[3]->text(), Text("記録"));
+        QVERIFY(bar[3]->menu());
+        QStringList record;
+        for (QAction* item : bar[3]->menu()->actions())
+            record << item->text();
+        QCOMPARE(record, QStringList({Text("番号を指定して配る..."), Text("成績を見る...")}));
 
         const QList<QAction*> items = bar[0]->menu()->actions();
         const QStringList expected = {"新規ゲーム", "ゲームをやり直す", "-", "元に戻す", "-",

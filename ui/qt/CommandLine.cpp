@@ -15,13 +15,15 @@ namespace shell {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: tamore [OPTION]\n"
+    "Usage: tamore [OPTION]...\n"
     "A patience game for one player, in Japanese: take away touching pairs of cards of the\n"
-    "same rank until the deck is gone. The game opens no files and takes no arguments.\n"
+    "same rank until the deck is gone. The game in progress is kept when the window closes.\n"
     "\n"
     "Options:\n"
-    "  -h, --help     show this help and exit\n"
-    "  -v, --version  show the version and exit\n"
+    "  --deal N                  start with deal number N (1 to 999999999)\n"
+    "  --game tamore|montecarlo  start that game at once, without the choice panel\n"
+    "  -h, --help                show this help and exit\n"
+    "  -v, --version             show the version and exit\n"
     "\n"
     "Qt's own options work too, for instance -platform wayland, -platform xcb,\n"
     "-display :1 or -style Fusion.\n";
@@ -54,6 +56,8 @@ struct Parser {
     QCommandLineParser parser;
     QCommandLineOption help{{"h", "help", "?"}};
     QCommandLineOption version{{"v", "version"}};
+    QCommandLineOption deal{"deal", QString(), "number"};
+    QCommandLineOption gameName{"game", QString(), "name"};
     bool parsed = false;
 
     Parser(int argc, char** argv) {
@@ -61,6 +65,8 @@ struct Parser {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOption(help);
         parser.addOption(version);
+        parser.addOption(deal);
+        parser.addOption(gameName);
         for (const char* name : kQtValueOptions)
             parser.addOption(QCommandLineOption(name, QString(), "value"));
         for (const char* name : kQtSwitches)
@@ -76,9 +82,20 @@ void Refuse(const QString& problem) {
     std::fprintf(stderr, "tamore: %s (try 'tamore --help')\n", problem.toLocal8Bit().constData());
 }
 
+// A deal number as a player types it: decimal digits only, within the range.
+std::optional<game::DealNumber> ParseDealNumber(const QString& text) {
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,10}$"));
+    if (!digits.match(text).hasMatch())
+        return std::nullopt;
+    const long long value = text.toLongLong();
+    if (!game::IsDealNumber(value))
+        return std::nullopt;
+    return static_cast<game::DealNumber>(value);
+}
+
 } // namespace
 
-std::optional<int> ReadCommandLine(int argc, char** argv) {
+std::optional<int> ReadCommandLine(int argc, char** argv, StartOptions& options) {
     Parser read(argc, argv);
     if (!read.parsed) {
         // Named as typed, dashes and all.
@@ -118,6 +135,23 @@ std::optional<int> ReadCommandLine(int argc, char** argv) {
     if (read.parser.isSet(read.version)) {
         std::printf("tamore %s\n", ui::kVersion);
         return 0;
+    }
+    if (read.parser.isSet(read.deal)) {
+        const QString text = read.parser.value(read.deal);
+        options.deal = ParseDealNumber(text);
+        if (!options.deal) {
+            Refuse(QStringLiteral("bad deal number '%1': give a number from 1 to 999999999")
+                       .arg(text));
+            return 2;
+        }
+    }
+    if (read.parser.isSet(read.gameName)) {
+        const QString name = read.parser.value(read.gameName);
+        options.game = name == "tamore" ? 1 : name == "montecarlo" ? 2 : 0;
+        if (options.game == 0) {
+            Refuse(QStringLiteral("unknown game '%1': give tamore or montecarlo").arg(name));
+            return 2;
+        }
     }
     return std::nullopt;
 }

@@ -2,14 +2,25 @@
 // passed on to Qt, and a display to open at all.
 #pragma once
 
+#include "game/DealNumber.h"
+
 #include <optional>
 
 namespace shell {
 
+// What the command line asks of the first game: a deal by its number, and a game chosen
+// without the panel (1 タモレ, 2 モンテカルロ; 0 the panel as usual).
+struct StartOptions {
+    std::optional<game::DealNumber> deal;
+    int game = 0;
+    bool Any() const { return deal || game != 0; }
+};
+
 // Reads the arguments as main got them. --help and --version print to standard output; an
-// unknown option, a missing value or any argument prints one line to standard error. Returns
-// the exit status when the program is to end here, nothing when the game is to start.
-std::optional<int> ReadCommandLine(int argc, char** argv);
+// unknown option, a missing or bad value or any argument prints one line to standard error.
+// Returns the exit status when the program is to end here, nothing when the game is to start
+// (with `options` filled in).
+std::optional<int> ReadCommandLine(int argc, char** argv, StartOptions& options);
 
 // Whether Qt has a display to open: DISPLAY or WAYLAND_DISPLAY set, or a platform chosen with
 // QT_QPA_PLATFORM, -platform or -display. Without one, prints "tamore: no display: ...".

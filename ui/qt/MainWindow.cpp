@@ -5,11 +5,14 @@
 #include "ui/MenuTree.h"
 #include "ui/qt/CardSheet.h"
 #include "ui/qt/MenuBarKeys.h"
+#include "ui/qt/RecordDialog.h"
 #include "ui/qt/TableAccessible.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
+#include <QDateTime>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -26,11 +29,11 @@ QString Text(std::string_view text) {
 
 } // namespace
 
-MainWindow::MainWindow()
+MainWindow::MainWindow(const StartOptions& options, const QString& stateDirectory)
     : timers_([this] { AfterEvent(); }), dialogs_(this, [this] { SyncView(); }),
       deals_(+[]() -> std::uint64_t { return game::DealNumberFromClock(); }),
-      form_(timers_, dialogs_, deals_), view_(new TableView(form_.table.Image1, form_, this)),
-      panel_(new ChoicePanel(view_)) {
+      form_(timers_, dialogs_, deals_), files_(std::make_unique<GameFiles>(stateDirectory)),
+      view_(new TableView(form_.table.Image1, form_, this)), panel_(new ChoicePanel(view_)) {
     setWindowTitle(Text(ui::kCaption));
     requestedScale_ = view_->WantedScale();
     form_.table.UseCardSheet(LoadCardSheet(requestedScale_));
@@ -66,11 +69,32 @@ MainWindow::MainWindow()
     connect(panel_->Button2, &QPushButton::clicked, this,
             [this] { Dispatch([this] { form_.Button2Click(); }); });
 
+    form_.GameFinished = [this](ui::FinishedGame finished) {
+        finished.when = QDateTime::currentDateTimeUtc()
+                            .toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'"))
+                            .toStdString();
+        files_->AppendHistory(finished);
+    };
+
     Dispatch([this] { form_.FormCreate(); });
+    // The game kept at the last close comes back as it was; a won one does not.
+    if (files_->KeepsTheGame())
+        if (const auto saved = files_->LoadGame(); saved && saved->kiroku.size() < 104)
+            Dispatch([&] { form_.RestoreGame(*saved); });
+    if (options.deal)
+        Dispatch([&] { form_.StartDeal(*options.deal); });
+    else if (options.game != 0)
+        Dispatch([this] { form_.start(); });
+    if (options.game == 1)
+        Dispatch([this] { form_.Button1Click(); });
+    else if (options.game == 2)
+        Dispatch([this] { form_.Button2Click(); });
     // Only now that the form has drawn it does the screen image need its pixels.
     view_->Show(form_.table.Image1);
-    view_->setFocusPolicy(Qt::NoFocus);
-    panel_->Button1->setFocus(Qt::OtherFocusReason);
+    if (form_.Panel1.Visible) {
+        view_->setFocusPolicy(Qt::NoFocus);
+        panel_->Button1->setFocus(Qt::OtherFocusReason);
+    }
     adjustSize();
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
@@ -90,8 +114,13 @@ void MainWindow::BuildMenus() {
         } else {
             action = item.parent.empty() ? menuBar()->addAction(Text(item.caption))
                                          : menus.at(item.parent)->addAction(Text(item.caption));
-            connect(action, &QAction::triggered, this,
-                    [this, handler = item.handler] { Dispatch([&] { (form_.*handler)(); }); });
+            if (item.handler)
+                connect(action, &QAction::triggered, this,
+                        [this, handler = item.handler] { Dispatch([&] { (form_.*handler)(); }); });
+            else if (item.name == "DealByNumber")
+                connect(action, &QAction::triggered, this, &MainWindow::DealByNumber);
+            else if (item.name == "ShowRecord")
+                connect(action, &QAction::triggered, this, &MainWindow::ShowRecord);
         }
         action->setObjectName(Text(item.name));
         actions_[std::string(item.name)] = action;
@@ -126,13 +155,54 @@ void MainWindow::SyncView() {
 void MainWindow::AfterEvent() {
     SyncView();
     ApplyRequestedScale();
-    UpdateAccessibility();
+    KeepGame();
+    // Taken whether or not a screen reader listens, so that words never outlive their move.
+    const std::string words = form_.TakeAnnouncement();
+    if (TableAccessible* table = view_->Accessible())
+        table->Update(words);
 }
 
 void MainWindow::UpdateAccessibility() {
     // Nothing is built for screen readers until one asks for the table.
     if (TableAccessible* table = view_->Accessible())
-        table->Update();
+        table->Update({});
+}
+
+void MainWindow::KeepGame() {
+    files_->KeepGame(form_.GameInProgress() ? std::optional(form_.Save()) : std::nullopt);
+    TellWarnings();
+}
+
+void MainWindow::TellWarnings() {
+    // After the event, so that no handler is held up half-way by the message.
+    if (warningQueued_ || !files_->HasWarning())
+        return;
+    warningQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            warningQueued_ = false;
+            const QString warning = files_->TakeWarning();
+            if (!warning.isEmpty())
+                dialogs_.ShowMessage(warning.toStdString());
+        },
+        Qt::QueuedConnection);
+}
+
+void MainWindow::DealByNumber() {
+    bool ok = false;
+    const int number = QInputDialog::getInt(
+        this, QStringLiteral("番号を指定して配る"), QStringLiteral("ゲーム番号（1〜999999999）:"),
+        static_cast<int>(form_.state.dealNumber), static_cast<int>(game::kFirstDealNumber),
+        static_cast<int>(game::kLastDealNumber), 1, &ok);
+    if (ok)
+        Dispatch([&] { form_.StartDeal(static_cast<game::DealNumber>(number)); });
+}
+
+void MainWindow::ShowRecord() {
+    RecordDialog dialog(*files_, form_.state.dealNumber, this);
+    dialog.exec();
+    TellWarnings();
 }
 
 void MainWindow::RequestScale(int scale) {

@@ -6,6 +6,8 @@
 #include "game/DealNumber.h"
 #include "ui/TForm1.h"
 #include "ui/qt/ChoicePanel.h"
+#include "ui/qt/CommandLine.h"
+#include "ui/qt/GameFiles.h"
 #include "ui/qt/QtDialogs.h"
 #include "ui/qt/QtTimerDriver.h"
 #include "ui/qt/TableView.h"
@@ -21,12 +23,15 @@ namespace shell {
 class MainWindow : public QMainWindow {
 public:
     // Draws at scale 2 on a screen denser than one device pixel to the logical one, else at 1.
-    MainWindow();
+    // Brings back the game kept in `stateDirectory`, then follows the command line's options.
+    explicit MainWindow(const StartOptions& options = {},
+                        const QString& stateDirectory = GameFiles::DefaultDirectory());
 
     ui::TForm1& Form() { return form_; }
     TableView* View() { return view_; }
     ChoicePanel* Panel() { return panel_; }
     QAction* MenuAction(const char* name) const;
+    GameFiles& Files() { return *files_; }
 
     // Shows the part of the screen image the form changed, and the panel as the form has it.
     void SyncView();
@@ -50,11 +55,20 @@ private:
     void UpdateAccessibility();
     void ApplyRequestedScale();
     void BuildMenus();
+    // The window's own commands.
+    void DealByNumber();
+    void ShowRecord();
+    // Writes the game in progress when it changed, and tells the player, once, of a file
+    // that could not be read or written.
+    void KeepGame();
+    void TellWarnings();
 
     QtTimerDriver timers_;
     QtDialogs dialogs_;
     game::SeededDeals deals_;
     ui::TForm1 form_;
+    std::unique_ptr<GameFiles> files_;
+    bool warningQueued_ = false;
     TableView* view_;
     ChoicePanel* panel_;
     std::map<std::string, QAction*, std::less<>> actions_;

@@ -6,19 +6,27 @@
 #include "ui/qt/PlaceAccessible.h"
 #include "ui/qt/TableView.h"
 
+#include <utility>
+
 namespace shell {
 
 TableAccessible::TableAccessible(TableView* view)
     : QAccessibleWidget(view, QAccessible::List), view_(view) {
     view->SetAccessible(this);
+    RebuildIfChanged();
 }
 
 TableAccessible::~TableAccessible() {
     if (view_)
         view_->SetAccessible(nullptr);
-    for (PlaceAccessible* item : items_)
-        if (item)
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(item));
+    for (PlaceAccessible*& item : items_)
+        Forget(item);
+}
+
+void TableAccessible::Forget(PlaceAccessible*& item) {
+    if (item)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(item));
+    item = nullptr;
 }
 
 ui::TForm1& TableAccessible::Form() const {
@@ -52,18 +60,17 @@ std::vector<int> TableAccessible::Contents() const {
     return contents;
 }
 
-bool TableAccessible::RebuildIfChanged() const {
+bool TableAccessible::RebuildIfChanged() {
     std::vector<int> contents = Contents();
     if (contents == contents_)
         return false;
-    for (std::size_t index = 0; index < items_.size(); ++index) {
-        const bool same = index < contents.size() && contents[index] == contents_[index];
-        if (!same && items_[index]) {
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(items_[index]));
-            items_[index] = nullptr;
-        }
-    }
+    for (std::size_t index = 0; index < items_.size(); ++index)
+        if (index >= contents.size() || contents[index] != contents_[index])
+            Forget(items_[index]);
     items_.resize(contents.size(), nullptr);
+    for (std::size_t index = 0; index < items_.size(); ++index)
+        if (!items_[index])
+            Renew(static_cast<int>(index));
     contents_ = std::move(contents);
     return true;
 }
@@ -78,26 +85,18 @@ QAccessibleInterface* TableAccessible::Panel() const {
 }
 
 int TableAccessible::childCount() const {
-    RebuildIfChanged();
     return static_cast<int>(items_.size()) + (Panel() ? 1 : 0);
 }
 
 QAccessibleInterface* TableAccessible::child(int index) const {
-    RebuildIfChanged();
     if (index == static_cast<int>(items_.size()))
         return Panel();
     if (index < 0 || index >= static_cast<int>(items_.size()))
         return nullptr;
-    PlaceAccessible*& item = items_[static_cast<std::size_t>(index)];
-    if (!item) {
-        item = new PlaceAccessible(const_cast<TableAccessible*>(this), index, nextSerial_++);
-        QAccessible::registerAccessibleInterface(item);
-    }
-    return item;
+    return items_[static_cast<std::size_t>(index)];
 }
 
 int TableAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    RebuildIfChanged();
     for (std::size_t index = 0; index < items_.size(); ++index)
         if (items_[index] == child)
             return static_cast<int>(index);
@@ -124,31 +123,30 @@ QAccessibleInterface* TableAccessible::focusChild() const {
     return child(IndexOf(Form().CursorAt()));
 }
 
-void TableAccessible::Update() {
+void TableAccessible::Update(const std::string& announcement) {
     if (RebuildIfChanged()) {
         QAccessibleEvent reorder(View(), QAccessible::ObjectReorder);
         QAccessible::updateAccessibility(&reorder);
     }
+    if (!announcement.empty())
+        pending_ = announcement;
 
     const bool hasFocus = View()->hasFocus();
     const int index = IndexOf(Form().CursorAt());
-    std::string& announcement = Form().announcement;
-    if (hasFocus && !announcement.empty()) {
+    if (hasFocus && !pending_.empty()) {
         // Qt 6.4 tells a screen reader of a new name or description without its text, so a
         // move is spoken the one way that works: the focus moves to a new item at the same
         // place, whose name begins with what the move did.
         Renew(index);
-        static_cast<PlaceAccessible*>(child(index))
-            ->SetAnnouncement(QString::fromStdString(announcement));
-        announcement.clear();
+        items_.at(static_cast<std::size_t>(index))
+            ->SetAnnouncement(QString::fromStdString(std::exchange(pending_, {})));
     }
-    // Said while the menu bar held the keys, it waits for the table to have them back.
 
-    auto* item = static_cast<PlaceAccessible*>(child(index));
+    PlaceAccessible* item = items_.at(static_cast<std::size_t>(index));
     if (hasFocus && item->Serial() != focusedSerial_) {
         // What a move did belongs to the item it was spoken on.
         for (PlaceAccessible* other : items_)
-            if (other && other != item)
+            if (other != item)
                 other->SetAnnouncement({});
         QAccessibleEvent focus(item, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
@@ -158,9 +156,9 @@ void TableAccessible::Update() {
 
 void TableAccessible::Renew(int index) {
     PlaceAccessible*& item = items_.at(static_cast<std::size_t>(index));
-    if (item)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(item));
-    item = nullptr;
+    Forget(item);
+    item = new PlaceAccessible(this, index, nextSerial_++);
+    QAccessible::registerAccessibleInterface(item);
 }
 
 QAccessibleInterface* TableAccessibleFactory(const QString&, QObject* object) {

@@ -5,6 +5,7 @@
 #include "ui/KeyboardCursor.h"
 
 #include <QAccessibleWidget>
+#include <string>
 #include <vector>
 
 namespace ui {
@@ -30,8 +31,9 @@ public:
     QAccessibleInterface* focusChild() const override;
 
     // After each event: new items when the cards on the table changed, the focus on the
-    // cursor's item, and what the move did, spoken as the start of that item's name.
-    void Update();
+    // cursor's item, and what the event's move did (empty: nothing), spoken as the start of
+    // that item's name.
+    void Update(const std::string& announcement);
 
     ui::TForm1& Form() const;
     TableView* View() const;
@@ -46,15 +48,19 @@ private:
     // holds one is never told of it twice.
     std::vector<int> Contents() const;
     // True when any item was made anew.
-    bool RebuildIfChanged() const;
+    bool RebuildIfChanged();
+    // A fresh item in the place of the one at `index`.
     void Renew(int index);
+    void Forget(PlaceAccessible*& item);
     QAccessibleInterface* Panel() const;
 
     TableView* view_;
-    mutable std::vector<int> contents_;
-    mutable std::vector<PlaceAccessible*> items_;
-    mutable int nextSerial_ = 1;
+    std::vector<int> contents_;
+    std::vector<PlaceAccessible*> items_;
+    int nextSerial_ = 1;
     int focusedSerial_ = 0;
+    // Words said while the menu bar held the keys wait for the table to have them back.
+    std::string pending_;
 };
 
 // Gives the table view its list; installed once with QAccessible::installFactory.

@@ -11,7 +11,8 @@
 int main(int argc, char* argv[]) {
     // Help, the version and mistakes on the command line need no display, nor does saying
     // that there is none.
-    if (const std::optional<int> status = shell::ReadCommandLine(argc, argv))
+    shell::StartOptions options;
+    if (const std::optional<int> status = shell::ReadCommandLine(argc, argv, options))
         return *status;
     if (!shell::HasDisplay(argc, argv))
         return 1;
@@ -19,7 +20,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     startup.reset();
     shell::SetUpBeforeWindow(application);
-    shell::MainWindow window;
+    shell::MainWindow window(options);
     window.show();
     shell::AfterFirstFrame(window.windowHandle(), &shell::SetUpAfterFirstFrame);
     return QApplication::exec();

@@ -1,0 +1,67 @@
+// History lines written and read back, lines that cannot be read, and the figures counted.
+#include "ui/GameHistory.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ui::FinishedGame Game(int game, bool won, ui::CouldWin couldWin = ui::CouldWin::NotAsked) {
+    return {"2026-12-16T15:48:45Z", game, 12345, won ? 26 : 7, won, couldWin};
+}
+
+TEST(GameHistory, LinesComeBackAsWritten) {
+    for (const ui::FinishedGame& game :
+         {Game(1, true), Game(2, false), Game(1, false, ui::CouldWin::Yes),
+          Game(2, false, ui::CouldWin::No), Game(1, false, ui::CouldWin::Unknown)}) {
+        const std::string line = ui::EncodeHistoryLine(game);
+        EXPECT_EQ(ui::DecodeHistoryLine(line), game) << line;
+    }
+    EXPECT_EQ(ui::EncodeHistoryLine(Game(2, false)),
+              "1 2026-12-16T15:48:45Z montecarlo 12345 7 lost");
+}
+
+TEST(GameHistory, LinesThatCannotBeReadAreSkippedAndCounted) {
+    const std::string good = ui::EncodeHistoryLine(Game(1, true)) + "\n";
+    const char* bad[] = {
+        "2 2026-12-16T15:48:45Z tamore 12345 26 won",       // another version
+        "1 yesterday tamore 12345 26 won",                  // no time
+        "1 2026-12-16T15:48:45Z solitaire 12345 26 won",    // no such game
+        "1 2026-12-16T15:48:45Z tamore 0 26 won",           // deal number out of range
+        "1 2026-12-16T15:48:45Z tamore 12345 27 lost",      // more pairs than the deck
+        "1 2026-12-16T15:48:45Z tamore 12345 20 won",       // won without every pair
+        "1 2026-12-16T15:48:45Z tamore 12345 26 won yes",   // a won game could always win
+        "1 2026-12-16T15:48:45Z tamore 12345 7 lost maybe", // no such answer
+        "1 2026-12-16T15:48:45Z tamore 12345 7",            // no outcome
+    };
+    std::string text = good;
+    for (const char* line : bad)
+        text += std::string(line) + "\n";
+    // A last line without its newline is a write that never finished.
+    text += good + good.substr(0, 20);
+    const ui::HistoryReading reading = ui::ReadHistory(text);
+    EXPECT_EQ(reading.games.size(), 2u);
+    EXPECT_EQ(reading.unreadLines, static_cast<int>(std::size(bad)) + 1);
+}
+
+TEST(GameHistory, FiguresCountEachGameApartWithItsStreaks) {
+    using ui::CouldWin;
+    const std::vector<ui::FinishedGame> games = {
+        Game(1, true),  Game(1, true),  Game(2, false), Game(1, false, CouldWin::Yes),
+        Game(1, false), Game(1, false), Game(1, true),  Game(2, false, CouldWin::No),
+    };
+    const auto figures = ui::CountFigures(games);
+    EXPECT_EQ(figures[0].played, 6);
+    EXPECT_EQ(figures[0].won, 3);
+    EXPECT_EQ(figures[0].streak, 1);
+    EXPECT_EQ(figures[0].longestWinning, 2);
+    EXPECT_EQ(figures[0].longestLosing, 3);
+    EXPECT_EQ(figures[0].lostButWinnable, 1);
+    EXPECT_EQ(ui::ShareWon(figures[0]), "50%");
+    EXPECT_EQ(figures[1].played, 2);
+    EXPECT_EQ(figures[1].streak, -2);
+    EXPECT_EQ(figures[1].longestWinning, 0);
+    EXPECT_EQ(ui::ShareWon(figures[1]), "0%");
+    EXPECT_EQ(ui::ShareWon(ui::GameFigures{}), "—");
+}
+
+} // namespace

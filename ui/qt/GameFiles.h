@@ -1,0 +1,72 @@
+// The program's own files under the XDG state directory: the game in progress and the history
+// of finished games. Every file is read as untrusted input; every write is atomic, so a reader
+// never sees half a file; a file that cannot be read is moved aside, never overwritten.
+#pragma once
+
+#include "game/SavedGame.h"
+#include "ui/GameHistory.h"
+
+#include <QString>
+#include <optional>
+
+namespace shell {
+
+class GameFiles {
+public:
+    // $XDG_STATE_HOME/tamore, or ~/.local/state/tamore when it is unset, empty or relative.
+    static QString DefaultDirectory();
+
+    explicit GameFiles(QString directory);
+    ~GameFiles();
+    GameFiles(const GameFiles&) = delete;
+    GameFiles& operator=(const GameFiles&) = delete;
+
+    const QString& Directory() const { return directory_; }
+    QString GamePath() const;
+    QString HistoryPath() const;
+
+    // Whether this window keeps the game in progress: the first window of the game takes the
+    // lock and keeps it for its life; a second one plays without keeping its game.
+    bool KeepsTheGame() const { return keepsTheGame_; }
+
+    // The saved game, checked; nothing when there is none or it cannot be read (then it is moved
+    // aside and a warning waits).
+    std::optional<game::SavedGame> LoadGame();
+    // Writes the game in progress when it changed since the last write; with nothing in
+    // progress, removes the saved one. Failures leave a warning, once.
+    void KeepGame(const std::optional<game::SavedGame>& inProgress);
+
+    // Appends one whole line; false (with a warning, once) when it cannot.
+    bool AppendHistory(const ui::FinishedGame& finished);
+    // Every readable line of the history; lines that cannot be read are counted and kept.
+    ui::HistoryReading LoadHistory();
+    // Moves the history aside under a dated name; the record starts empty.
+    bool ClearHistory();
+
+    // What the player should be told, once each: a file moved aside, a file that cannot be
+    // written. Empty when there is nothing new.
+    QString TakeWarning();
+    bool HasWarning() const { return !warning_.isEmpty(); }
+
+private:
+    enum class Read { Missing, Ok, Bad };
+    // Reads at most `cap` bytes of a regular file; the reason in `problem` when it is bad.
+    Read ReadFile(const QString& path, qint64 cap, QByteArray& contents, QString& problem);
+    // Renames a bad file to NAME.bad-DATE; false when it cannot.
+    bool MoveAside(const QString& path, const QString& kind);
+    bool EnsureDirectory();
+    void CannotWrite(const QString& path, const QString& why);
+    void Warn(const QString& text);
+
+    QString directory_;
+    int lockFd_ = -1;
+    bool keepsTheGame_ = false;
+    // The saved game as last written or read; the file is not written again until it changes.
+    std::optional<std::string> written_;
+    // A bad file that could not be moved aside is never overwritten.
+    bool gameFileBlocked_ = false;
+    bool toldCannotWrite_ = false;
+    QString warning_;
+};
+
+} // namespace shell

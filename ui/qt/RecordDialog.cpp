@@ -1,0 +1,102 @@
+// A plain dialog: one table that the keyboard walks and a screen reader reads with its
+// headers, a line for the current deal, and two buttons.
+#include "ui/qt/RecordDialog.h"
+
+#include "ui/GameHistory.h"
+#include "ui/qt/GameFiles.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace shell {
+
+namespace {
+
+QString Streak(int streak) {
+    if (streak > 0)
+        return QStringLiteral("%1 連勝").arg(streak);
+    if (streak < 0)
+        return QStringLiteral("%1 連敗").arg(-streak);
+    return QStringLiteral("—");
+}
+
+} // namespace
+
+RecordDialog::RecordDialog(GameFiles& files, game::DealNumber currentDeal, QWidget* parent)
+    : QDialog(parent), files_(files), table_(new QTableWidget(this)), note_(new QLabel(this)) {
+    setWindowTitle(QStringLiteral("成績"));
+    auto* layout = new QVBoxLayout(this);
+    auto* deal = new QLabel(QStringLiteral("今のゲーム番号: %1").arg(currentDeal), this);
+    layout->addWidget(deal);
+
+    table_->setAccessibleName(QStringLiteral("成績"));
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setColumnCount(2);
+    table_->setHorizontalHeaderLabels({QStringLiteral("タモレ"), QStringLiteral("モンテカルロ")});
+    table_->setVerticalHeaderLabels({});
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    layout->addWidget(table_);
+    layout->addWidget(note_);
+    note_->setWordWrap(true);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* clear =
+        buttons->addButton(QStringLiteral("記録を消す..."), QDialogButtonBox::ResetRole);
+    clear->setObjectName(QStringLiteral("ClearRecord"));
+    QPushButton* close = buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::RejectRole);
+    close->setDefault(true);
+    layout->addWidget(buttons);
+    connect(clear, &QPushButton::clicked, this, &RecordDialog::AskToClear);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    Fill();
+    resize(420, 330);
+    table_->setFocus();
+    table_->setCurrentCell(0, 0);
+}
+
+void RecordDialog::Fill() {
+    const ui::HistoryReading history = files_.LoadHistory();
+    const std::array<ui::GameFigures, 2> figures = ui::CountFigures(history.games);
+    const QStringList rows = {QStringLiteral("遊んだゲーム"), QStringLiteral("勝ったゲーム"),
+                              QStringLiteral("勝率"),         QStringLiteral("今の連続"),
+                              QStringLiteral("最長の連勝"),   QStringLiteral("最長の連敗")};
+    table_->setRowCount(static_cast<int>(rows.size()));
+    table_->setVerticalHeaderLabels(rows);
+    for (int column = 0; column < 2; ++column) {
+        const ui::GameFigures& f = figures[static_cast<std::size_t>(column)];
+        const QStringList values = {QString::number(f.played),
+                                    QString::number(f.won),
+                                    QString::fromStdString(ui::ShareWon(f)),
+                                    Streak(f.streak),
+                                    QString::number(f.longestWinning),
+                                    QString::number(f.longestLosing)};
+        for (int row = 0; row < values.size(); ++row)
+            table_->setItem(row, column, new QTableWidgetItem(values[row]));
+    }
+    note_->setText(history.unreadLines == 0
+                       ? QString()
+                       : QStringLiteral("記録の %1 行は読めないので数えていません。")
+                             .arg(history.unreadLines));
+    note_->setVisible(history.unreadLines != 0);
+}
+
+void RecordDialog::AskToClear() {
+    QMessageBox box(
+        QMessageBox::Question, windowTitle(),
+        QStringLiteral("成績の記録を消しますか？\n今までの記録は別のファイルに残します。"),
+        QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes)
+        return;
+    files_.ClearHistory();
+    Fill();
+}
+
+} // namespace shell
