@@ -11,6 +11,8 @@
 
 #include "Accessibility.h"
 #include "Programs.h"
+#include "game/GameState.h"
+#include "ui/SpokenText.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -32,6 +34,9 @@ namespace {
 QString tamorePath;
 
 constexpr int kDeckSize = 52;
+// A deal that the first-pair-found player wins, after dealing from the stock four times, the
+// first time before any pair: every path of the play, success at the end.
+constexpr game::DealNumber kDeal = 1123;
 // The longest any one awaited change of the tree may take to come.
 constexpr int kStepTimeoutMs = 60000;
 // More moves than any deal can take: every pair and every row.
@@ -45,6 +50,16 @@ const QString kStockName = QStringLiteral("山札");
 const QString kSuccess = QStringLiteral("成功しました");
 const QStringList kNoPair = {QStringLiteral("とれるカードがありません"),
                              QStringLiteral("取れるカードがありません")};
+
+// What the game says of the table of kDeal in タモレ with these counts.
+QString DescriptionOf(int onTable, int inStock) {
+    game::GameState state;
+    state.NewGame(kDeal);
+    state.game = 1;
+    state.nokori = onTable + inStock;
+    state.dan = (onTable + state.ColumnCount() - 1) / state.ColumnCount();
+    return QString::fromStdString(ui::spoken::TableDescription(state));
+}
 
 // The rank of a card's name (「8、ハート」), or -1 when the name is not a card's.
 int RankOf(const QString& name) {
@@ -159,15 +174,20 @@ class WholeGame : public QObject {
     QString Read(Table& table) const {
         table = Table();
         table.description = bus_.Description(list_);
-        static const QRegularExpression counts(
-            QStringLiteral("^(タモレ|モンテカルロ)、場に (\\d+) 枚、山札 (\\d+) 枚$"));
+        // The counts are read from its end; the whole must be what the game says of the deal
+        // with those counts.
+        static const QRegularExpression counts(QStringLiteral("(\\d+) 枚、山札 (\\d+) 枚$"));
         const QRegularExpressionMatch match = counts.match(table.description);
         if (!match.hasMatch())
             return QStringLiteral("the table's description is 「%1」").arg(table.description);
-        table.game = match.captured(1);
-        table.columns = table.game == QStringLiteral("タモレ") ? 4 : 5;
-        table.onTable = match.captured(2).toInt();
-        table.inStock = match.captured(3).toInt();
+        table.game = QStringLiteral("タモレ");
+        table.columns = 4;
+        table.onTable = match.captured(1).toInt();
+        table.inStock = match.captured(2).toInt();
+        if (const QString expected = DescriptionOf(table.onTable, table.inStock);
+            table.description != expected)
+            return QStringLiteral("the table's description is 「%1」, not 「%2」")
+                .arg(table.description, expected);
 
         const QList<Accessible> children = bus_.Children(list_);
         QList<Place> places;
@@ -472,7 +492,8 @@ private slots:
                            asan.isEmpty() ? "detect_leaks=0" : asan + ":detect_leaks=0");
         environment.insert("QT_QPA_PLATFORM", "xcb");
         environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-        const QString problem = test_support::StartGame(tamore_, tamorePath, environment);
+        const QString problem = test_support::StartGame(tamore_, tamorePath, environment,
+                                                        {"--deal", QString::number(kDeal)});
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         const auto window = WaitFor<QString>(kStepTimeoutMs, [&]() -> std::optional<QString> {
             const QString id =
@@ -537,7 +558,7 @@ private slots:
     // Space on the focused button deals four rows of four, and the keys go to the table after.
     void chooseTamoreWithTheKeyboard() {
         Keys({"space"});
-        const QString dealt = QStringLiteral("タモレ、場に 16 枚、山札 36 枚");
+        const QString dealt = DescriptionOf(16, kDeckSize - 16);
         QVERIFY2(WaitFor<bool>(kStepTimeoutMs,
                                [&]() -> std::optional<bool> {
                                    if (bus_.Description(list_) == dealt)

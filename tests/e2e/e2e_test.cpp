@@ -309,7 +309,10 @@ private slots:
             environment.insert("QT_ENABLE_HIGHDPI_SCALING", "0");
             environment.remove("QT_SCALE_FACTOR");
         }
-        const QString problem = test_support::StartGame(tamore_, tamorePath, environment);
+        // A deal with no pair among its first twenty cards, so that removePair deals first,
+        // and a stock that lasts to dealFromStock.
+        const QString problem =
+            test_support::StartGame(tamore_, tamorePath, environment, {"--deal", "1123"});
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QElapsedTimer clock;
         clock.start();

@@ -39,6 +39,10 @@ QString tamorePath;
 QString sheetPath;
 QString outDir;
 
+// A deal with no pair among its first sixteen cards and one once a row is dealt, and a pair for
+// the hint after that pair and another row: every step below meets what it is there for.
+constexpr game::DealNumber kDeal = 8;
+
 // The longest any one awaited thing may take to come.
 constexpr int kWaitMs = 60000;
 constexpr int kPollMs = 300;
@@ -269,7 +273,8 @@ private slots:
 
         environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
         environment.insert("ASAN_OPTIONS", "detect_leaks=0");
-        const QString problem = test_support::StartGame(tamore_, tamorePath, environment);
+        const QString problem = test_support::StartGame(tamore_, tamorePath, environment,
+                                                        {"--deal", QString::number(kDeal)});
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QVERIFY2(WaitUntil([&] {
                      window_ = Run("xdotool", {"search", "--all", "--onlyvisible", "--pid",
@@ -303,7 +308,12 @@ private slots:
         Key("Tab");
         EXPECT_NO_PROBLEM(Hear("タモレ push button"));
         Key("space");
-        EXPECT_NO_PROBLEM(Hear("4 行配りました。場に 16 枚、山札 36 枚"));
+        game::GameState opening;
+        opening.NewGame(kDeal);
+        opening.game = 1;
+        for (int row = 0; row < 4; ++row)
+            opening.DealRow();
+        EXPECT_NO_PROBLEM(Hear(QString::fromStdString(ui::spoken::OpeningDealt(opening))));
 
         // Walking the first row, Orca names each card the screen shows there.
         std::vector<int> cards;
@@ -321,6 +331,7 @@ private slots:
         EXPECT_NO_PROBLEM(Hear(NameOf(cards[0])));
 
         // A pair taken, dealing until the table shows one.
+        bool taken = false;
         for (int deals = 0; deals < 8; ++deals) {
             const int count = static_cast<int>(cards.size());
             std::optional<std::pair<int, int>> pair;
@@ -345,6 +356,7 @@ private slots:
                 // The next press would be dropped while the cards close up.
                 const int refill = std::min(2, stockCards_);
                 EXPECT_NO_PROBLEM(SettleOn(count - 2 + refill, stockCards_ - refill, cards));
+                taken = true;
                 break;
             }
             // By way of the first card, so that the focus moves even from the stock.
@@ -357,6 +369,8 @@ private slots:
             const int dealt = std::min(kColumns, stockCards_);
             EXPECT_NO_PROBLEM(SettleOn(count + dealt, stockCards_ - dealt, cards));
         }
+
+        QVERIFY2(taken, "no pair showed after eight rows");
 
         // A row dealt from the stock.
         Key("End");

@@ -23,13 +23,14 @@ inline QString RunProgram(const QString& program, const QStringList& arguments,
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
-// Empty while the game runs; once it has gone, how it ended and the end of its output.
+// Empty while the game runs; once it has gone, how it ended and the end of its output, which is
+// left to be read again.
 inline QString GoneMessage(QProcess& tamore) {
     if (tamore.state() == QProcess::Running)
         return {};
     return QStringLiteral("tamore is no longer running (exit code %1); its output:\n%2")
         .arg(tamore.exitCode())
-        .arg(QString::fromLocal8Bit(tamore.readAll()).right(4000));
+        .arg(QString::fromLocal8Bit(tamore.peek(tamore.bytesAvailable())).right(4000));
 }
 
 namespace detail {
