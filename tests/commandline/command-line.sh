@@ -56,7 +56,8 @@ done
 
 for option in --help -h '-?'; do
     run "$option" -- "$option"
-    expect 0 some 0 "Usage: tamore" "--help" "--version" "no files" "-platform"
+    expect 0 some 0 "Usage: tamore" "--help" "--version" "--deal N" "--game tamore|montecarlo" \
+        "-platform"
 done
 
 # Refused, each named as typed, in one line with the hint, and nothing opened.
@@ -72,6 +73,17 @@ run "Qt's option without its value" -- -platform
 expect 2 0 1 "'-platform'" "tamore --help"
 run "an unknown option beside --version" -- --version --fullscreen
 expect 2 0 1 "'--fullscreen'"
+# A deal number is decimal digits within the range; a game is one of the two names.
+for deal in 0 1000000000 12x -5 ""; do
+    run "the deal number '$deal'" -- --deal "$deal"
+    expect 2 0 1 "'$deal'" "tamore --help"
+done
+run "no deal number" -- --deal
+expect 2 0 1 "'--deal'" "tamore --help"
+run "an unknown game" -- --game solitaire
+expect 2 0 1 "'solitaire'" "tamore --help"
+run "no game" -- --game
+expect 2 0 1 "'--game'" "tamore --help"
 
 # No display at all, and a display that cannot be reached: one line, status 1, no abort.
 run "no display" --
@@ -80,8 +92,10 @@ grep -q '^tamore: no display: ' "$dir/err" || fail "the line does not start with
 run "an unreachable display" ASAN_OPTIONS=detect_leaks=0 -- -platform xcb -display :4321
 expect 1 0 1 "tamore: no display: " ":4321"
 
-# Qt's own options still choose the platform: the game starts and runs until stopped.
-for platform in "-platform offscreen" "--platform offscreen" "-style Fusion -platform offscreen"; do
+# Qt's own options still choose the platform: the game starts and runs until stopped, with the
+# game's own options too.
+for platform in "-platform offscreen" "--platform offscreen" "-style Fusion -platform offscreen" \
+    "--deal 999999999 --game montecarlo -platform offscreen"; do
     # shellcheck disable=SC2086
     run "$platform" ASAN_OPTIONS=detect_leaks=0 -- $platform
     [ "$status" = 124 ] || fail "exit status $status: the game did not keep running"
