@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -257,6 +258,35 @@ private slots:
             QTest::keyClick(window->windowHandle(), key);
         QCOMPARE(seen.text, Text("このソフトの作者はホロニクです"));
         QCOMPARE(window->Form().keybuf, std::u16string(u"holonik"));
+    }
+
+    // After F10 and Escape, or a lone Alt, Down and Escape, the bar is left as a click finds it:
+    // the first click on ゲーム opens it.
+    void leavingTheBarByItsKeysLetsTheNextClickOpenAMenu() {
+        QTest::mouseClick(window->Panel()->Button1, Qt::LeftButton);
+        QMenuBar* bar = window->menuBar();
+        QAction* gameMenu = window->MenuAction("N1");
+        const QList<QList<Qt::Key>> ways = {
+            {Qt::Key_F10, Qt::Key_Escape, Qt::Key_Escape},
+            {Qt::Key_Alt, Qt::Key_Down, Qt::Key_Escape, Qt::Key_Escape}};
+        for (const QList<Qt::Key>& keys : ways) {
+            for (const Qt::Key key : keys) {
+                QTest::keyClick(window->windowHandle(), key);
+                QApplication::processEvents();
+            }
+            QTest::qWait(50);
+            // The pointer comes over the menu, as a hand brings it, and then presses.
+            const QPoint place = bar->actionGeometry(gameMenu).center();
+            QMouseEvent move(QEvent::MouseMove, place, bar->mapToGlobal(place), Qt::NoButton,
+                             Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(bar, &move);
+            QTest::qWait(50);
+            QTest::mouseClick(bar, Qt::LeftButton, {}, place);
+            QTRY_VERIFY2_WITH_TIMEOUT(gameMenu->menu()->isVisible(),
+                                      qPrintable(QString("after %1 keys").arg(keys.size())), 2000);
+            gameMenu->menu()->close();
+            QApplication::processEvents();
+        }
     }
 
     void controlCharactersBreakTheTypedWordAndOtherKeysTypeNothing() {

@@ -34,8 +34,9 @@ int ReplayInChild(const Script& script) {
     if (WIFEXITED(status)) {
         const int code = WEXITSTATUS(status);
         // A sanitizer's report exits with a status of its own.
-        return code == 0 || (code >= kFirstInvariantCode && code <= kNeverIdleCode) ? code
-                                                                                    : kCrashedCode;
+        return code == 0 || (code >= kFirstInvariantCode && code <= kLastFailureCode)
+                   ? code
+                   : kCrashedCode;
     }
     return kCrashedCode;
 }

@@ -1,6 +1,7 @@
 // Applying events to the form as the window would, and stepping its timers one tick at a time.
 #include "tests/soak/Session.h"
 
+#include "game/SavedGame.h"
 #include "table/Geometry.h"
 #include "tests/support/SyntheticSheet.h"
 #include "ui/FormLayout.h"
@@ -27,6 +28,7 @@ void Tally::Add(const Tally& other) {
     won += other.won;
     stuck += other.stuck;
     abandoned += other.abandoned;
+    reopened += other.reopened;
     for (int i = 0; i < kSituations; ++i)
         for (int c = 0; c < kCommands; ++c)
             commands[i][c] += other.commands[i][c];
@@ -218,6 +220,32 @@ void Session::Dispatch(const Event& e) {
     }
 }
 
+std::optional<Failure> Session::Reopen() {
+    EndGame();
+    const bool kept = form_->GameInProgress();
+    const std::string text = kept ? game::EncodeSavedGame(form_->Save()) : std::string();
+    const game::GameState before = form_->state;
+    NewForm();
+    if (!kept)
+        return std::nullopt;
+    const auto fail = [&](const std::string& message) {
+        return Failure{kReopenCode, "reopen", message + "\n" + text, "after a close",
+                       static_cast<std::size_t>(tally_.events)};
+    };
+    const auto decoded = game::DecodeSavedGame(text);
+    if (const auto* error = std::get_if<game::DecodeError>(&decoded))
+        return fail("the kept game cannot be read: " + error->problem);
+    form_->RestoreGame(std::get<game::SavedGame>(decoded));
+    ++tally_.reopened;
+    const game::GameState& after = form_->state;
+    if (after.game != before.game || after.dealNumber != before.dealNumber ||
+        after.trjun != before.trjun || after.trjunh != before.trjunh || after.dan != before.dan ||
+        after.nokori != before.nokori || after.kiroku != before.kiroku)
+        return fail("the game came back changed");
+    // The screen is checked with every other invariant after the event.
+    return std::nullopt;
+}
+
 std::optional<Failure> Session::Check(const char* moment) {
     const auto breach = checker_.CheckAll(*form_);
     if (!breach)
@@ -257,10 +285,9 @@ std::optional<Failure> Session::Apply(const Event& e) {
     dialogs_->yes = e.yes;
     openMs_ = e.openMs;
     Dispatch(e);
-    if (form_->Closed()) {
-        EndGame();
-        NewForm();
-    }
+    if (form_->Closed())
+        if (auto failure = Reopen())
+            return failure;
     if (auto failure = Check("after the event"))
         return failure;
     return Wait(e);

@@ -1,6 +1,7 @@
 // A run of the window on the simulated clock: applies events as the window would pass them
 // on, lets time pass tick by tick, checks every invariant after each event and each tick, and
-// counts the games. A closed window is replaced by a fresh one, as a player would start again.
+// counts the games. A closed window is replaced by a fresh one, as a player would start again,
+// and the game it kept is read back and must come back as it was.
 #pragma once
 
 #include "platform/SimulatedClock.h"
@@ -27,6 +28,7 @@ struct Tally {
     long long won = 0;
     long long stuck = 0;     // the game said no pair is left, and was not won
     long long abandoned = 0; // a new game or a closed window before either
+    long long reopened = 0;  // games kept at a close and read back in the next window
     std::array<std::array<long long, kCommands>, kSituations> commands{};
     void Add(const Tally& other);
 };
@@ -35,6 +37,9 @@ struct Tally {
 // one for timers that never stop.
 constexpr int kFirstInvariantCode = 10;
 constexpr int kNeverIdleCode = kFirstInvariantCode + kInvariants;
+// The game kept at a close did not come back as it was in the next window.
+constexpr int kReopenCode = kNeverIdleCode + 1;
+constexpr int kLastFailureCode = kReopenCode;
 
 struct Failure {
     int code = 0;
@@ -61,6 +66,8 @@ private:
     class Dialogs;
 
     void NewForm();
+    // The window closed: the next one starts, with the game in progress written and read back.
+    std::optional<Failure> Reopen();
     void Dispatch(const Event& event);
     void Click(int x, int y);
     void CountCommand(Command command);

@@ -51,16 +51,23 @@ TEST(Session, PanelTakesThePressesOnItWhileItShows) {
     EXPECT_EQ(form.state.game, 2) << "a hidden button takes no press";
 }
 
-TEST(Session, ClosedWindowIsOpenedAgainAndItsGameCountedAbandoned) {
+TEST(Session, ClosedWindowIsOpenedAgainWithTheGameItKept) {
     soak::Session session(5);
     ASSERT_FALSE(session.Apply(At(Kind::Button, 1)));
     Event close = At(Kind::Menu, static_cast<int>(soak::Command::Exit1));
     ASSERT_FALSE(session.Apply(close));
     EXPECT_FALSE(session.Form().Panel1.Visible) << "No keeps the window";
+    const auto before = session.Form().state;
     close.yes = true;
     ASSERT_FALSE(session.Apply(close));
-    EXPECT_TRUE(session.Form().Panel1.Visible);
+    EXPECT_FALSE(session.Form().Panel1.Visible) << "the kept game comes back";
+    EXPECT_EQ(session.Form().state.trjun, before.trjun);
+    EXPECT_EQ(session.Form().state.dan, before.dan);
     EXPECT_EQ(session.tally().abandoned, 1);
+    // With no game chosen, the next window shows the panel.
+    ASSERT_FALSE(session.Apply(At(Kind::Menu, static_cast<int>(soak::Command::N2))));
+    ASSERT_FALSE(session.Apply(close));
+    EXPECT_TRUE(session.Form().Panel1.Visible);
 }
 
 TEST(Session, ReplayEndsWhereTheRunEnded) {

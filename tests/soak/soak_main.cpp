@@ -95,6 +95,8 @@ std::string OutcomeName(int outcome) {
         return "a crash";
     if (outcome == soak::kNeverIdleCode)
         return "timers that never stop";
+    if (outcome == soak::kReopenCode)
+        return "a kept game that did not come back";
     return std::string("the check \"") +
            soak::Name(static_cast<soak::Invariant>(outcome - soak::kFirstInvariantCode)) + "\"";
 }
@@ -183,10 +185,10 @@ int WriteCorpus() {
 
 void PrintTally(const char* label, long long seeds, const soak::Tally& t, double seconds) {
     std::printf("%s: %lld seeds from %u, %lld events in %.1f s (%.0f events/s), %lld ticks; "
-                "games: %lld won, %lld stuck, %lld abandoned\n",
+                "games: %lld won, %lld stuck, %lld abandoned; %lld kept over a close\n",
                 label, seeds, options.startSeed, t.events, seconds,
                 seconds > 0 ? static_cast<double>(t.events) / seconds : 0.0, t.ticks, t.won,
-                t.stuck, t.abandoned);
+                t.stuck, t.abandoned, t.reopened);
     // Which menu commands came in each situation: every one should, in a long enough run.
     std::printf("  menu commands seen during");
     for (int i = 0; i < soak::kSituations; ++i) {
@@ -257,7 +259,7 @@ int Soak() {
         total.Add(report->tally);
         const int code = !waited || !WIFEXITED(status) ? soak::kCrashedCode
                          : WEXITSTATUS(status) >= soak::kFirstInvariantCode &&
-                                 WEXITSTATUS(status) <= soak::kNeverIdleCode
+                                 WEXITSTATUS(status) <= soak::kLastFailureCode
                              ? WEXITSTATUS(status)
                          : WEXITSTATUS(status) == 0 ? 0
                                                     : soak::kCrashedCode;

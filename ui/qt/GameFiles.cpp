@@ -1,12 +1,11 @@
-// Reading with caps and checks, writing with QSaveFile and whole-line appends, and a lock that
-// tells the first window of the game from the others.
+// Reading with caps and checks, writing whole files by rename and whole-line appends, and a lock
+// that tells the first window of the game from the others.
 #include "ui/qt/GameFiles.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -27,6 +26,38 @@ QString Utf8(const std::string& text) {
 
 QString SystemError() {
     return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Writes a whole new file beside the old one and renames it into its place, so that a reader
+// sees the old file or the new one, never a part. (QSaveFile of Qt 6.4 commits an empty file
+// when the disk is full, so every step here is checked.)
+bool WriteWhole(const QString& path, const std::string& text, QString& why) {
+    QByteArray temporary = QFile::encodeName(path) + ".new-XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) {
+        why = SystemError();
+        return false;
+    }
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    bool ok = done == text.size() && ::fsync(fd) == 0;
+    if (!ok)
+        why = SystemError();
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.constData(), QFile::encodeName(path).constData()) == 0;
+    if (!ok) {
+        if (why.isEmpty())
+            why = SystemError();
+        ::unlink(temporary.constData());
+    }
+    return ok;
 }
 
 QString Stamp() {
@@ -168,12 +199,9 @@ void GameFiles::KeepGame(const std::optional<game::SavedGame>& inProgress) {
     const std::string text = game::EncodeSavedGame(*inProgress);
     if (written_ == text)
         return;
-    QSaveFile file(GamePath());
-    if (!EnsureDirectory() || !file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()) ||
-        !file.commit()) {
-        CannotWrite(GamePath(), file.errorString());
+    QString why;
+    if (!EnsureDirectory() || !WriteWhole(GamePath(), text, why)) {
+        CannotWrite(GamePath(), why.isEmpty() ? SystemError() : why);
         return;
     }
     written_ = text;
@@ -197,8 +225,12 @@ bool GameFiles::AppendHistory(const ui::FinishedGame& finished) {
     if (ok && info.st_size > 0 && ::pread(fd, &last, 1, info.st_size - 1) == 1 && last != '\n')
         line.insert(line.begin(), '\n');
     // One write of the whole line: appends from two windows never interleave.
-    ok = ok && ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
-    const QString why = ok ? QString() : SystemError();
+    const ssize_t wrote = ok ? ::write(fd, line.data(), line.size()) : -1;
+    const QString why = SystemError();
+    // A line the disk had no room for is taken back whole.
+    if (ok && wrote != static_cast<ssize_t>(line.size()) && wrote > 0)
+        static_cast<void>(::ftruncate(fd, info.st_size));
+    ok = ok && wrote == static_cast<ssize_t>(line.size());
     ::close(fd);
     if (!ok)
         CannotWrite(HistoryPath(), why);

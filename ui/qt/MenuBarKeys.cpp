@@ -57,7 +57,13 @@ void KeyboardMenuBar::keyPressEvent(QKeyEvent* event) {
 
 void KeyboardMenuBar::GiveBackFocus() {
     if (returnFocus_ && hasFocus()) {
-        setActiveAction(nullptr);
+        // A chosen command on the bar loses its highlight as Escape takes it off: the bar's own
+        // setActiveAction(nullptr) would leave it waiting to pop a menu up, so that the next
+        // pointer over the bar opened one and the click on it closed it again.
+        if (activeAction()) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QMenuBar::keyPressEvent(&escape);
+        }
         returnFocus_->setFocus(Qt::MenuBarFocusReason);
     }
     returnFocus_ = nullptr;
