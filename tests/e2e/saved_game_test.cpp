@@ -437,6 +437,7 @@ private slots:
         test_support::FreshState state;
         QVERIFY2(state.Valid(), "cannot make the folders for the saved game");
         int kills = 0;
+        QStringList faults;
         int cameBefore = 0;
         int cameAfter = 0;
         QString problem;
@@ -460,15 +461,26 @@ private slots:
                          return !view.isNull() && !ShowsPanel(view);
                      }),
                      "the panel stayed after タモレ was clicked");
-            QTest::qWait(random.bounded(kOpeningDealMs));
+            const int waited = static_cast<int>(random.bounded(kOpeningDealMs));
+            QTest::qWait(waited);
             Kill();
             ++kills;
             EXPECT_NO_PROBLEM(Start(state, {}));
-            std::vector<Position> expected{{std::vector<int>(16, -1), kDeckSize - 16}};
-            QVERIFY2(AwaitOneOf(expected, QStringLiteral("kill-%1-opening").arg(kills), problem) ==
-                         0,
-                     qPrintable(problem));
-            Position position = expected[0];
+            // Any fewer rows are a fault, noted; the play goes on from them, so that one run
+            // tells of every kind of fault.
+            std::vector<Position> expected;
+            for (const int rows : {4, 3, 2, 1, 0})
+                expected.push_back(
+                    {std::vector<int>(rows * kColumns, -1), kDeckSize - rows * kColumns});
+            const int came =
+                AwaitOneOf(expected, QStringLiteral("kill-%1-opening").arg(kills), problem);
+            QVERIFY2(came >= 0, qPrintable(problem));
+            if (came > 0)
+                faults << QStringLiteral("killed %1 ms after the choice, the game came back with "
+                                         "%2 instead of the whole opening deal")
+                              .arg(waited)
+                              .arg(expected[came].Text());
+            Position position = expected[came];
 
             while (!position.panel && kills < kKills) {
                 const Position next = After(position);
@@ -500,6 +512,7 @@ private slots:
         qInfo("%d kills: the game came back %d times before the move and %d times after it", kills,
               cameBefore, cameAfter);
         QVERIFY2(kills >= kKills, qPrintable(QStringLiteral("only %1 kills").arg(kills)));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 };
 
