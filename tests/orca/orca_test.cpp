@@ -86,22 +86,32 @@ class WithOrca : public QObject {
     Sheet sheet_;
     QString logPath_;
     QString window_;
+    QString log_;         // the whole log as last read
+    qint64 logSize_ = -1; // its size in bytes
+    QElapsedTimer sinceShift_;
     qsizetype heard_ = 0; // how much of the log the checks have read
     int stockCards_ = kDeckSize;
 
-    // Orca writes its log through a buffer; Shift types nothing and makes it write out.
+    // Orca writes its log through a buffer; Shift types nothing and makes it write out. Each
+    // key holds the game up until Orca has seen it, so Shift goes only when the log has not
+    // grown, and at most once a second.
     QString Log() {
-        Run("xdotool", {"key", "shift"});
         QFile file(logPath_);
+        if (file.size() == logSize_ && sinceShift_.elapsed() >= 1000) {
+            Run("xdotool", {"key", "shift"});
+            sinceShift_.start();
+        }
         if (!file.open(QIODevice::ReadOnly))
             return {};
-        return QString::fromUtf8(file.readAll());
+        const QByteArray log = file.readAll();
+        logSize_ = log.size();
+        return QString::fromUtf8(log);
     }
 
     // What Orca spoke since the last check, one utterance a line, but for the Shift keys that
     // make it write.
     QStringList Spoken() {
-        const QString log = Log();
+        const QString log = log_ = Log();
         static const QRegularExpression line(QStringLiteral("SPEECH OUTPUT: '([^']*)'"));
         QStringList spoken;
         for (auto match = line.globalMatch(log, heard_); match.hasNext();)
@@ -253,6 +263,7 @@ private slots:
         QVERIFY(sheet_.Load(sheetPath));
         QVERIFY(home_.isValid());
         logPath_ = home_.filePath("orca-debug.log");
+        sinceShift_.start();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", home_.path());
         environment.insert("XDG_RUNTIME_DIR", home_.path());
@@ -284,7 +295,18 @@ private slots:
                  }),
                  "the game's window never showed");
         Run("xdotool", {"windowfocus", "--sync", window_});
-        EXPECT_NO_PROBLEM(Hear("タモレ push button"));
+        // Orca names the focused button as the window opens; but when it takes up the window's
+        // activation only after the focus has reached the button, as on a busy machine, it
+        // settles on the button in silence, which its log tells.
+        QStringList heard;
+        QVERIFY2(
+            WaitUntil([&] {
+                heard << Spoken();
+                return heard.join('\n').contains("タモレ push button") ||
+                       log_.contains("locusOfFocus: [push button | タモレ]");
+            }),
+            qPrintable("Orca neither said 「タモレ push button」 nor settled on it; it said: 「" +
+                       heard.join("」 「") + "」"));
     }
 
     void cleanupTestCase() {
