@@ -26,7 +26,8 @@ START_SEED ?= 1
 
 BENCH_DIR := build/bench
 
-.PHONY: run test deps build-release build-test cards clean soak fuzz fuzz-deps bench measure
+.PHONY: run test deps build-release build-test cards clean soak fuzz fuzz-saved-game fuzz-build \
+        fuzz-deps bench measure
 
 run: build-release
 	./$(RELEASE_DIR)/ui/qt/tamore
@@ -66,19 +67,36 @@ soak: deps
 	    --scale $(SCALE) --events 10000 --out $(SOAK_DIR)
 
 # libFuzzer with the sanitizers for SECONDS (half an hour by default) on a corpus kept in
-# build/fuzz/corpus, first seeded with player runs so that it starts in deep games. The seeds
-# are long already, so inputs may take the whole max_len from the start (-len_control=0).
+# build/fuzz/corpus: each input is a saved position and a short run of events from there, first
+# seeded with positions from the seeded players' games. Inputs may take the whole max_len from
+# the start (-len_control=0).
 fuzz: SECONDS ?= 1800
-fuzz: deps fuzz-deps
-	cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	      -DTAMORE_FUZZ=ON -DTAMORE_TESTS=ON
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target tamore_fuzz tamore_soak
+fuzz: fuzz-build
 	mkdir -p $(FUZZ_DIR)/corpus
 	if [ -z "$$(ls -A $(FUZZ_DIR)/corpus)" ]; then \
-	  ./$(FUZZ_DIR)/tests/soak/tamore_soak --write-corpus $(FUZZ_DIR)/corpus --seeds 16 --events 400; \
+	  ./$(FUZZ_DIR)/tests/soak/tamore_soak --write-corpus $(FUZZ_DIR)/corpus --seeds 16 --events 600; \
 	fi
 	cd $(FUZZ_DIR) && ./tests/fuzz/tamore_fuzz corpus -max_len=4096 -len_control=0 \
 	    -max_total_time=$(SECONDS) -print_final_stats=1 -artifact_prefix=./
+
+# The saved game's reader under libFuzzer for SECONDS (ten minutes by default), its corpus in
+# build/fuzz/saved-game-corpus, first seeded with the positions' saved games.
+fuzz-saved-game: SECONDS ?= 600
+fuzz-saved-game: fuzz-build
+	mkdir -p $(FUZZ_DIR)/saved-game-corpus $(FUZZ_DIR)/corpus
+	if [ -z "$$(ls -A $(FUZZ_DIR)/saved-game-corpus)" ]; then \
+	  ./$(FUZZ_DIR)/tests/soak/tamore_soak --write-corpus $(FUZZ_DIR)/corpus --seeds 16 --events 600; \
+	  for f in $(FUZZ_DIR)/corpus/position-*; do \
+	    sed '/^$$/q' "$$f" | head -n -1 > $(FUZZ_DIR)/saved-game-corpus/$$(basename "$$f"); \
+	  done; \
+	fi
+	cd $(FUZZ_DIR) && ./tests/fuzz/tamore_fuzz_saved_game saved-game-corpus -max_len=4096 \
+	    -max_total_time=$(SECONDS) -print_final_stats=1 -artifact_prefix=./saved-game-
+
+fuzz-build: deps fuzz-deps
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	      -DTAMORE_FUZZ=ON -DTAMORE_TESTS=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target tamore_fuzz tamore_fuzz_saved_game tamore_soak
 
 fuzz-deps:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(FUZZ_PACKAGES)"

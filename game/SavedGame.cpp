@@ -197,6 +197,10 @@ std::variant<SavedGame, DecodeError> DecodeSavedGame(std::string_view text) {
         return Error("記録済みかどうかが読めません");
     saved.counted = counted == "yes";
 
+    // Only the form this program writes is read: spaces, zeros or an order of its own show a
+    // hand at work.
+    if (EncodeSavedGame(saved) != text)
+        return Error("書き方が崩れています");
     GameState replayed;
     if (auto problem = ReplayInto(saved, replayed))
         return *problem;

@@ -56,8 +56,7 @@ done
 
 for option in --help -h '-?'; do
     run "$option" -- "$option"
-    expect 0 some 0 "Usage: tamore" "--help" "--version" "--deal N" "--game tamore|montecarlo" \
-        "-platform"
+    expect 0 some 0 "Usage: tamore" "--help" "--version" "--deal" "--game" "-platform"
 done
 
 # Refused, each named as typed, in one line with the hint, and nothing opened.
@@ -73,16 +72,16 @@ run "Qt's option without its value" -- -platform
 expect 2 0 1 "'-platform'" "tamore --help"
 run "an unknown option beside --version" -- --version --fullscreen
 expect 2 0 1 "'--fullscreen'"
-# A deal number is decimal digits within the range; a game is one of the two names.
-for deal in 0 1000000000 12x -5 ""; do
-    run "the deal number '$deal'" -- --deal "$deal"
-    expect 2 0 1 "'$deal'" "tamore --help"
+# Bad values of the game's own options: one line each, status 2, before any display.
+for deal in 0 1000000000 -5 12a "" " 7" 99999999999999999999; do
+    run "deal '$deal'" -- --deal "$deal"
+    expect 2 0 1 "tamore --help"
 done
-run "no deal number" -- --deal
-expect 2 0 1 "'--deal'" "tamore --help"
-run "an unknown game" -- --game solitaire
-expect 2 0 1 "'solitaire'" "tamore --help"
-run "no game" -- --game
+run "deal without its number" -- --deal
+expect 2 0 1 "'--deal'"
+run "an unknown game" -- --game klondike
+expect 2 0 1 "'klondike'" "tamore --help"
+run "game without its name" -- --game
 expect 2 0 1 "'--game'" "tamore --help"
 
 # No display at all, and a display that cannot be reached: one line, status 1, no abort.

@@ -1,15 +1,26 @@
-// libFuzzer target: the input's bytes decode into the soak's events (a seed, then clicks,
-// commands, keys and waits), which drive a fresh window on the simulated clock with every
-// invariant checked after every event and tick. A broken invariant aborts with its name.
+// libFuzzer target: each input is a saved game and a short run of the soak's events (clicks,
+// commands, keys and waits) from there, so every input starts deep in a game instead of
+// playing one from its deal. The window is checked against every invariant after every event
+// and tick; a broken invariant aborts with its name. Inputs without a readable start are
+// passed over.
 #include "tests/soak/Event.h"
 #include "tests/soak/Session.h"
 
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+// Enough to reach through a deal, a closing-up and its refill from any position.
+constexpr std::size_t kMaxEvents = 64;
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const soak::Script script = soak::Decode(data, size);
+    soak::Script script = soak::Decode(data, size);
+    if (script.events.size() > kMaxEvents)
+        script.events.resize(kMaxEvents);
     soak::Session session(script.seed);
+    if (script.start.empty() || !session.Start(script.start))
+        return 0;
     for (const soak::Event& e : script.events) {
         if (const auto failure = session.Apply(e)) {
             std::fprintf(stderr,

@@ -9,6 +9,8 @@ namespace soak {
 
 namespace {
 
+constexpr std::string_view kStartMark = "tamore saved game ";
+
 constexpr const char* kKindNames[kKinds] = {"click",  "cell", "stock",  "menu",
                                             "button", "key",  "resize", "idle"};
 constexpr const char* kCommandNames[kCommands] = {"N2", "N3", "N4", "N7", "N8", "Exit1"};
@@ -58,6 +60,10 @@ const char* CommandName(Command command) {
 
 std::vector<std::uint8_t> Encode(const Script& script) {
     std::vector<std::uint8_t> bytes;
+    if (!script.start.empty()) {
+        bytes.assign(script.start.begin(), script.start.end());
+        bytes.push_back('\n');
+    }
     for (int shift = 0; shift < 32; shift += 8)
         bytes.push_back(static_cast<std::uint8_t>((script.seed >> shift) & 0xFF));
     for (const Event& e : script.events) {
@@ -94,6 +100,15 @@ std::vector<std::uint8_t> Encode(const Script& script) {
 Script Decode(const std::uint8_t* data, std::size_t size) {
     Script script;
     std::size_t at = 0;
+    // A start is a saved game's text up to its first blank line.
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    if (text.substr(0, kStartMark.size()) == kStartMark) {
+        const std::size_t end = text.find("\n\n");
+        if (end != std::string_view::npos) {
+            script.start = text.substr(0, end + 1);
+            at = end + 2;
+        }
+    }
     for (int shift = 0; shift < 32 && at < size; shift += 8)
         script.seed |= static_cast<std::uint32_t>(data[at++]) << shift;
     while (at + 3 <= size) {
@@ -167,6 +182,11 @@ std::string ToText(const Script& script) {
     std::string text = "seed " + std::to_string(script.seed) + "\n";
     if (script.scale != 1)
         text += "scale " + std::to_string(script.scale) + "\n";
+    if (!script.start.empty()) {
+        std::string start = script.start;
+        std::replace(start.begin(), start.end(), '\n', '|');
+        text += "start " + start + "\n";
+    }
     for (const Event& e : script.events)
         text += ToText(e) + "\n";
     return text;
@@ -186,6 +206,11 @@ std::optional<Script> ParseText(const std::string& text) {
             if (!(in >> script.seed))
                 return std::nullopt;
             seeded = true;
+            continue;
+        }
+        if (word == "start") {
+            std::getline(in >> std::ws, script.start);
+            std::replace(script.start.begin(), script.start.end(), '|', '\n');
             continue;
         }
         if (word == "scale") {

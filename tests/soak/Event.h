@@ -40,10 +40,12 @@ struct Event {
     bool operator==(const Event&) const = default;
 };
 
-// A run to replay: the seed of its deals, the drawing scale and its events.
+// A run to replay: the seed of its deals, the drawing scale, the saved game it starts from and
+// its events.
 struct Script {
     std::uint32_t seed = 0;
-    int scale = 1; // the fuzzer's bytes always draw at 1
+    int scale = 1;     // the fuzzer's bytes always draw at 1
+    std::string start; // a saved game's text; empty, or one that cannot be read: a new window
     std::vector<Event> events;
     bool operator==(const Script&) const = default;
 };
@@ -52,13 +54,14 @@ struct Script {
 int WaitOfByte(std::uint8_t byte);
 int OpenOfByte(std::uint8_t byte);
 
-// Bytes: the seed (4, little-endian), then per event its kind with the answer in bit 3, the
-// open byte, the wait byte and the kind's arguments. Any bytes decode; a cut-off event is
-// dropped.
+// Bytes: a start's text and a blank line when there is a start, the seed (4, little-endian),
+// then per event its kind with the answer in bit 3, the open byte, the wait byte and the kind's
+// arguments. Any bytes decode; a cut-off event is dropped.
 std::vector<std::uint8_t> Encode(const Script& script);
 Script Decode(const std::uint8_t* data, std::size_t size);
 
-// Text: "seed N", "scale 2" when drawn at 2, then one event a line, e.g. "cell 7 128 no 0 20"
+// Text: "seed N", "scale 2" when drawn at 2, "start T" with the start's lines joined by '|',
+// then one event a line, e.g. "cell 7 128 no 0 20"
 // (kind, arguments, answer, open and wait in ms). Lines starting with # are comments.
 std::string ToText(const Event& event);
 std::string ToText(const Script& script);

@@ -51,11 +51,21 @@ TEST(EventForms, AnyBytesDecodeToEventsInRange) {
 }
 
 TEST(EventForms, CutOffEventIsDropped) {
-    const soak::Script script{3, 1, {{soak::Kind::Click, 100, 200, true, 40, 20}}};
+    const soak::Script script{3, 1, {}, {{soak::Kind::Click, 100, 200, true, 40, 20}}};
     auto bytes = soak::Encode(script);
     EXPECT_EQ(soak::Decode(bytes.data(), bytes.size()), script);
     bytes.pop_back();
     EXPECT_TRUE(soak::Decode(bytes.data(), bytes.size()).events.empty());
+}
+
+TEST(EventForms, AStartingPositionComesBackInBothForms) {
+    soak::Script script{7,
+                        1,
+                        "tamore saved game 1\ngame tamore\nrows 4\n",
+                        {{soak::Kind::Menu, 2, 0, false, 0, 20}}};
+    const auto bytes = soak::Encode(script);
+    EXPECT_EQ(soak::Decode(bytes.data(), bytes.size()), script);
+    EXPECT_EQ(soak::ParseText(soak::ToText(script)), script);
 }
 
 TEST(EventForms, MalformedTextIsRefused) {

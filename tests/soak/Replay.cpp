@@ -12,6 +12,8 @@ namespace soak {
 
 std::optional<Failure> Replay(const Script& script) {
     Session session(script.seed, script.scale);
+    if (!script.start.empty())
+        session.Start(script.start);
     for (const Event& e : script.events)
         if (auto failure = session.Apply(e))
             return failure;
@@ -64,7 +66,7 @@ Script Shrink(const Script& script, const std::function<bool(const Script&)>& fa
                     candidate.assign(best.events.begin(), first);
                     candidate.insert(candidate.end(), last, best.events.end());
                 }
-                if (fails({script.seed, script.scale, candidate})) {
+                if (fails({script.seed, script.scale, script.start, candidate})) {
                     best.events = std::move(candidate);
                     parts = pass == 0 ? 2 : std::max<std::size_t>(parts - 1, 2);
                     shrunk = true;
@@ -82,7 +84,7 @@ Script Shrink(const Script& script, const std::function<bool(const Script&)>& fa
 }
 
 Script Generate(std::uint32_t seed, std::size_t count, int scale) {
-    Script script{seed, scale, {}};
+    Script script{seed, scale, {}, {}};
     Session session(seed, scale);
     RandomPlayer player(seed);
     while (script.events.size() < count) {

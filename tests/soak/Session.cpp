@@ -220,6 +220,14 @@ void Session::Dispatch(const Event& e) {
     }
 }
 
+bool Session::Start(const std::string& savedGame) {
+    const auto decoded = game::DecodeSavedGame(savedGame);
+    if (!std::holds_alternative<game::SavedGame>(decoded))
+        return false;
+    form_->RestoreGame(std::get<game::SavedGame>(decoded));
+    return true;
+}
+
 std::optional<Failure> Session::Reopen() {
     EndGame();
     const bool kept = form_->GameInProgress();

@@ -57,6 +57,9 @@ public:
     Session& operator=(const Session&) = delete;
 
     std::optional<Failure> Apply(const Event& event);
+    // Puts a saved game on the table, as a window that finds it kept; false when it cannot be
+    // read, and the window stays as it was.
+    bool Start(const std::string& savedGame);
 
     const ui::TForm1& Form() const { return *form_; }
     const Tally& tally() const { return tally_; }

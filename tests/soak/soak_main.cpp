@@ -8,6 +8,7 @@
 //   tamore_soak --replay FILE [--shrink]         a text script, or a fuzzer's input bytes
 //   tamore_soak --start-seed S --events N [--scale 2] --shrink   shrink a seed's first events
 //   tamore_soak --write-corpus DIR [--start-seed S] [--seeds N] [--events N]
+#include "game/SavedGame.h"
 #include "tests/soak/RandomPlayer.h"
 #include "tests/soak/Replay.h"
 #include "tests/soak/Session.h"
@@ -170,15 +171,42 @@ int RegenerateAndShrink() {
     return 1;
 }
 
+// Positions from each seed's player at moments along its run, each with the player's next 48
+// events from there: the fuzzer's inputs start deep in games.
 int WriteCorpus() {
+    constexpr std::size_t kRunEvents = 48;
+    int written = 0;
     for (long long i = 0; i < options.seeds; ++i) {
         const auto seed = static_cast<std::uint32_t>(options.startSeed + i);
-        const auto bytes = soak::Encode(soak::Generate(seed, options.events));
-        std::ofstream(options.corpus + "/player-seed-" + std::to_string(seed), std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
+        soak::Session session(seed);
+        soak::RandomPlayer player(seed);
+        for (std::size_t event = 0; event < options.events;) {
+            for (const soak::Event& e : player.Next(session.Form()))
+                session.Apply(e);
+            ++event;
+            if (event % 50 != 0 || !session.Form().GameInProgress())
+                continue;
+            soak::Script script;
+            script.seed = seed;
+            script.start = game::EncodeSavedGame(session.Form().Save());
+            soak::Session from(seed);
+            from.Start(script.start);
+            soak::RandomPlayer next(seed * 7919u + static_cast<std::uint32_t>(event));
+            while (script.events.size() < kRunEvents)
+                for (const soak::Event& e : next.Next(from.Form())) {
+                    script.events.push_back(e);
+                    from.Apply(e);
+                }
+            const auto bytes = soak::Encode(script);
+            std::ofstream(options.corpus + "/position-" + std::to_string(seed) + "-" +
+                              std::to_string(event),
+                          std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
+            ++written;
+        }
     }
-    std::printf("wrote %lld scripts of %zu events to %s\n", options.seeds, options.events,
+    std::printf("wrote %d positions with %zu events each to %s\n", written, kRunEvents,
                 options.corpus.c_str());
     return 0;
 }
