@@ -1,7 +1,9 @@
 // A whole game of タモレ played as a player without sight plays it: the table is read from the
 // accessibility bus alone (the list 場, its cards' names, places and states), every move is
 // made with keys alone, and the game must end in success or with no pair left, as the tree
-// tells. Every move is checked against the tree before and after it.
+// tells. Every move is checked against the tree before and after it. Nothing is timed: each
+// step waits for the tree to show what it expects, up to a limit generous enough for a busy
+// machine.
 //
 // Usage: whole_game_test TAMORE [QtTest options]
 // Run it on an X display (xvfb-run) inside its own session bus (dbus-run-session), which the
@@ -9,6 +11,8 @@
 
 #include "Accessibility.h"
 #include "Programs.h"
+#include "game/GameState.h"
+#include "ui/SpokenText.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -30,16 +34,11 @@ namespace {
 QString tamorePath;
 
 constexpr int kDeckSize = 52;
-constexpr int kStepTimeoutMs = 20000;
-// The tree must hold still this long to count as settled.
-constexpr int kStillMs = 1000;
-// The longest a move's flight runs: the tree changes at its start, and presses meanwhile are
-// dropped.
-constexpr int kPairAnimationMs = 3000;
-constexpr int kDealAnimationMs = 1000;
-// How long a press may take to show in the tree before it counts as dropped.
-constexpr int kPressShowsMs = 1500;
-constexpr int kPressTries = 4;
+// A deal that the first-pair-found player wins, after dealing from the stock four times, the
+// first time before any pair: every path of the play, success at the end.
+constexpr game::DealNumber kDeal = 1123;
+// The longest any one awaited change of the tree may take to come.
+constexpr int kStepTimeoutMs = 60000;
 // More moves than any deal can take: every pair and every row.
 constexpr int kMaxMoves = 100;
 
@@ -51,6 +50,16 @@ const QString kStockName = QStringLiteral("山札");
 const QString kSuccess = QStringLiteral("成功しました");
 const QStringList kNoPair = {QStringLiteral("とれるカードがありません"),
                              QStringLiteral("取れるカードがありません")};
+
+// What the game says of the table of kDeal in タモレ with these counts.
+QString DescriptionOf(int onTable, int inStock) {
+    game::GameState state;
+    state.NewGame(kDeal);
+    state.game = 1;
+    state.nokori = onTable + inStock;
+    state.dan = (onTable + state.ColumnCount() - 1) / state.ColumnCount();
+    return QString::fromStdString(ui::spoken::TableDescription(state));
+}
 
 // The rank of a card's name (「8、ハート」), or -1 when the name is not a card's.
 int RankOf(const QString& name) {
@@ -165,15 +174,20 @@ class WholeGame : public QObject {
     QString Read(Table& table) const {
         table = Table();
         table.description = bus_.Description(list_);
-        static const QRegularExpression counts(
-            QStringLiteral("^(タモレ|モンテカルロ)、場に (\\d+) 枚、山札 (\\d+) 枚$"));
+        // The counts are read from its end; the whole must be what the game says of the deal
+        // with those counts.
+        static const QRegularExpression counts(QStringLiteral("(\\d+) 枚、山札 (\\d+) 枚$"));
         const QRegularExpressionMatch match = counts.match(table.description);
         if (!match.hasMatch())
             return QStringLiteral("the table's description is 「%1」").arg(table.description);
-        table.game = match.captured(1);
-        table.columns = table.game == QStringLiteral("タモレ") ? 4 : 5;
-        table.onTable = match.captured(2).toInt();
-        table.inStock = match.captured(3).toInt();
+        table.game = QStringLiteral("タモレ");
+        table.columns = 4;
+        table.onTable = match.captured(1).toInt();
+        table.inStock = match.captured(2).toInt();
+        if (const QString expected = DescriptionOf(table.onTable, table.inStock);
+            table.description != expected)
+            return QStringLiteral("the table's description is 「%1」, not 「%2」")
+                .arg(table.description, expected);
 
         const QList<Accessible> children = bus_.Children(list_);
         QList<Place> places;
@@ -247,34 +261,37 @@ class WholeGame : public QObject {
         return problems.join(QStringLiteral("; "));
     }
 
-    // Waits for the table to hold still for kStillMs, and for `quietMs` to have passed on
-    // `since` (the flight of the last move), then reads it into table_. Empty when it did.
-    QString Settle(const QElapsedTimer& since, int quietMs) {
-        QElapsedTimer clock;
-        clock.start();
+    // Waits for the table to read as a table that `expected` accepts, the same twice running,
+    // then keeps it in table_. The tree shows a move's outcome at its start, while its flight is
+    // still to come. Empty when it did, else what the table showed last.
+    QString Settle(const QString& what, const std::function<bool(const Table&)>& expected) {
+        QString problem;
         QStringList previous;
-        qint64 stillSince = 0;
-        QString problem = QStringLiteral("the table never held still");
-        while (clock.elapsed() < kStepTimeoutMs) {
-            if (const QString gone = ProgramGone(); !gone.isEmpty())
-                return gone;
-            const QStringList seen = Glance();
-            if (seen != previous) {
-                previous = seen;
-                stillSince = clock.elapsed();
-            } else if (clock.elapsed() - stillSince >= kStillMs && since.elapsed() >= quietMs) {
-                Table table;
-                problem = Read(table);
-                if (problem.isEmpty()) {
-                    table_ = table;
-                    for (const QString& stray : table.strayDescriptions)
-                        strayDescriptions_ << QStringLiteral("move %1: %2").arg(moves_).arg(stray);
-                    return {};
-                }
+        const auto settled = WaitFor<Table>(kStepTimeoutMs, [&]() -> std::optional<Table> {
+            Table table;
+            problem = Read(table);
+            if (!problem.isEmpty() || !expected(table)) {
+                previous.clear();
+                return std::nullopt;
             }
-            QTest::qWait(100);
-        }
-        return problem + QStringLiteral(" (after %1 s)").arg(kStepTimeoutMs / 1000);
+            const QStringList seen = Glance();
+            const bool same = seen == previous;
+            previous = seen;
+            if (!same || seen.first() != table.description)
+                return std::nullopt;
+            return table;
+        });
+        if (const QString gone = ProgramGone(); !gone.isEmpty())
+            return gone;
+        if (!settled)
+            return QStringLiteral("the table never showed %1 within %2 s; it reads 「%3」%4")
+                .arg(what)
+                .arg(kStepTimeoutMs / 1000)
+                .arg(bus_.Description(list_), problem.isEmpty() ? QString() : ": " + problem);
+        table_ = *settled;
+        for (const QString& stray : table_.strayDescriptions)
+            strayDescriptions_ << QStringLiteral("move %1: %2").arg(moves_).arg(stray);
+        return {};
     }
 
     // The child the cursor stands on, -1 when none, from the states alone.
@@ -301,7 +318,7 @@ class WholeGame : public QObject {
                 keys << "Right";
         }
         Keys(keys);
-        const auto there = WaitFor<bool>(2000, [&]() -> std::optional<bool> {
+        const auto there = WaitFor<bool>(kStepTimeoutMs, [&]() -> std::optional<bool> {
             if (Focused() == index)
                 return true;
             return std::nullopt;
@@ -320,21 +337,44 @@ class WholeGame : public QObject {
                AccessibilityBus::Has(bus_.States(children[index]), State::Selected);
     }
 
-    // Presses Space until `shown` holds: a press during the last move's flight is dropped.
-    bool PressUntil(const QString& what, const std::function<bool()>& shown) {
-        for (int attempt = 0; attempt < kPressTries; ++attempt) {
+    // Presses Space on child `index` of table_ until `shown` holds. A press during a move's
+    // flight or closing-up is dropped, and nothing tells when those end; but keys are handled in
+    // order and the cursor moves at any time, so once a step of the cursor after the press
+    // shows, the press has been handled: `shown` holds then, or it was dropped and is made
+    // again. Empty when it showed.
+    QString PressUntil(int index, const std::function<bool()>& shown) {
+        // The step goes to the first card, or from it to the second.
+        const int probe = index == 0 ? 1 : 0;
+        const QStringList probeKeys{index == 0 ? "Right" : "Home"};
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < kStepTimeoutMs) {
+            if (const QString problem = WalkTo(index); !problem.isEmpty())
+                return problem;
             Keys({"space"});
-            if (WaitFor<bool>(kPressShowsMs, [&]() -> std::optional<bool> {
-                    if (shown())
-                        return true;
-                    return std::nullopt;
-                }))
-                return true;
+            Keys(probeKeys);
+            const auto handled = WaitFor<bool>(kStepTimeoutMs, [&]() -> std::optional<bool> {
+                if (shown())
+                    return true;
+                if (Focused() == probe)
+                    return false;
+                return std::nullopt;
+            });
+            if (!handled)
+                return QStringLiteral("after Space on child %1 and %2, the cursor never reached "
+                                      "child %3; it is on child %4")
+                    .arg(index)
+                    .arg(probeKeys.join(' '))
+                    .arg(probe)
+                    .arg(Focused());
+            if (*handled || shown())
+                return {};
             ++droppedPresses_;
-            qInfo("      the press on %s did not show within %d ms; pressing again",
-                  qPrintable(what), kPressShowsMs);
+            qInfo("      the press on child %d was dropped during a move; pressing again", index);
         }
-        return false;
+        return QStringLiteral("every press on child %1 for %2 s was dropped")
+            .arg(index)
+            .arg(kStepTimeoutMs / 1000);
     }
 
     // A dialog or alert of the program's, open now.
@@ -374,11 +414,10 @@ class WholeGame : public QObject {
     void TakePair(int first, int second) {
         const Table before = table_;
         Log(QStringLiteral("pair %1 + %2").arg(before.Describe(first), before.Describe(second)));
-        QString problem = WalkTo(first);
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        QVERIFY2(PressUntil(before.cards[first].name, [&] { return Selected(first); }),
-                 qPrintable(QStringLiteral("「%1」 never showed as selected after Space")
-                                .arg(before.cards[first].name)));
+        QString problem = PressUntil(first, [&] { return Selected(first); });
+        QVERIFY2(problem.isEmpty(),
+                 qPrintable(QStringLiteral("「%1」 never showed as selected after Space: %2")
+                                .arg(before.cards[first].name, problem)));
         problem = WalkTo(second);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         Table marked;
@@ -392,23 +431,20 @@ class WholeGame : public QObject {
                                          index == first ? "is not" : "is")));
         QVERIFY2(marked.Names() == before.Names(), "the table changed when one card was marked");
 
-        QElapsedTimer flight;
-        flight.start();
-        Keys({"space"});
-        const auto taken = WaitFor<bool>(kStepTimeoutMs, [&]() -> std::optional<bool> {
-            Table now;
-            if (Read(now).isEmpty() && now.Total() == before.Total() - 2)
-                return true;
-            return std::nullopt;
-        });
-        QVERIFY2(taken, qPrintable(QStringLiteral("the pair was not taken: 「%1」, before 「%2」")
-                                       .arg(bus_.Description(list_), before.description)));
-        problem = Settle(flight, kPairAnimationMs);
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        ++pairs_;
-
+        // Cards are marked while the cards close up, but the refill's flight that follows drops
+        // presses: the second press too may have to be made again.
+        problem = PressUntil(second, [&] { return bus_.Description(list_) != before.description; });
+        QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("Space on 「%1」 took no pair: %2")
+                                                   .arg(before.cards[second].name, problem)));
         // The cards behind close up in deal order; the stock refills the end.
         const int refill = std::min(2, before.inStock);
+        problem = Settle(QStringLiteral("the pair taken (%1 cards in all)").arg(before.Total() - 2),
+                         [&](const Table& now) { return now.Total() == before.Total() - 2; });
+        QVERIFY2(problem.isEmpty(),
+                 qPrintable(QStringLiteral("the pair was not taken (before 「%1」): %2")
+                                .arg(before.description, problem)));
+        ++pairs_;
+
         QStringList expected = before.Names();
         expected.removeAt(second);
         expected.removeAt(first);
@@ -435,14 +471,11 @@ class WholeGame : public QObject {
         const Table before = table_;
         const int row = std::min(before.columns, before.inStock);
         Log(QStringLiteral("deal from the stock (%1 left)").arg(before.inStock));
-        QString problem = WalkTo(static_cast<int>(before.cards.size()));
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        QElapsedTimer flight;
-        flight.start();
-        QVERIFY2(
-            PressUntil(kStockName, [&] { return bus_.Description(list_) != before.description; }),
-            "Space on the stock dealt nothing");
-        problem = Settle(flight, kDealAnimationMs);
+        QString problem = PressUntil(static_cast<int>(before.cards.size()),
+                                     [&] { return bus_.Description(list_) != before.description; });
+        QVERIFY2(problem.isEmpty(), qPrintable("Space on the stock dealt nothing: " + problem));
+        problem = Settle(QStringLiteral("the row dealt"),
+                         [&](const Table& now) { return now.onTable == before.onTable + row; });
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(table_.onTable, before.onTable + row);
         QCOMPARE(table_.inStock, before.inStock - row);
@@ -459,7 +492,8 @@ private slots:
                            asan.isEmpty() ? "detect_leaks=0" : asan + ":detect_leaks=0");
         environment.insert("QT_QPA_PLATFORM", "xcb");
         environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-        const QString problem = test_support::StartGame(tamore_, tamorePath, environment);
+        const QString problem = test_support::StartGame(tamore_, tamorePath, environment,
+                                                        {"--deal", QString::number(kDeal)});
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         const auto window = WaitFor<QString>(kStepTimeoutMs, [&]() -> std::optional<QString> {
             const QString id =
@@ -512,16 +546,19 @@ private slots:
                    bus_.RoleName(object) == "push button";
         });
         QVERIFY2(button, qPrintable("no button タモレ on the panel in\n" + Outline(application_)));
-        QVERIFY2(AccessibilityBus::Has(bus_.States(*button), State::Focused),
+        QVERIFY2(WaitFor<bool>(kStepTimeoutMs,
+                               [&]() -> std::optional<bool> {
+                                   if (AccessibilityBus::Has(bus_.States(*button), State::Focused))
+                                       return true;
+                                   return std::nullopt;
+                               }),
                  "the button タモレ does not have the focus at the start");
     }
 
     // Space on the focused button deals four rows of four, and the keys go to the table after.
     void chooseTamoreWithTheKeyboard() {
-        QElapsedTimer deal;
-        deal.start();
         Keys({"space"});
-        const QString dealt = QStringLiteral("タモレ、場に 16 枚、山札 36 枚");
+        const QString dealt = DescriptionOf(16, kDeckSize - 16);
         QVERIFY2(WaitFor<bool>(kStepTimeoutMs,
                                [&]() -> std::optional<bool> {
                                    if (bus_.Description(list_) == dealt)
@@ -530,11 +567,11 @@ private slots:
                                }),
                  qPrintable(QStringLiteral("the table reads 「%1」, not 「%2」")
                                 .arg(bus_.Description(list_), dealt)));
-        QElapsedTimer lastRow;
-        lastRow.start();
-        const QString problem = Settle(lastRow, kDealAnimationMs);
-        QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        QVERIFY2(Focused() >= 0, "after the opening deal no card has the focus");
+        // The opening deal is told once its last row is down, on the card that has the focus.
+        const QString problem = Settle(QStringLiteral("the opening deal with the focus on a card"),
+                                       [&](const Table&) { return Focused() >= 0; });
+        QVERIFY2(problem.isEmpty(),
+                 qPrintable("after the opening deal no card has the focus: " + problem));
         Log(QStringLiteral("opening deal: %1").arg(table_.Names().join(' ')));
     }
 

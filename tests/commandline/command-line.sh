@@ -3,11 +3,13 @@
 # stream, and the exit status. Help, the version and every refusal come without a display.
 # Usage: command-line.sh TAMORE
 game=$1
+fresh="$(dirname "$0")/../support/with-fresh-state.sh"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 failed=0
 
-# run NAME [VAR=VALUE ...] -- ARGUMENT...: no display unless one is given, at most 10 s.
+# run NAME [VAR=VALUE ...] -- ARGUMENT...: no display unless one is given, at most 10 s, and no
+# saved game but its own.
 run() {
     name=$1
     shift
@@ -19,7 +21,7 @@ run() {
     shift
     # shellcheck disable=SC2086
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $vars \
-        timeout 10 "$game" "$@" >"$dir/out" 2>"$dir/err"
+        sh "$fresh" timeout 10 "$game" "$@" >"$dir/out" 2>"$dir/err"
     status=$?
 }
 
@@ -79,6 +81,8 @@ run "deal without its number" -- --deal
 expect 2 0 1 "'--deal'"
 run "an unknown game" -- --game klondike
 expect 2 0 1 "'klondike'" "tamore --help"
+run "game without its name" -- --game
+expect 2 0 1 "'--game'" "tamore --help"
 
 # No display at all, and a display that cannot be reached: one line, status 1, no abort.
 run "no display" --
@@ -87,8 +91,10 @@ grep -q '^tamore: no display: ' "$dir/err" || fail "the line does not start with
 run "an unreachable display" ASAN_OPTIONS=detect_leaks=0 -- -platform xcb -display :4321
 expect 1 0 1 "tamore: no display: " ":4321"
 
-# Qt's own options still choose the platform: the game starts and runs until stopped.
-for platform in "-platform offscreen" "--platform offscreen" "-style Fusion -platform offscreen"; do
+# Qt's own options still choose the platform: the game starts and runs until stopped, with the
+# game's own options too.
+for platform in "-platform offscreen" "--platform offscreen" "-style Fusion -platform offscreen" \
+    "--deal 999999999 --game montecarlo -platform offscreen"; do
     # shellcheck disable=SC2086
     run "$platform" ASAN_OPTIONS=detect_leaks=0 -- $platform
     [ "$status" = 124 ] || fail "exit status $status: the game did not keep running"

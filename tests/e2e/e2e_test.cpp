@@ -36,6 +36,7 @@ QString shotDir;
 // 100 ms at the slowest while anything moves.
 constexpr int kSettleMs = 800;
 constexpr int kStepTimeoutMs = 25000;
+constexpr std::size_t kMenuBarItems = 4;
 
 } // namespace
 
@@ -309,7 +310,10 @@ private slots:
             environment.insert("QT_ENABLE_HIGHDPI_SCALING", "0");
             environment.remove("QT_SCALE_FACTOR");
         }
-        const QString problem = test_support::StartGame(tamore_, tamorePath, environment);
+        // A deal with no pair among its first twenty cards, so that removePair deals first,
+        // and a stock that lasts to dealFromStock.
+        const QString problem =
+            test_support::StartGame(tamore_, tamorePath, environment, {"--deal", "1123"});
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QElapsedTimer clock;
         clock.start();
@@ -346,7 +350,8 @@ private slots:
         }
     }
 
-    // The title, the view, the choice panel, the full stock and the menu bar's three items.
+    // The title, the view, the choice panel, the full stock and the menu bar's four items: the
+    // game's three, then 記録.
     void startScreen() {
         QCOMPARE(Run("xdotool", {"getwindowname", windowId_}), QStringLiteral("タモレ Ver.1.2"));
 
@@ -384,9 +389,9 @@ private slots:
                                             "; " + DescribeStock(view)));
 
         const std::vector<QRect> items = MenuBar();
-        QVERIFY2(items.size() == 3,
-                 qPrintable("the menu bar shows " + QString::number(items.size()) +
-                            " items, not 3: " + MenuBarText(items)));
+        QVERIFY2(items.size() == kMenuBarItems,
+                 qPrintable("the menu bar shows " + QString::number(items.size()) + " items, not " +
+                            QString::number(kMenuBarItems) + ": " + MenuBarText(items)));
         stockCards_ = kDeckSize;
         lastView_ = view;
     }
@@ -406,7 +411,8 @@ private slots:
         if (broken_)
             QSKIP("an earlier step failed");
         const std::vector<QRect> items = MenuBar();
-        QVERIFY2(items.size() == 3, qPrintable("menu bar items: " + MenuBarText(items)));
+        QVERIFY2(items.size() == kMenuBarItems,
+                 qPrintable("menu bar items: " + MenuBarText(items)));
         EXPECT_NO_PROBLEM(DealAndCheck("deal-from-menu", [&] { Click(items[1].center()); }));
     }
 
@@ -462,7 +468,8 @@ private slots:
         if (broken_)
             QSKIP("an earlier step failed");
         const std::vector<QRect> items = MenuBar();
-        QVERIFY2(items.size() == 3, qPrintable("menu bar items: " + MenuBarText(items)));
+        QVERIFY2(items.size() == kMenuBarItems,
+                 qPrintable("menu bar items: " + MenuBarText(items)));
         const QImage closed = lastView_;
         Click(items[0].center());
         const Shot open =

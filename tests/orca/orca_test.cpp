@@ -3,23 +3,32 @@
 // each card's name as the cursor reaches it, matched against the cards the screen shows; the
 // pair taken, the row dealt, the hint asked through F10, and the close question.
 //
+// Nothing is timed: each step waits for what it expects (a line in the log, the table settled
+// on the screen, the focus back on the window), up to a limit generous enough for a busy
+// machine, where Orca may answer seconds late and Qt holds each key until Orca has seen it.
+//
 // Usage: orca_test TAMORE CARDS_PNG OUT_DIR  (under an X server, inside dbus-run-session)
 
+#include "Accessibility.h"
+#include "Descriptions.h"
 #include "Programs.h"
 #include "SheetMatcher.h"
 #include "TableGeometry.h"
 #include "ui/SpokenText.h"
+#include "ui/qt/TableView.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 using namespace e2e;
@@ -30,13 +39,34 @@ QString tamorePath;
 QString sheetPath;
 QString outDir;
 
+// A deal with no pair among its first sixteen cards and one once a row is dealt, and a pair for
+// the hint after that pair and another row: every step below meets what it is there for.
+constexpr game::DealNumber kDeal = 8;
+
+// The longest any one awaited thing may take to come.
+constexpr int kWaitMs = 60000;
+constexpr int kPollMs = 300;
+
 QString Run(const QString& program, const QStringList& arguments) {
     return test_support::RunProgram(program, arguments);
 }
 
+// Keys reach the window in the order they are sent, so none waits for the last one's effect;
+// what must have happened before the next step is awaited there.
 void Key(const QString& key) {
     Run("xdotool", {"key", "--clearmodifiers", key});
-    QTest::qWait(400);
+}
+
+// Polls `done` until it holds or kWaitMs have passed.
+bool WaitUntil(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > kWaitMs)
+            return false;
+        QTest::qWait(kPollMs);
+    }
+    return true;
 }
 
 // The name the game gives a card of the sheet (suit row, rank column).
@@ -55,44 +85,65 @@ class WithOrca : public QObject {
     QProcess tamore_;
     Sheet sheet_;
     QString logPath_;
+    QString window_;
+    QString log_;         // the whole log as last read
+    qint64 logSize_ = -1; // its size in bytes
+    QElapsedTimer sinceShift_;
     qsizetype heard_ = 0; // how much of the log the checks have read
+    int stockCards_ = kDeckSize;
 
-    // Orca writes its log through a buffer; Shift types nothing and makes it write out.
+    // Orca writes its log through a buffer; Shift types nothing and makes it write out. Each
+    // key holds the game up until Orca has seen it, so Shift goes only when the log has not
+    // grown, and at most once a second.
     QString Log() {
-        Run("xdotool", {"key", "shift"});
-        QTest::qWait(300);
         QFile file(logPath_);
+        if (file.size() == logSize_ && sinceShift_.elapsed() >= 1000) {
+            Run("xdotool", {"key", "shift"});
+            sinceShift_.start();
+        }
         if (!file.open(QIODevice::ReadOnly))
             return {};
-        return QString::fromUtf8(file.readAll());
+        const QByteArray log = file.readAll();
+        logSize_ = log.size();
+        return QString::fromUtf8(log);
     }
 
-    // What Orca spoke since the last check, one utterance a line.
+    // What Orca spoke since the last check, one utterance a line, but for the Shift keys that
+    // make it write.
     QStringList Spoken() {
-        const QString log = Log();
+        const QString log = log_ = Log();
         static const QRegularExpression line(QStringLiteral("SPEECH OUTPUT: '([^']*)'"));
         QStringList spoken;
         for (auto match = line.globalMatch(log, heard_); match.hasNext();)
-            spoken << match.next().captured(1);
+            if (const QString text = match.next().captured(1); !text.contains("shift"))
+                spoken << text;
         heard_ = log.size();
         return spoken;
     }
 
-    // Waits until Orca has spoken a line holding `text` (or `otherText`); all it spoke
-    // meanwhile is returned.
-    QStringList Hear(const QString& text, int timeoutMs = 10000, const QString& otherText = {}) {
+    // Waits until Orca has spoken a line holding one of `texts`; all it spoke meanwhile goes to
+    // `heard`. Empty when it did, else what never came.
+    QString Hear(const QStringList& texts, QStringList* heard = nullptr) {
         QStringList all;
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < timeoutMs) {
+        const bool done = WaitUntil([&] {
             all << Spoken();
             for (const QString& line : all)
-                if (line.contains(text) || (!otherText.isEmpty() && line.contains(otherText)))
-                    return all;
-            QTest::qWait(300);
-        }
-        qWarning() << "never heard" << text << "; heard" << all;
-        return {};
+                for (const QString& text : texts)
+                    if (line.contains(text))
+                        return true;
+            return false;
+        });
+        if (heard)
+            *heard = all;
+        if (done)
+            return {};
+        return QStringLiteral("Orca never said 「%1」 within %2 s; it said: 「%3」%4")
+            .arg(texts.join(QStringLiteral("」 or 「")))
+            .arg(kWaitMs / 1000)
+            .arg(all.join(QStringLiteral("」 「")), test_support::GoneMessage(tamore_));
+    }
+    QString Hear(const QString& text, QStringList* heard = nullptr) {
+        return Hear(QStringList{text}, heard);
     }
 
     QImage View() {
@@ -111,11 +162,108 @@ class WithOrca : public QObject {
         return cards;
     }
 
+    // The place of the table (a card's visible part, or the stock's top back) that the keyboard's
+    // ring frames on `view`, when it shows.
+    std::optional<QRect> Ring(const QImage& view, int count, int stockCards) const {
+        std::vector<QRect> places;
+        for (int k = 0; k < count; ++k)
+            places.push_back(VisibleCell(k, count));
+        places.push_back(QRect(StockBackLeft(std::max(BacksFor(stockCards), 1)), kStockTop,
+                               kCardWidth, kCardHeight));
+        for (const QRect& place : places) {
+            bool framed = true;
+            for (int x = place.left(); x <= place.right() && framed; ++x)
+                framed = PixelAt(view, x, place.top()) == shell::TableView::kRingOuter &&
+                         PixelAt(view, x, place.bottom()) == shell::TableView::kRingOuter;
+            for (int y = place.top(); y <= place.bottom() && framed; ++y)
+                framed = PixelAt(view, place.left(), y) == shell::TableView::kRingOuter &&
+                         PixelAt(view, place.right(), y) == shell::TableView::kRingOuter;
+            if (framed)
+                return place;
+        }
+        return std::nullopt;
+    }
+
+    // The card inside the ring, from the place less the ring's two pixels; -1 when none.
+    int CardInsideRing(const QImage& view, const QRect& ring) const {
+        const QRect inside = ring.adjusted(2, 2, -2, -2);
+        for (int card = 0; card < kDeckSize; ++card)
+            if (CountDifferences(view, Device(inside.topLeft()), sheet_.Image(),
+                                 Device(Sheet::Face(card) + QPoint(2, 2)), inside.size() * scale,
+                                 false, 0) == 0)
+                return card;
+        return -1;
+    }
+
+    // Waits until the screen shows the table settled with `count` cards and `stockCards` in
+    // the stock: each place a face, none marked, and the whole view as the sheet draws that
+    // table, so no flight or closing-up is under way. The cards go to `cards`; empty when it
+    // settled, else how the screen differed last.
+    QString SettleOn(int count, int stockCards, std::vector<int>& cards) {
+        QString problem;
+        const bool settled = WaitUntil([&] {
+            const QImage view = View();
+            if (view.isNull()) {
+                problem = QStringLiteral("the table is not on the screen");
+                return false;
+            }
+            const std::optional<QRect> ring = Ring(view, count, stockCards);
+            cards = CardsOnScreen(view, count);
+            for (int k = 0; k < count; ++k)
+                if (ring == VisibleCell(k, count))
+                    cards[k] = CardInsideRing(view, *ring);
+            for (int k = 0; k < count; ++k)
+                if (cards[k] < 0 || (ring != VisibleCell(k, count) &&
+                                     sheet_.Identify(view, VisibleCell(k, count)).inverted)) {
+                    problem =
+                        QStringLiteral("%1 shows %2")
+                            .arg(CellName(k, count), sheet_.Describe(view, VisibleCell(k, count)));
+                    return false;
+                }
+            QImage composed = sheet_.Compose(cards, BacksFor(stockCards));
+            if (ring) {
+                // The ring as the view paints it: a bright line over the outline, a dark one
+                // inside.
+                QPainter painter(&composed);
+                painter.setPen(Qt::NoPen);
+                for (const auto& [inset, colour] : {std::pair{0, shell::TableView::kRingOuter},
+                                                    std::pair{1, shell::TableView::kRingInner}}) {
+                    const QRect frame = Device(ring->adjusted(inset, inset, -inset, -inset));
+                    const QRect inner = frame.adjusted(scale, scale, -scale, -scale);
+                    painter.setClipRegion(QRegion(frame).subtracted(QRegion(inner)));
+                    painter.fillRect(frame, QColor::fromRgb(colour));
+                }
+            }
+            problem = PictureDifference(view, composed, view.rect());
+            if (problem.isEmpty())
+                view.save(QDir(outDir).filePath("table.png"));
+            return problem.isEmpty();
+        });
+        stockCards_ = stockCards;
+        if (settled)
+            return {};
+        return QStringLiteral("the screen never settled on %1 cards and %2 in the stock within "
+                              "%3 s: %4")
+            .arg(count)
+            .arg(stockCards)
+            .arg(kWaitMs / 1000)
+            .arg(problem);
+    }
+
+    // Waits until the game's window has the keyboard's focus again, after a message box.
+    QString FocusBack() {
+        if (WaitUntil([&] { return Run("xdotool", {"getwindowfocus"}) == window_; }))
+            return {};
+        return QStringLiteral("the game's window %1 never had the focus back; it is on %2")
+            .arg(window_, Run("xdotool", {"getwindowfocus"}));
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY(sheet_.Load(sheetPath));
         QVERIFY(home_.isValid());
         logPath_ = home_.filePath("orca-debug.log");
+        sinceShift_.start();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("HOME", home_.path());
         environment.insert("XDG_RUNTIME_DIR", home_.path());
@@ -124,29 +272,41 @@ private slots:
         orca_.setProcessChannelMode(QProcess::MergedChannels);
         orca_.start("orca", {"--debug-file", logPath_});
         QVERIFY2(orca_.waitForStarted(10000), "orca does not start");
-        // Until a program of the desktop has the keys, nothing makes Orca write its log out;
-        // its first lines tell that it has started.
-        QElapsedTimer clock;
-        clock.start();
-        while (QFileInfo(logPath_).size() == 0 && clock.elapsed() < 30000)
-            QTest::qWait(300);
-        QVERIFY2(QFileInfo(logPath_).size() > 0, "orca wrote no log");
-        QTest::qWait(3000);
+        // Orca joins the accessibility bus once its listeners are in place; until a program of
+        // the desktop has the keys, nothing makes it write its log out.
+        accessibility::AccessibilityBus bus;
+        QVERIFY2(WaitUntil([&] { return bus.Connect(); }),
+                 "no accessibility bus on the session bus");
+        QVERIFY2(WaitUntil([&] { return bus.Application("orca").has_value(); }),
+                 qPrintable(QStringLiteral("orca never joined the accessibility bus; its "
+                                           "output:\n") +
+                            QString::fromLocal8Bit(orca_.readAll())));
 
         environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
         environment.insert("ASAN_OPTIONS", "detect_leaks=0");
-        tamore_.setProcessEnvironment(environment);
-        tamore_.setProcessChannelMode(QProcess::MergedChannels);
-        tamore_.start(tamorePath, {});
-        QVERIFY(tamore_.waitForStarted(10000));
-        QString window;
-        for (int tries = 0; window.isEmpty() && tries < 50; ++tries, QTest::qWait(200))
-            window = Run("xdotool", {"search", "--all", "--onlyvisible", "--pid",
-                                     QString::number(tamore_.processId())})
-                         .section('\n', -1);
-        QVERIFY2(!window.isEmpty(), "the game's window never showed");
-        Run("xdotool", {"windowfocus", "--sync", window});
-        QVERIFY(!Hear("タモレ push button").isEmpty());
+        const QString problem = test_support::StartGame(tamore_, tamorePath, environment,
+                                                        {"--deal", QString::number(kDeal)});
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY2(WaitUntil([&] {
+                     window_ = Run("xdotool", {"search", "--all", "--onlyvisible", "--pid",
+                                               QString::number(tamore_.processId())})
+                                   .section('\n', -1);
+                     return !window_.isEmpty();
+                 }),
+                 "the game's window never showed");
+        Run("xdotool", {"windowfocus", "--sync", window_});
+        // Orca names the focused button as the window opens; but when it takes up the window's
+        // activation only after the focus has reached the button, as on a busy machine, it
+        // settles on the button in silence, which its log tells.
+        QStringList heard;
+        QVERIFY2(
+            WaitUntil([&] {
+                heard << Spoken();
+                return heard.join('\n').contains("タモレ push button") ||
+                       log_.contains("locusOfFocus: [push button | タモレ]");
+            }),
+            qPrintable("Orca neither said 「タモレ push button」 nor settled on it; it said: 「" +
+                       heard.join("」 「") + "」"));
     }
 
     void cleanupTestCase() {
@@ -166,35 +326,34 @@ private slots:
         QDir().mkpath(outDir);
         // The panel's tab order, then Space on タモレ.
         Key("Tab");
-        QVERIFY(!Hear("モンテカルロ push button").isEmpty());
+        EXPECT_NO_PROBLEM(Hear("モンテカルロ push button"));
         Key("Tab");
-        QVERIFY(!Hear("タモレ push button").isEmpty());
+        EXPECT_NO_PROBLEM(Hear("タモレ push button"));
         Key("space");
-        QVERIFY(!Hear("4 行配りました。場に 16 枚、山札 36 枚").isEmpty());
-        QTest::qWait(800);
+        game::GameState opening;
+        opening.NewGame(kDeal);
+        opening.game = 1;
+        for (int row = 0; row < 4; ++row)
+            opening.DealRow();
+        EXPECT_NO_PROBLEM(Hear(QString::fromStdString(ui::spoken::OpeningDealt(opening))));
 
         // Walking the first row, Orca names each card the screen shows there.
-        QImage view = View();
-        QVERIFY2(!view.isNull(), "the table is not on the screen");
-        view.save(QDir(outDir).filePath("table.png"));
-        std::vector<int> cards = CardsOnScreen(view, 16);
-        for (int k = 0; k < 16; ++k)
-            QVERIFY2(cards[k] >= 0, qPrintable(QString("no card seen at %1").arg(k)));
+        std::vector<int> cards;
+        EXPECT_NO_PROBLEM(SettleOn(16, kDeckSize - 16, cards));
         for (int k = 1; k < 4; ++k) {
             Key("Right");
-            QStringList heard = Hear(NameOf(cards[k]));
-            QVERIFY2(!heard.isEmpty(),
-                     qPrintable("the cursor's card was not named: " + NameOf(cards[k])));
+            QStringList heard;
+            EXPECT_NO_PROBLEM(Hear(NameOf(cards[k]), &heard));
             // The place is an utterance of its own after the name, perhaps in a later write.
             const QString place = QString("1 行目の %1 枚目").arg(k + 1);
             if (!heard.join(' ').contains(place))
-                heard << Hear(place);
-            QVERIFY2(heard.join(' ').contains(place), qPrintable("not heard: " + place));
+                EXPECT_NO_PROBLEM(Hear(place));
         }
         Key("Home");
-        QVERIFY(!Hear(NameOf(cards[0])).isEmpty());
+        EXPECT_NO_PROBLEM(Hear(NameOf(cards[0])));
 
         // A pair taken, dealing until the table shows one.
+        bool taken = false;
         for (int deals = 0; deals < 8; ++deals) {
             const int count = static_cast<int>(cards.size());
             std::optional<std::pair<int, int>> pair;
@@ -212,50 +371,60 @@ private slots:
                     Key("Home");
                     for (int step = 0; step < k; ++step)
                         Key("Right");
-                    QVERIFY(!Hear(NameOf(cards[k])).isEmpty());
+                    EXPECT_NO_PROBLEM(Hear(NameOf(cards[k])));
                     Key("space");
                 }
-                QVERIFY(!Hear("ペアを取りました").isEmpty());
+                EXPECT_NO_PROBLEM(Hear("ペアを取りました"));
+                // The next press would be dropped while the cards close up.
+                const int refill = std::min(2, stockCards_);
+                EXPECT_NO_PROBLEM(SettleOn(count - 2 + refill, stockCards_ - refill, cards));
+                taken = true;
                 break;
             }
+            // By way of the first card, so that the focus moves even from the stock.
+            Key("Home");
             Key("End");
             Key("End");
-            QVERIFY(!Hear("山札").isEmpty());
+            EXPECT_NO_PROBLEM(Hear("山札"));
             Key("space");
-            QVERIFY(!Hear("1 行配りました").isEmpty());
-            QTest::qWait(1200);
-            cards = CardsOnScreen(View(), count + kColumns);
+            EXPECT_NO_PROBLEM(Hear("1 行配りました"));
+            const int dealt = std::min(kColumns, stockCards_);
+            EXPECT_NO_PROBLEM(SettleOn(count + dealt, stockCards_ - dealt, cards));
         }
-        QTest::qWait(4000);
+
+        QVERIFY2(taken, "no pair showed after eight rows");
 
         // A row dealt from the stock.
         Key("End");
         Key("End");
         Key("space");
-        QVERIFY(!Hear("1 行配りました").isEmpty());
-        QTest::qWait(1200);
+        EXPECT_NO_PROBLEM(Hear("1 行配りました"));
+        const int dealt = std::min(kColumns, stockCards_);
+        EXPECT_NO_PROBLEM(
+            SettleOn(static_cast<int>(cards.size()) + dealt, stockCards_ - dealt, cards));
 
         // The hint through F10 and the menu bar: to the right of ゲーム, past カードを配る.
         Key("F10");
-        QVERIFY(!Hear("ゲーム").isEmpty());
+        EXPECT_NO_PROBLEM(Hear("ゲーム"));
         Key("Right");
         Key("Right");
-        QVERIFY(!Hear("ヒントを出す").isEmpty());
+        EXPECT_NO_PROBLEM(Hear("ヒントを出す"));
         Key("Return");
         // The table may hold no pair: then the message box says so, and OK closes it.
-        const QStringList heard = Hear("ヒント：", 10000, "取れるカードがありません");
-        QVERIFY2(!heard.isEmpty(), "neither a hint nor the message that none can be taken");
-        if (!heard.join(' ').contains("ヒント："))
+        QStringList heard;
+        EXPECT_NO_PROBLEM(Hear({"ヒント：", "取れるカードがありません"}, &heard));
+        if (!heard.join(' ').contains("ヒント：")) {
             Key("Return");
-        QTest::qWait(800);
+            EXPECT_NO_PROBLEM(FocusBack());
+        }
 
         // The close question, through the menu: ゲーム, up to 終了.
         Key("F10");
-        QVERIFY(!Hear("ゲーム").isEmpty());
+        EXPECT_NO_PROBLEM(Hear("ゲーム"));
         Key("Up");
-        QVERIFY(!Hear("終了").isEmpty());
+        EXPECT_NO_PROBLEM(Hear("終了"));
         Key("Return");
-        QVERIFY2(!Hear("終了しますか？").isEmpty(), "the close question was not read");
+        EXPECT_NO_PROBLEM(Hear("終了しますか？"));
     }
 };
 

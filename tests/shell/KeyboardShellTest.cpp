@@ -267,6 +267,14 @@ private slots:
     }
 
     void accessibleTableFollowsEveryMove() {
+        // A deal whose table holds a pair once the stock's row is down, as --deal starts it.
+        constexpr game::DealNumber kDealWithAPair = 1;
+        window.reset();
+        shell::StartOptions options;
+        options.deal = kDealWithAPair;
+        window = std::make_unique<shell::MainWindow>(options, stateDirectory->path());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QVERIFY(Table()); // as a screen reader would, from the start
         // While the panel shows, the list holds the stock and the panel with its buttons.
         QCOMPARE(Table()->childCount(), 2);
@@ -295,16 +303,9 @@ private slots:
 
         // A mark, then a removal: the cards' items are made anew, the spoken move is the
         // focused item's description.
-        auto pair = SomePair(form.state);
-        while (!pair && !form.state.StockEmpty()) {
-            Key(Qt::Key_End);
-            Key(Qt::Key_End);
-            Key(Qt::Key_Space);
-            QVERIFY(WaitUntilStill(*window));
-            pair = SomePair(form.state);
-        }
-        if (!pair)
-            QSKIP("this deal has no pair to take");
+        QCOMPARE(form.state.dealNumber, kDealWithAPair);
+        const auto pair = SomePair(form.state);
+        QVERIFY2(pair, "the chosen deal has no pair to take");
         const int first = form.state.CellNumber(pair->first);
         WalkTo(first);
         Key(Qt::Key_Space);

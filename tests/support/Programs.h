@@ -2,6 +2,9 @@
 // end-to-end test.
 #pragma once
 
+#include "FreshState.h"
+
+#include <QObject>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -20,24 +23,56 @@ inline QString RunProgram(const QString& program, const QStringList& arguments,
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
-// Empty while the game runs; once it has gone, how it ended and the end of its output.
+// Empty while the game runs; once it has gone, how it ended and the end of its output, which is
+// left to be read again.
 inline QString GoneMessage(QProcess& tamore) {
     if (tamore.state() == QProcess::Running)
         return {};
     return QStringLiteral("tamore is no longer running (exit code %1); its output:\n%2")
         .arg(tamore.exitCode())
-        .arg(QString::fromLocal8Bit(tamore.readAll()).right(4000));
+        .arg(QString::fromLocal8Bit(tamore.peek(tamore.bytesAvailable())).right(4000));
 }
 
-// Starts the game with its output merged, and sees that xdotool runs beside it; what went
-// wrong, or empty.
-inline QString StartGame(QProcess& tamore, const QString& path,
-                         const QProcessEnvironment& environment) {
+namespace detail {
+
+// Fresh folders that live as long as the process object, or until its next start.
+class OwnedState : public QObject {
+public:
+    explicit OwnedState(QObject* owner) : QObject(owner) { setObjectName(kName); }
+    FreshState state;
+    static constexpr const char* kName = "tamore-fresh-state";
+};
+
+} // namespace detail
+
+// Starts the game with its output merged. Each start gets empty folders of its own for the saved
+// game and the game's data; a test that restarts the game on purpose, to see what it left, passes
+// the folders it keeps across the starts as `kept`. What went wrong, or empty.
+inline QString StartProgram(QProcess& tamore, const QString& path, QProcessEnvironment environment,
+                            const QStringList& arguments = {}, const FreshState* kept = nullptr) {
+    delete tamore.findChild<QObject*>(detail::OwnedState::kName, Qt::FindDirectChildrenOnly);
+    const FreshState* state = kept;
+    if (!state)
+        state = &(new detail::OwnedState(&tamore))->state;
+    if (!state->Valid())
+        return QStringLiteral("cannot make the folders for the saved game and data");
+    for (const auto& [name, value] : state->Variables())
+        environment.insert(QString::fromStdString(name), QString::fromStdString(value));
     tamore.setProcessEnvironment(environment);
     tamore.setProcessChannelMode(QProcess::MergedChannels);
-    tamore.start(path, {});
+    tamore.start(path, arguments);
     if (!tamore.waitForStarted(10000))
         return "cannot start " + path;
+    return {};
+}
+
+// StartProgram, and sees that xdotool runs beside it.
+inline QString StartGame(QProcess& tamore, const QString& path,
+                         const QProcessEnvironment& environment, const QStringList& arguments = {},
+                         const FreshState* kept = nullptr) {
+    if (QString problem = StartProgram(tamore, path, environment, arguments, kept);
+        !problem.isEmpty())
+        return problem;
     bool ok = false;
     RunProgram("xdotool", {"version"}, &ok);
     return ok ? QString() : QStringLiteral("xdotool does not run");

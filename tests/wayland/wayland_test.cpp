@@ -127,10 +127,8 @@ private slots:
         const QString asan = environment.value("ASAN_OPTIONS");
         environment.insert("ASAN_OPTIONS",
                            asan.isEmpty() ? "detect_leaks=0" : asan + ":detect_leaks=0");
-        tamore_.setProcessEnvironment(environment);
-        tamore_.setProcessChannelMode(QProcess::MergedChannels);
-        tamore_.start(tamorePath, {});
-        QVERIFY2(tamore_.waitForStarted(10000), qPrintable("cannot start " + tamorePath));
+        const QString problem = test_support::StartProgram(tamore_, tamorePath, environment);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QVERIFY2(accessibility_.Connect(), "no accessibility bus on the session bus");
     }
 

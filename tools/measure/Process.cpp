@@ -28,6 +28,9 @@ long StatusField(const std::string& file, const std::string& key) {
 } // namespace
 
 Program::Program(const std::string& path, int scale) {
+    if (!state_.Valid())
+        throw std::runtime_error("cannot make the folders for saved state and data");
+    const auto variables = state_.Variables();
     pid_ = fork();
     if (pid_ < 0)
         throw std::runtime_error("cannot fork");
@@ -37,6 +40,8 @@ Program::Program(const std::string& path, int scale) {
         dup2(null, STDERR_FILENO);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         setenv("QT_SCALE_FACTOR", std::to_string(scale).c_str(), 1);
+        for (const auto& [name, value] : variables)
+            setenv(name.c_str(), value.c_str(), 1);
         execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }

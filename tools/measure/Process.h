@@ -2,6 +2,8 @@
 // context switches summed over its threads, and its peak resident memory.
 #pragma once
 
+#include "FreshState.h"
+
 #include <string>
 #include <sys/types.h>
 
@@ -15,7 +17,8 @@ struct Usage {
 class Program {
 public:
     // Starts `path` with its output thrown away, on the xcb platform of the current display,
-    // at Qt's scale factor `scale` (1 or 2).
+    // at Qt's scale factor `scale` (1 or 2), with empty folders of its own for saved state and
+    // data, so that no run finds a game saved by an earlier one.
     Program(const std::string& path, int scale);
     ~Program();
     Program(const Program&) = delete;
@@ -29,6 +32,7 @@ public:
     void Kill();
 
 private:
+    test_support::FreshState state_;
     pid_t pid_ = -1;
     bool reaped_ = false;
 };
