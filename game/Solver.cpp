@@ -4,52 +4,116 @@
 
 #include "game/LossTable.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace game {
-
 namespace {
 
+constexpr CardSet kAll = (CardSet{1} << kDeckSize) - 1;
+// Positions this small are searched again rather than remembered: quicker than the table.
+constexpr int kUnremembered = 6;
 // At most six pairs among the four cards of each rank.
 constexpr int kMostMoves = 6 * kRanks;
 // How many positions pass between looks at the clock and the cancel flag.
 constexpr std::uint64_t kCheckEvery = 1024;
 
 struct Move {
-    int first;
+    int first; // places in the layout, first < second
     int second;
+    CardSet pair;  // the two cards as a card set
+    CardSet after; // the cards in play once they have left
 };
+
+// The cards in play in their places, 0 for the first card in play: which places hold each
+// rank.
+struct Layout {
+    std::array<std::uint64_t, kRanks> places{};
+    int count = 0;
+    CardSet set = 0;
+};
+
+// The places below first keep their cards; those behind close up past the two removed.
+std::uint64_t CloseUp(std::uint64_t places, int first, int second) {
+    const std::uint64_t below = (std::uint64_t{1} << first) - 1;
+    const std::uint64_t beforeSecond = (std::uint64_t{1} << (second - 1)) - 1;
+    return (places & below) | ((places >> 1) & beforeSecond & ~below) |
+           ((places >> 2) & ~beforeSecond);
+}
+
+Layout Without(const Layout& layout, const Move& move) {
+    Layout next;
+    for (int r = 0; r < kRanks; ++r)
+        next.places[r] = CloseUp(layout.places[r], move.first, move.second);
+    next.count = layout.count - 2;
+    next.set = move.after;
+    return next;
+}
+
+// The number of bits set in bits, which holds a few at most: quicker than a popcount where
+// the processor has no instruction for it.
+int FewBits(std::uint64_t bits) {
+    int n = 0;
+    for (; bits != 0; bits &= bits - 1)
+        ++n;
+    return n;
+}
+
+// Bit n of bits, counted from 0 among the set bits.
+CardSet NthBit(CardSet bits, int n) {
+    for (; n > 0; --n)
+        bits &= bits - 1;
+    return bits & ~(bits - 1);
+}
 
 class Search {
 public:
     Search(const std::array<int, kDeckSize>& order, int columns, const SolveLimits& limits,
            LossTable& lost)
         : columns_(columns), limits_(limits), lost_(lost) {
-        for (int p = 0; p < kDeckSize; ++p)
-            rank_[p] = RankOf(order[p]);
+        for (int p = 0; p < kDeckSize; ++p) {
+            rank_[p] = static_cast<std::uint8_t>(RankOf(order[p]));
+            ofRank_[rank_[p]] |= CardSet{1} << p;
+        }
+        for (int k = 0; k < 64; ++k) {
+            if (k % columns != columns - 1)
+                notLastColumn_ |= std::uint64_t{1} << k;
+            if (k % columns != 0)
+                notFirstColumn_ |= std::uint64_t{1} << k;
+        }
     }
 
-    // Whether set can be cleared; false also when a limit ended the search (see Stopped).
-    bool Clears(CardSet set) {
-        if (set == 0)
+    // Whether the layout can be cleared; false also when a limit ended the search (see
+    // Stopped). A position already in the table is known lost.
+    bool Clears(const Layout& layout) {
+        if (layout.count == 0)
             return true;
-        if (lost_.Contains(set))
-            return false;
         if (!Count())
             return false;
         Move moves[kMostMoves];
-        const int count = Moves(set, moves);
+        const int count = Moves(layout, moves);
+        // Pairs that end late first: they disturb the fewest places, and wins come sooner.
+        std::stable_sort(moves, moves + count,
+                         [](const Move& a, const Move& b) { return a.second > b.second; });
+        // The table is large and its slots far apart: ask for all of them before the first
+        // look.
+        CardSet keys[kMostMoves];
         for (int i = 0; i < count; ++i) {
-            const CardSet next =
-                set & ~(CardSet{1} << moves[i].first) & ~(CardSet{1} << moves[i].second);
-            if (Clears(next)) {
-                line_.push_back({moves[i].first, moves[i].second});
+            keys[i] = Key(moves[i].after);
+            lost_.Prefetch(keys[i]);
+        }
+        for (int i = 0; i < count; ++i) {
+            if (layout.count - 2 > kUnremembered && lost_.Contains(keys[i]))
+                continue;
+            if (Clears(Without(layout, moves[i]))) {
+                line_.push_back(Pair(moves[i]));
                 return true;
             }
             if (stopped_)
                 return false;
         }
-        lost_.Insert(set);
+        if (layout.count > kUnremembered)
+            lost_.Insert(Key(layout.set));
         return false;
     }
 
@@ -74,45 +138,87 @@ private:
         return !stopped_;
     }
 
-    // The pairs that can leave set, each met from its card with the lower place, whose
-    // neighbours are looked at in the hint's order: right, lower left, below, lower right.
-    int Moves(CardSet set, Move* moves) const {
-        int index[kDeckSize];
-        int rank[kDeckSize];
-        int n = 0;
-        for (CardSet rest = set; rest != 0; rest &= rest - 1) {
-            const int p = std::countr_zero(rest);
-            index[n] = p;
-            rank[n] = rank_[p];
-            ++n;
-        }
+    // The pairs that can leave: for each rank, the places whose right, lower left, lower or
+    // lower right neighbour holds the same rank.
+    int Moves(const Layout& layout, Move* moves) const {
         const int c = columns_;
         int count = 0;
-        for (int k = 0, column = 0; k < n; ++k, column = column + 1 == c ? 0 : column + 1) {
-            const int r = rank[k];
-            auto pair = [&](int other) {
-                if (other < n && rank[other] == r)
-                    moves[count++] = {index[k], index[other]};
+        for (int r = 0; r < kRanks; ++r) {
+            const std::uint64_t p = layout.places[r];
+            if ((p & (p - 1)) == 0)
+                continue;
+            const CardSet cards = ofRank_[r] & layout.set;
+            auto add = [&](std::uint64_t firsts, int step) {
+                for (; firsts != 0; firsts &= firsts - 1) {
+                    const int k = std::countr_zero(firsts);
+                    const std::uint64_t before = (std::uint64_t{1} << k) - 1;
+                    // The pair's cards are the n-th and the m-th of their rank in play.
+                    const std::uint64_t beforeSecond = (std::uint64_t{1} << (k + step)) - 1;
+                    const CardSet pair = NthBit(cards, FewBits(p & before)) |
+                                         NthBit(cards, FewBits(p & beforeSecond));
+                    moves[count++] = {k, k + step, pair, layout.set & ~pair};
+                }
             };
-            if (column < c - 1)
-                pair(k + 1);
-            if (column > 0)
-                pair(k + c - 1);
-            pair(k + c);
-            if (column < c - 1)
-                pair(k + c + 1);
+            add(p & (p >> 1) & notLastColumn_, 1);
+            add(p & (p >> (c - 1)) & notFirstColumn_, c - 1);
+            add(p & (p >> c), c);
+            add(p & (p >> (c + 1)) & notLastColumn_, c + 1);
         }
         return count;
     }
 
-    std::array<int, kDeckSize> rank_{};
+    // Positions whose cards show the same ranks in the same places are one position, whatever
+    // the suits: the table knows each by a key in which every card in play has moved back to
+    // the first card of its rank in the gap of removed cards just before it. Equal keys mean
+    // equal positions; a few equal positions keep different keys, which costs only time.
+    CardSet Key(CardSet set) const {
+        const CardSet removed = ~set & kAll;
+        CardSet canonical = set;
+        for (const CardSet cards : ofRank_) {
+            const CardSet gone = cards & removed;
+            // A carry from a removed card of this rank runs up its gap to the card in play
+            // that ends it.
+            CardSet ends = (removed + gone) & set & cards;
+            for (; ends != 0; ends &= ends - 1) {
+                const CardSet end = ends & ~(ends - 1);
+                for (CardSet g = gone; g != 0; g &= g - 1) {
+                    const CardSet first = g & ~(g - 1);
+                    if ((set & (end - 1) & ~(first | (first - 1))) == 0) {
+                        canonical ^= end | first;
+                        break;
+                    }
+                }
+            }
+        }
+        return canonical;
+    }
+
+    // The pair as deal-order indexes, lower first.
+    std::pair<int, int> Pair(const Move& move) const {
+        return {std::countr_zero(move.pair), 63 - std::countl_zero(move.pair)};
+    }
+
+    std::array<std::uint8_t, kDeckSize> rank_{};
+    std::array<CardSet, kRanks> ofRank_{};
     int columns_;
+    std::uint64_t notLastColumn_ = 0;
+    std::uint64_t notFirstColumn_ = 0;
     const SolveLimits& limits_;
     LossTable& lost_;
     std::uint64_t nodes_ = 0;
     bool stopped_ = false;
     std::vector<std::pair<int, int>> line_;
 };
+
+Layout LayoutOf(const std::array<int, kDeckSize>& order, CardSet set) {
+    Layout layout;
+    layout.set = set;
+    for (CardSet rest = set; rest != 0; rest &= rest - 1) {
+        const int p = std::countr_zero(rest);
+        layout.places[RankOf(order[p])] |= std::uint64_t{1} << layout.count++;
+    }
+    return layout;
+}
 
 // Every card of a rank must leave with another of its rank.
 bool RanksPair(const std::array<int, kDeckSize>& order, CardSet set) {
@@ -146,7 +252,7 @@ SolveResult Solve(const std::array<int, kDeckSize>& order, CardSet inPlay, int c
     thread_local LossTable lost;
     lost.Clear();
     Search search(order, columns, limits, lost);
-    const bool clears = search.Clears(inPlay);
+    const bool clears = search.Clears(LayoutOf(order, inPlay));
     if (search.Stopped())
         return {Verdict::Unknown, {}, search.Nodes()};
     return {clears ? Verdict::Winnable : Verdict::NotWinnable, search.Line(), search.Nodes()};
