@@ -1,0 +1,61 @@
+// Open addressing with a short probe. Stale stamps make clearing free, and each search starts
+// on a small corner of the slots, so that a short search stays in the cache.
+#include "game/LossTable.h"
+
+#include <algorithm>
+
+namespace game {
+
+namespace {
+
+constexpr int kFirstBits = 10;
+// 2^22 slots of 8 bytes: 32 MiB at most for one search.
+constexpr int kMostBits = 22;
+
+} // namespace
+
+LossTable::LossTable() : slots_(std::size_t{1} << kFirstBits, 0) {
+    Clear();
+}
+
+void LossTable::Clear() {
+    count_ = 0;
+    bits_ = kFirstBits;
+    if (++stamp_ > kLastStamp) {
+        std::fill(slots_.begin(), slots_.end(), 0);
+        stamp_ = 1;
+    }
+}
+
+void LossTable::Insert(std::uint64_t set) {
+    if (2 * (count_ + 1) > (std::size_t{1} << bits_) && bits_ < kMostBits)
+        Grow();
+    const std::uint64_t entry = set | stamp_ << kSetBits;
+    const std::size_t mask = (std::size_t{1} << bits_) - 1;
+    const std::size_t home = Home(set);
+    for (std::size_t i = home, n = 0; n < kProbe; i = (i + 1) & mask, ++n) {
+        if (slots_[i] >> kSetBits != stamp_) {
+            slots_[i] = entry;
+            ++count_;
+            return;
+        }
+    }
+    // Full around home: the entry there is forgotten.
+    slots_[home] = entry;
+}
+
+void LossTable::Grow() {
+    const std::size_t used = std::size_t{1} << bits_;
+    if (slots_.size() < 2 * used)
+        slots_.resize(2 * used, 0);
+    // Only the used corner holds this search's entries; the rest of the slots are free to it.
+    std::vector<std::uint64_t> kept(slots_.begin(), slots_.begin() + static_cast<long>(used));
+    std::fill(slots_.begin(), slots_.begin() + static_cast<long>(used), 0);
+    ++bits_;
+    count_ = 0;
+    for (std::uint64_t entry : kept)
+        if (entry >> kSetBits == stamp_)
+            Insert(entry & kSetMask);
+}
+
+} // namespace game

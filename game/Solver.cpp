@@ -1,0 +1,265 @@
+// The search: expand a set of cards in play into the pairs that can leave it, try each, and
+// remember every set proved lost.
+#include "game/Solver.h"
+
+#include "game/LossTable.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace game {
+namespace {
+
+constexpr CardSet kAll = (CardSet{1} << kDeckSize) - 1;
+// Positions this small are searched again rather than remembered: quicker than the table.
+constexpr int kUnremembered = 6;
+// At most six pairs among the four cards of each rank.
+constexpr int kMostMoves = 6 * kRanks;
+// How many positions pass between looks at the clock and the cancel flag.
+constexpr std::uint64_t kCheckEvery = 1024;
+
+struct Move {
+    int first; // places in the layout, first < second
+    int second;
+    CardSet pair;  // the two cards as a card set
+    CardSet after; // the cards in play once they have left
+};
+
+// The cards in play in their places, 0 for the first card in play: which places hold each
+// rank.
+struct Layout {
+    std::array<std::uint64_t, kRanks> places{};
+    int count = 0;
+    CardSet set = 0;
+};
+
+// The places below first keep their cards; those behind close up past the two removed.
+std::uint64_t CloseUp(std::uint64_t places, int first, int second) {
+    const std::uint64_t below = (std::uint64_t{1} << first) - 1;
+    const std::uint64_t beforeSecond = (std::uint64_t{1} << (second - 1)) - 1;
+    return (places & below) | ((places >> 1) & beforeSecond & ~below) |
+           ((places >> 2) & ~beforeSecond);
+}
+
+Layout Without(const Layout& layout, const Move& move) {
+    Layout next;
+    for (int r = 0; r < kRanks; ++r)
+        next.places[r] = CloseUp(layout.places[r], move.first, move.second);
+    next.count = layout.count - 2;
+    next.set = move.after;
+    return next;
+}
+
+// The number of bits set in bits, which holds a few at most: quicker than a popcount where
+// the processor has no instruction for it.
+int FewBits(std::uint64_t bits) {
+    int n = 0;
+    for (; bits != 0; bits &= bits - 1)
+        ++n;
+    return n;
+}
+
+// Bit n of bits, counted from 0 among the set bits.
+CardSet NthBit(CardSet bits, int n) {
+    for (; n > 0; --n)
+        bits &= bits - 1;
+    return bits & ~(bits - 1);
+}
+
+class Search {
+public:
+    Search(const std::array<int, kDeckSize>& order, int columns, const SolveLimits& limits,
+           LossTable& lost)
+        : columns_(columns), limits_(limits), lost_(lost) {
+        for (int p = 0; p < kDeckSize; ++p) {
+            rank_[p] = static_cast<std::uint8_t>(RankOf(order[p]));
+            ofRank_[rank_[p]] |= CardSet{1} << p;
+        }
+        for (int k = 0; k < 64; ++k) {
+            if (k % columns != columns - 1)
+                notLastColumn_ |= std::uint64_t{1} << k;
+            if (k % columns != 0)
+                notFirstColumn_ |= std::uint64_t{1} << k;
+        }
+    }
+
+    // Whether the layout can be cleared; false also when a limit ended the search (see
+    // Stopped). A position already in the table is known lost.
+    bool Clears(const Layout& layout) {
+        if (layout.count == 0)
+            return true;
+        if (!Count())
+            return false;
+        Move moves[kMostMoves];
+        const int count = Moves(layout, moves);
+        // Pairs that end late first: they disturb the fewest places, and wins come sooner.
+        std::stable_sort(moves, moves + count,
+                         [](const Move& a, const Move& b) { return a.second > b.second; });
+        // The table is large and its slots far apart: ask for all of them before the first
+        // look.
+        CardSet keys[kMostMoves];
+        for (int i = 0; i < count; ++i) {
+            keys[i] = Key(moves[i].after);
+            lost_.Prefetch(keys[i]);
+        }
+        for (int i = 0; i < count; ++i) {
+            if (layout.count - 2 > kUnremembered && lost_.Contains(keys[i]))
+                continue;
+            if (Clears(Without(layout, moves[i]))) {
+                line_.push_back(Pair(moves[i]));
+                return true;
+            }
+            if (stopped_)
+                return false;
+        }
+        if (layout.count > kUnremembered)
+            lost_.Insert(Key(layout.set));
+        return false;
+    }
+
+    bool Stopped() const { return stopped_; }
+    std::uint64_t Nodes() const { return nodes_; }
+    // The winning line, first pair first.
+    std::vector<std::pair<int, int>> Line() const { return {line_.rbegin(), line_.rend()}; }
+
+private:
+    // Counts one more position; false when a limit says stop.
+    bool Count() {
+        if (limits_.maxNodes != 0 && nodes_ >= limits_.maxNodes) {
+            stopped_ = true;
+            return false;
+        }
+        if (++nodes_ % kCheckEvery == 0) {
+            if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed))
+                stopped_ = true;
+            else if (limits_.deadline && std::chrono::steady_clock::now() >= *limits_.deadline)
+                stopped_ = true;
+        }
+        return !stopped_;
+    }
+
+    // The pairs that can leave: for each rank, the places whose right, lower left, lower or
+    // lower right neighbour holds the same rank.
+    int Moves(const Layout& layout, Move* moves) const {
+        const int c = columns_;
+        int count = 0;
+        for (int r = 0; r < kRanks; ++r) {
+            const std::uint64_t p = layout.places[r];
+            if ((p & (p - 1)) == 0)
+                continue;
+            const CardSet cards = ofRank_[r] & layout.set;
+            auto add = [&](std::uint64_t firsts, int step) {
+                for (; firsts != 0; firsts &= firsts - 1) {
+                    const int k = std::countr_zero(firsts);
+                    const std::uint64_t before = (std::uint64_t{1} << k) - 1;
+                    // The pair's cards are the n-th and the m-th of their rank in play.
+                    const std::uint64_t beforeSecond = (std::uint64_t{1} << (k + step)) - 1;
+                    const CardSet pair = NthBit(cards, FewBits(p & before)) |
+                                         NthBit(cards, FewBits(p & beforeSecond));
+                    moves[count++] = {k, k + step, pair, layout.set & ~pair};
+                }
+            };
+            add(p & (p >> 1) & notLastColumn_, 1);
+            add(p & (p >> (c - 1)) & notFirstColumn_, c - 1);
+            add(p & (p >> c), c);
+            add(p & (p >> (c + 1)) & notLastColumn_, c + 1);
+        }
+        return count;
+    }
+
+    // Positions whose cards show the same ranks in the same places are one position, whatever
+    // the suits: the table knows each by a key in which every card in play has moved back to
+    // the first card of its rank in the gap of removed cards just before it. Equal keys mean
+    // equal positions; a few equal positions keep different keys, which costs only time.
+    CardSet Key(CardSet set) const {
+        const CardSet removed = ~set & kAll;
+        CardSet canonical = set;
+        for (const CardSet cards : ofRank_) {
+            const CardSet gone = cards & removed;
+            // A carry from a removed card of this rank runs up its gap to the card in play
+            // that ends it.
+            CardSet ends = (removed + gone) & set & cards;
+            for (; ends != 0; ends &= ends - 1) {
+                const CardSet end = ends & ~(ends - 1);
+                for (CardSet g = gone; g != 0; g &= g - 1) {
+                    const CardSet first = g & ~(g - 1);
+                    if ((set & (end - 1) & ~(first | (first - 1))) == 0) {
+                        canonical ^= end | first;
+                        break;
+                    }
+                }
+            }
+        }
+        return canonical;
+    }
+
+    // The pair as deal-order indexes, lower first.
+    std::pair<int, int> Pair(const Move& move) const {
+        return {std::countr_zero(move.pair), 63 - std::countl_zero(move.pair)};
+    }
+
+    std::array<std::uint8_t, kDeckSize> rank_{};
+    std::array<CardSet, kRanks> ofRank_{};
+    int columns_;
+    std::uint64_t notLastColumn_ = 0;
+    std::uint64_t notFirstColumn_ = 0;
+    const SolveLimits& limits_;
+    LossTable& lost_;
+    std::uint64_t nodes_ = 0;
+    bool stopped_ = false;
+    std::vector<std::pair<int, int>> line_;
+};
+
+Layout LayoutOf(const std::array<int, kDeckSize>& order, CardSet set) {
+    Layout layout;
+    layout.set = set;
+    for (CardSet rest = set; rest != 0; rest &= rest - 1) {
+        const int p = std::countr_zero(rest);
+        layout.places[RankOf(order[p])] |= std::uint64_t{1} << layout.count++;
+    }
+    return layout;
+}
+
+// Every card of a rank must leave with another of its rank.
+bool RanksPair(const std::array<int, kDeckSize>& order, CardSet set) {
+    std::array<int, kRanks> count{};
+    for (CardSet rest = set; rest != 0; rest &= rest - 1)
+        ++count[RankOf(order[std::countr_zero(rest)])];
+    for (int n : count)
+        if (n % 2 != 0)
+            return false;
+    return true;
+}
+
+} // namespace
+
+CardSet InPlaySet(const GameState& state) {
+    CardSet set = 0;
+    for (int p = 0; p < kDeckSize; ++p)
+        if (state.trjunh[p])
+            set |= CardSet{1} << p;
+    return set;
+}
+
+SolveResult Solve(const std::array<int, kDeckSize>& order, CardSet inPlay, int columns,
+                  const SolveLimits& limits) {
+    inPlay &= (CardSet{1} << kDeckSize) - 1;
+    if (columns < 1)
+        return {};
+    if (!RanksPair(order, inPlay))
+        return {Verdict::NotWinnable, {}, 0};
+    // One table per thread, kept from search to search: its memory is reused, its entries not.
+    thread_local LossTable lost;
+    lost.Clear();
+    Search search(order, columns, limits, lost);
+    const bool clears = search.Clears(LayoutOf(order, inPlay));
+    if (search.Stopped())
+        return {Verdict::Unknown, {}, search.Nodes()};
+    return {clears ? Verdict::Winnable : Verdict::NotWinnable, search.Line(), search.Nodes()};
+}
+
+SolveResult Solve(const GameState& state, const SolveLimits& limits) {
+    return Solve(state.trjun, InPlaySet(state), state.ColumnCount(), limits);
+}
+
+} // namespace game
