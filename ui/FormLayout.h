@@ -29,6 +29,10 @@ constexpr const char* kSuccessCaption = "おめでとう！";
 constexpr const char* kNoCardCanBeTaken = "取れるカードがありません";
 constexpr const char* kNoCardCanBeTakenKana = "とれるカードがありません";
 constexpr const char* kCredit = "このソフトの作者はホロニクです";
+// The answers to 記録 → まだ勝てるか調べる.
+constexpr const char* kCanStillWin = "この局面からまだ勝てます。";
+constexpr const char* kCannotWin = "この局面からはもう勝てません。";
+constexpr const char* kDoNotKnow = "この局面から勝てるかどうかは、わかりませんでした。";
 } // namespace message
 
 } // namespace ui

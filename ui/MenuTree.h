@@ -31,6 +31,7 @@ inline constexpr MenuItem kMenuTree[] = {
     {"RecordMenu", "記録", "", nullptr},
     {"DealByNumber", "番号を指定して配る...", "RecordMenu", nullptr},
     {"ShowRecord", "成績を見る...", "RecordMenu", nullptr},
+    {"CanStillWin", "まだ勝てるか調べる", "RecordMenu", nullptr},
 };
 
 } // namespace ui

@@ -1,6 +1,7 @@
 // The form's creation, new game and restart, the panel's choice and the close question.
 #include "ui/TForm1.h"
 
+#include "game/Solver.h"
 #include "ui/FormLayout.h"
 #include "ui/SpokenText.h"
 
@@ -123,9 +124,29 @@ void TForm1::CountRemoval() {
 
 void TForm1::Finish(bool won) {
     progress.counted = true;
-    if (GameFinished)
-        GameFinished({"", state.game == 1 ? 1 : 2, state.dealNumber,
-                      won ? game::kDeckSize / 2 : progress.mostPairs, won, CouldWin::NotAsked});
+    if (!GameFinished)
+        return;
+    FinishedGame finished{"",
+                          state.game == 1 ? 1 : 2,
+                          state.dealNumber,
+                          won ? game::kDeckSize / 2 : progress.mostPairs,
+                          won,
+                          CouldWin::NotAsked};
+    if (!won) {
+        // Whether the deal could have been won from its start; a deal too hard for the budget
+        // (a tenth of a second or so) is noted as unknown, never guessed.
+        game::SolveLimits limits;
+        limits.maxNodes = kRecordSolveNodes;
+        game::CardSet all = 0;
+        for (int p = 0; p < game::kDeckSize; ++p)
+            all |= game::CardSet{1} << p;
+        const game::Verdict verdict =
+            game::Solve(state.trjun, all, state.ColumnCount(), limits).verdict;
+        finished.couldWin = verdict == game::Verdict::Winnable      ? CouldWin::Yes
+                            : verdict == game::Verdict::NotWinnable ? CouldWin::No
+                                                                    : CouldWin::Unknown;
+    }
+    GameFinished(finished);
 }
 
 void TForm1::hyouji() {

@@ -88,7 +88,8 @@ private slots:
         QStringList record;
         for (QAction* item : bar[3]->menu()->actions())
             record << item->text();
-        QCOMPARE(record, QStringList({Text("番号を指定して配る..."), Text("成績を見る...")}));
+        QCOMPARE(record, QStringList({Text("番号を指定して配る..."), Text("成績を見る..."),
+                                      Text("まだ勝てるか調べる")}));
 
         const QList<QAction*> items = bar[0]->menu()->actions();
         const QStringList expected = {"新規ゲーム", "ゲームをやり直す", "-", "元に戻す", "-",
@@ -286,6 +287,35 @@ private slots:
                                       qPrintable(QString("after %1 keys").arg(keys.size())), 2000);
             gameMenu->menu()->close();
             QApplication::processEvents();
+        }
+    }
+
+    // The answer comes from a thread of its own, in a plain message box.
+    void canStillWinAnswersForThePositionOnTheTable() {
+        game::GameState& state = window->Form().state;
+        const auto keepOnly = [&](int p, int q) {
+            state.trjunh.fill(0);
+            state.trjunh[p] = state.trjunh[q] = 1;
+            state.nokori = 2;
+        };
+        int sameRank = 1;
+        while (!game::SameRank(state.trjun[0], state.trjun[sameRank]))
+            ++sameRank;
+        int otherRank = 1;
+        while (game::SameRank(state.trjun[0], state.trjun[otherRank]))
+            ++otherRank;
+        const struct {
+            int p, q;
+            const char* answer;
+        } cases[] = {{0, sameRank, "この局面からまだ勝てます。"},
+                     {0, otherRank, "この局面からはもう勝てません。"}};
+        for (const auto& c : cases) {
+            keepOnly(c.p, c.q);
+            SeenBox seen;
+            AnswerNextBox(seen, QMessageBox::Ok);
+            window->MenuAction("CanStillWin")->trigger();
+            QTRY_COMPARE(seen.text, Text(c.answer));
+            QCOMPARE(seen.caption, Text("タモレ"));
         }
     }
 

@@ -1,6 +1,7 @@
 // Wiring the window's events to the form's handlers.
 #include "ui/qt/MainWindow.h"
 
+#include "game/Solver.h"
 #include "ui/FormLayout.h"
 #include "ui/MenuTree.h"
 #include "ui/qt/CardSheet.h"
@@ -121,6 +122,8 @@ void MainWindow::BuildMenus() {
                 connect(action, &QAction::triggered, this, &MainWindow::DealByNumber);
             else if (item.name == "ShowRecord")
                 connect(action, &QAction::triggered, this, &MainWindow::ShowRecord);
+            else if (item.name == "CanStillWin")
+                connect(action, &QAction::triggered, this, &MainWindow::AskCanStillWin);
         }
         action->setObjectName(Text(item.name));
         actions_[std::string(item.name)] = action;
@@ -197,6 +200,33 @@ void MainWindow::DealByNumber() {
         static_cast<int>(game::kLastDealNumber), 1, &ok);
     if (ok)
         Dispatch([&] { form_.StartDeal(static_cast<game::DealNumber>(number)); });
+}
+
+void MainWindow::AskCanStillWin() {
+    if (solving_)
+        return;
+    solving_ = true;
+    const game::GameState position = form_.state;
+    solver_ = std::jthread([this, position] {
+        game::SolveLimits limits;
+        limits.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+        limits.cancel = &cancelSolving_;
+        const game::Verdict verdict = game::Solve(position, limits).verdict;
+        QMetaObject::invokeMethod(
+            this,
+            [this, verdict] {
+                solving_ = false;
+                dialogs_.ShowMessage(verdict == game::Verdict::Winnable ? ui::message::kCanStillWin
+                                     : verdict == game::Verdict::NotWinnable
+                                         ? ui::message::kCannotWin
+                                         : ui::message::kDoNotKnow);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+MainWindow::~MainWindow() {
+    cancelSolving_ = true;
 }
 
 void MainWindow::ShowRecord() {

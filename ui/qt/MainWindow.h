@@ -13,8 +13,10 @@
 #include "ui/qt/TableView.h"
 
 #include <QMainWindow>
+#include <atomic>
 #include <map>
 #include <memory>
+#include <thread>
 
 class QAction;
 
@@ -26,6 +28,7 @@ public:
     // Brings back the game kept in `stateDirectory`, then follows the command line's options.
     explicit MainWindow(const StartOptions& options = {},
                         const QString& stateDirectory = GameFiles::DefaultDirectory());
+    ~MainWindow() override;
 
     ui::TForm1& Form() { return form_; }
     TableView* View() { return view_; }
@@ -58,6 +61,9 @@ private:
     // The window's own commands.
     void DealByNumber();
     void ShowRecord();
+    // Asks the solver, on a thread of its own for a fifth of a second at most, whether the
+    // position can still be won, and answers in a message box.
+    void AskCanStillWin();
     // Writes the game in progress when it changed, and tells the player, once, of a file
     // that could not be read or written.
     void KeepGame();
@@ -69,11 +75,15 @@ private:
     ui::TForm1 form_;
     std::unique_ptr<GameFiles> files_;
     bool warningQueued_ = false;
+    bool solving_ = false;
+    std::atomic<bool> cancelSolving_{false};
     TableView* view_;
     ChoicePanel* panel_;
     std::map<std::string, QAction*, std::less<>> actions_;
     bool keyPreviewInstalled_ = false;
     int requestedScale_ = 1;
+    // Last, so that it is joined before anything it reports to goes.
+    std::jthread solver_;
 };
 
 } // namespace shell

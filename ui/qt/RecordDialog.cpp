@@ -64,9 +64,13 @@ RecordDialog::RecordDialog(GameFiles& files, game::DealNumber currentDeal, QWidg
 void RecordDialog::Fill() {
     const ui::HistoryReading history = files_.LoadHistory();
     const std::array<ui::GameFigures, 2> figures = ui::CountFigures(history.games);
-    const QStringList rows = {QStringLiteral("遊んだゲーム"), QStringLiteral("勝ったゲーム"),
-                              QStringLiteral("勝率"),         QStringLiteral("今の連続"),
-                              QStringLiteral("最長の連勝"),   QStringLiteral("最長の連敗")};
+    const QStringList rows = {QStringLiteral("遊んだゲーム"),
+                              QStringLiteral("勝ったゲーム"),
+                              QStringLiteral("勝率"),
+                              QStringLiteral("今の連続"),
+                              QStringLiteral("最長の連勝"),
+                              QStringLiteral("最長の連敗"),
+                              QStringLiteral("勝てたはずの負け")};
     table_->setRowCount(static_cast<int>(rows.size()));
     table_->setVerticalHeaderLabels(rows);
     for (int column = 0; column < 2; ++column) {
@@ -76,7 +80,8 @@ void RecordDialog::Fill() {
                                     QString::fromStdString(ui::ShareWon(f)),
                                     Streak(f.streak),
                                     QString::number(f.longestWinning),
-                                    QString::number(f.longestLosing)};
+                                    QString::number(f.longestLosing),
+                                    QString::number(f.lostButWinnable)};
         for (int row = 0; row < values.size(); ++row)
             table_->setItem(row, column, new QTableWidgetItem(values[row]));
     }
