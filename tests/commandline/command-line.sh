@@ -81,6 +81,25 @@ run "deal without its number" -- --deal
 expect 2 0 1 "'--deal'"
 run "an unknown game" -- --game klondike
 expect 2 0 1 "'klondike'" "tamore --help"
+
+# The solver's report, without a display: the deal order, the verdict and, when it can be won,
+# the 26 pairs of the winning line; the same text for every run.
+for kind in tamore montecarlo; do
+    run "solve deal 12345 of $kind" -- --solve 12345 --game "$kind"
+    expect 0 some 0
+    [ "$(sed -n 1p "$dir/out")" = "7D 6C 4S 2S 8C 3D 5C TD 4H 9H 5H JH 8D JD 7S 2D 3C QD 9D 7C 6S AH 3S 6H 8H 5S 7H KH TH 2H KD 3H KC QH 8S 6D 9S TS AC AD QS 4D JS 9C KS TC 5D JC AS QC 4C 2C" ] ||
+        fail "the deal order reads '$(sed -n 1p "$dir/out")'"
+    case "$(sed -n 2p "$dir/out")" in
+    winnable) [ "$(wc -l <"$dir/out")" -eq 28 ] && ! sed -n '3,$p' "$dir/out" | grep -qvE '^[0-9]+ [0-9]+$' ||
+        fail "a winning line is not 26 pairs of indexes" ;;
+    "not winnable") [ "$(wc -l <"$dir/out")" -eq 2 ] || fail "lines after 'not winnable'" ;;
+    *) fail "no verdict on the second line" ;;
+    esac
+done
+run "solve without a game" -- --solve 5
+expect 2 0 1 "--game" "tamore --help"
+run "solve a bad number" -- --solve 0 --game tamore
+expect 2 0 1 "'0'"
 run "game without its name" -- --game
 expect 2 0 1 "'--game'" "tamore --help"
 

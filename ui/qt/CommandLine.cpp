@@ -2,6 +2,7 @@
 // and one plain line for everything else, without touching a display.
 #include "ui/qt/CommandLine.h"
 
+#include "game/SolveReport.h"
 #include "ui/Version.h"
 
 #include <QCommandLineParser>
@@ -22,6 +23,8 @@ constexpr const char* kUsage =
     "Options:\n"
     "  --deal N                  start with deal number N (1 to 999999999)\n"
     "  --game tamore|montecarlo  start that game at once, without the choice panel\n"
+    "  --solve N --game G        print deal N of game G, whether it can be won and how,\n"
+    "                            and exit (no display needed)\n"
     "  -h, --help                show this help and exit\n"
     "  -v, --version             show the version and exit\n"
     "\n"
@@ -58,6 +61,7 @@ struct Parser {
     QCommandLineOption version{{"v", "version"}};
     QCommandLineOption deal{"deal", QString(), "number"};
     QCommandLineOption gameName{"game", QString(), "name"};
+    QCommandLineOption solve{"solve", QString(), "number"};
     bool parsed = false;
 
     Parser(int argc, char** argv) {
@@ -67,6 +71,7 @@ struct Parser {
         parser.addOption(version);
         parser.addOption(deal);
         parser.addOption(gameName);
+        parser.addOption(solve);
         for (const char* name : kQtValueOptions)
             parser.addOption(QCommandLineOption(name, QString(), "value"));
         for (const char* name : kQtSwitches)
@@ -134,6 +139,23 @@ std::optional<int> ReadCommandLine(int argc, char** argv, StartOptions& options)
     }
     if (read.parser.isSet(read.version)) {
         std::printf("tamore %s\n", ui::kVersion);
+        return 0;
+    }
+    if (read.parser.isSet(read.solve)) {
+        const QString text = read.parser.value(read.solve);
+        const auto number = ParseDealNumber(text);
+        if (!number) {
+            Refuse(QStringLiteral("bad deal number '%1': give a number from 1 to 999999999")
+                       .arg(text));
+            return 2;
+        }
+        const QString name = read.parser.value(read.gameName);
+        const int game = name == "tamore" ? 1 : name == "montecarlo" ? 2 : 0;
+        if (game == 0) {
+            Refuse(QStringLiteral("--solve needs --game tamore or --game montecarlo"));
+            return 2;
+        }
+        std::fputs(game::SolveReport(*number, game).c_str(), stdout);
         return 0;
     }
     if (read.parser.isSet(read.deal)) {
