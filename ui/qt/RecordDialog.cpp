@@ -37,6 +37,8 @@ RecordDialog::RecordDialog(GameFiles& files, game::DealNumber currentDeal, QWidg
     table_->setAccessibleName(QStringLiteral("成績"));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves the table for the buttons; the arrows walk it.
+    table_->setTabKeyNavigation(false);
     table_->setColumnCount(2);
     table_->setHorizontalHeaderLabels({QStringLiteral("タモレ"), QStringLiteral("モンテカルロ")});
     table_->setVerticalHeaderLabels({});
@@ -56,7 +58,7 @@ RecordDialog::RecordDialog(GameFiles& files, game::DealNumber currentDeal, QWidg
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     Fill();
-    resize(420, 330);
+    resize(460, 340);
     table_->setFocus();
     table_->setCurrentCell(0, 0);
 }
@@ -82,8 +84,15 @@ void RecordDialog::Fill() {
                                     QString::number(f.longestWinning),
                                     QString::number(f.longestLosing),
                                     QString::number(f.lostButWinnable)};
-        for (int row = 0; row < values.size(); ++row)
-            table_->setItem(row, column, new QTableWidgetItem(values[row]));
+        for (int row = 0; row < values.size(); ++row) {
+            auto* item = new QTableWidgetItem(values[row]);
+            // A screen reader names the figure and the game with the value.
+            item->setData(
+                Qt::AccessibleTextRole,
+                QStringLiteral("%1、%2: %3")
+                    .arg(table_->horizontalHeaderItem(column)->text(), rows[row], values[row]));
+            table_->setItem(row, column, item);
+        }
     }
     note_->setText(history.unreadLines == 0
                        ? QString()
