@@ -27,7 +27,7 @@ START_SEED ?= 1
 BENCH_DIR := build/bench
 
 .PHONY: run test deps build-release build-test cards clean soak fuzz fuzz-saved-game fuzz-build \
-        fuzz-deps bench measure
+        fuzz-deps bench measure odds
 
 run: build-release
 	./$(RELEASE_DIR)/ui/qt/tamore
@@ -104,9 +104,18 @@ fuzz-deps:
 # Optimised as released; prints every figure beside the memcpy floor measured in the same run.
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DTAMORE_TESTS=OFF -DTAMORE_BENCH=ON
-	cmake --build $(BENCH_DIR) -j $(JOBS) --target tamore_bench
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target tamore_bench solver_bench
 	./$(BENCH_DIR)/bench/tamore_bench --benchmark_repetitions=5 \
 	    --benchmark_report_aggregates_only=true
+	taskset -c 0 ./$(BENCH_DIR)/bench/solver_bench 10000
+
+# The share of the deals numbered 1..DEALS (a million by default) that can be won in each game,
+# and of as many uniformly shuffled decks, solved on every core.
+odds: DEALS ?= 1000000
+odds: deps
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DTAMORE_TESTS=OFF -DTAMORE_BENCH=ON
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target odds
+	./$(BENCH_DIR)/bench/odds --deals $(DEALS)
 
 # The game beside the least Qt program of its shape on a private virtual display, RUNS times
 # each, interleaved, at scale 1 and at QT_SCALE_FACTOR=2: launch, memory, CPU at rest and in
