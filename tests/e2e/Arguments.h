@@ -4,7 +4,9 @@
 
 #include "TableGeometry.h"
 
+#include <QGuiApplication>
 #include <QString>
+#include <QTest>
 #include <cstdio>
 #include <optional>
 #include <string_view>
@@ -38,6 +40,24 @@ inline std::optional<Arguments> ParseArguments(int argc, char* argv[]) {
     }
     arguments.qtTest.insert(arguments.qtTest.end(), argv + next, argv + argc);
     return arguments;
+}
+
+// The main of a Qt Test object run against the X server, whose screenshots it reads and to which
+// its clicks go: fills in the paths the test reads from the arguments.
+template <class Test>
+int RunOnXServer(int argc, char* argv[], QString& tamore, QString& sheet, QString& shots) {
+    std::optional<Arguments> arguments = ParseArguments(argc, argv);
+    if (!arguments)
+        return 2;
+    tamore = arguments->tamore;
+    sheet = arguments->sheet;
+    shots = arguments->shotDir;
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    int count = static_cast<int>(arguments->qtTest.size());
+    QGuiApplication application(count, arguments->qtTest.data());
+    Test test;
+    return QTest::qExec(&test, count, arguments->qtTest.data());
 }
 
 } // namespace e2e

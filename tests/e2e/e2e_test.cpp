@@ -498,19 +498,7 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
-    std::optional<Arguments> arguments = ParseArguments(argc, argv);
-    if (!arguments)
-        return 2;
-    tamorePath = arguments->tamore;
-    sheetPath = arguments->sheet;
-    shotDir = arguments->shotDir;
-    // Screenshots come from the X server and clicks go to it.
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    int count = static_cast<int>(arguments->qtTest.size());
-    QGuiApplication application(count, arguments->qtTest.data());
-    PlayThrough test;
-    return QTest::qExec(&test, count, arguments->qtTest.data());
+    return RunOnXServer<PlayThrough>(argc, argv, tamorePath, sheetPath, shotDir);
 }
 
 #include "e2e_test.moc"
