@@ -244,7 +244,7 @@ CardSet InPlaySet(const GameState& state) {
 SolveResult Solve(const std::array<int, kDeckSize>& order, CardSet inPlay, int columns,
                   const SolveLimits& limits) {
     inPlay &= (CardSet{1} << kDeckSize) - 1;
-    if (columns < 1)
+    if (columns < 1 || columns > kDeckSize)
         return {};
     if (!RanksPair(order, inPlay))
         return {Verdict::NotWinnable, {}, 0};

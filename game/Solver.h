@@ -36,7 +36,8 @@ using CardSet = std::uint64_t;
 // The cards in play as a card set.
 CardSet InPlaySet(const GameState& state);
 
-// Solves the position of the cards in inPlay, laid out columns to a row (columns ≥ 1).
+// Solves the position of the cards in inPlay, laid out columns to a row; Unknown for a column
+// count outside 1..52.
 SolveResult Solve(const std::array<int, kDeckSize>& order, CardSet inPlay, int columns,
                   const SolveLimits& limits = {});
 // The position of a game as it stands, with all its rows dealt.

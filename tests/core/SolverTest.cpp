@@ -216,6 +216,15 @@ TEST(Solver, MidGameStateIsSolvedAsItStands) {
     EXPECT_EQ(game::Solve(state).verdict, Verdict::NotWinnable);
 }
 
+TEST(Solver, AnswersUnknownForAColumnCountOutsideTheDeck) {
+    const Position position = Leading({5, 5});
+    for (int columns : {0, -1, game::kDeckSize + 1, 64})
+        EXPECT_EQ(game::Solve(position.order, position.inPlay, columns).verdict, Verdict::Unknown)
+            << columns;
+    EXPECT_EQ(game::Solve(position.order, position.inPlay, game::kDeckSize).verdict,
+              Verdict::Winnable);
+}
+
 class Limits : public ::testing::Test {
 protected:
     // A deal from its start that is lost only after some thousands of positions.
