@@ -33,7 +33,7 @@ struct MenuItemState {
 // How far the game on the table has come, for the record of games: it is counted once, when it
 // ends, if a pair was ever taken.
 // The solver's budget for noting whether a lost game's deal could have been won.
-constexpr std::uint64_t kRecordSolveNodes = 2'000'000;
+constexpr std::uint64_t kRecordSolveNodes = 500'000;
 
 struct GameProgress {
     int mostPairs = 0;    // the most pairs out at once since the deal
