@@ -93,17 +93,24 @@ public:
         Move moves[kMostMoves];
         const int count = Moves(layout, moves);
         // Pairs that end late first: they disturb the fewest places, and wins come sooner.
-        std::stable_sort(moves, moves + count,
-                         [](const Move& a, const Move& b) { return a.second > b.second; });
+        // An insertion sort: the lists are short, and a library sort may ask for memory.
+        for (int i = 1; i < count; ++i) {
+            const Move move = moves[i];
+            int j = i;
+            for (; j > 0 && moves[j - 1].second < move.second; --j)
+                moves[j] = moves[j - 1];
+            moves[j] = move;
+        }
         // The table is large and its slots far apart: ask for all of them before the first
         // look.
         CardSet keys[kMostMoves];
-        for (int i = 0; i < count; ++i) {
+        const bool childrenRemembered = layout.count - 2 > kUnremembered;
+        for (int i = 0; childrenRemembered && i < count; ++i) {
             keys[i] = Key(moves[i].after);
             lost_.Prefetch(keys[i]);
         }
         for (int i = 0; i < count; ++i) {
-            if (layout.count - 2 > kUnremembered && lost_.Contains(keys[i]))
+            if (childrenRemembered && lost_.Contains(keys[i]))
                 continue;
             if (Clears(Without(layout, moves[i]))) {
                 line_.push_back(Pair(moves[i]));
