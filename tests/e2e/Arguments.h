@@ -5,6 +5,7 @@
 #include "TableGeometry.h"
 
 #include <QGuiApplication>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QTest>
 #include <cstdio>
@@ -40,6 +41,25 @@ inline std::optional<Arguments> ParseArguments(int argc, char* argv[]) {
     }
     arguments.qtTest.insert(arguments.qtTest.end(), argv + next, argv + argc);
     return arguments;
+}
+
+// The game's environment on the X server: no leak report at its end, and its pixels the view's
+// own, one to one, or at scale 2 each a square of four.
+inline QProcessEnvironment GameEnvironment(int drawingScale) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString asan = environment.value("ASAN_OPTIONS");
+    environment.insert("ASAN_OPTIONS",
+                       asan.isEmpty() ? "detect_leaks=0" : asan + ":detect_leaks=0");
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.remove("QT_SCREEN_SCALE_FACTORS");
+    if (drawingScale == 2) {
+        environment.insert("QT_ENABLE_HIGHDPI_SCALING", "1");
+        environment.insert("QT_SCALE_FACTOR", "2");
+    } else {
+        environment.insert("QT_ENABLE_HIGHDPI_SCALING", "0");
+        environment.remove("QT_SCALE_FACTOR");
+    }
+    return environment;
 }
 
 // The main of a Qt Test object run against the X server, whose screenshots it reads and to which

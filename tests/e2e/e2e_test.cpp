@@ -295,21 +295,7 @@ private slots:
         for (const QString& old : dir.entryList({"*.png"}, QDir::Files))
             dir.remove(old);
 
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        const QString asan = environment.value("ASAN_OPTIONS");
-        environment.insert("ASAN_OPTIONS",
-                           asan.isEmpty() ? "detect_leaks=0" : asan + ":detect_leaks=0");
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        // Pixels of the view must be the program's own, one to one, or at scale 2 each a
-        // square of four.
-        environment.remove("QT_SCREEN_SCALE_FACTORS");
-        if (scale == 2) {
-            environment.insert("QT_ENABLE_HIGHDPI_SCALING", "1");
-            environment.insert("QT_SCALE_FACTOR", "2");
-        } else {
-            environment.insert("QT_ENABLE_HIGHDPI_SCALING", "0");
-            environment.remove("QT_SCALE_FACTOR");
-        }
+        const QProcessEnvironment environment = GameEnvironment(scale);
         // A deal with no pair among its first twenty cards, so that removePair deals first,
         // and a stock that lasts to dealFromStock.
         const QString problem =

@@ -101,14 +101,7 @@ class SavedGame : public QObject {
 
     // Starts the game on the folders `state` keeps, and finds its window. Empty when it did.
     QString Start(const test_support::FreshState& state, const QStringList& arguments) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        const QString asan = environment.value("ASAN_OPTIONS");
-        environment.insert("ASAN_OPTIONS",
-                           asan.isEmpty() ? "detect_leaks=0" : asan + ":detect_leaks=0");
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        environment.remove("QT_SCREEN_SCALE_FACTORS");
-        environment.remove("QT_SCALE_FACTOR");
-        environment.insert("QT_ENABLE_HIGHDPI_SCALING", "0");
+        const QProcessEnvironment environment = GameEnvironment(1);
         if (const QString problem =
                 test_support::StartGame(tamore_, tamorePath, environment, arguments, &state);
             !problem.isEmpty())

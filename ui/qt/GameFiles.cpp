@@ -64,6 +64,16 @@ QString Stamp() {
     return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
 }
 
+// PATH.TAG-DATE, or with -2, -3 … when that is taken: a name beside the file that no earlier
+// one has.
+QString AsideName(const QString& path, const QString& tag) {
+    const QString stem = path + QStringLiteral(".") + tag + QStringLiteral("-") + Stamp();
+    QString aside = stem;
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = stem + QStringLiteral("-%1").arg(n);
+    return aside;
+}
+
 } // namespace
 
 QString GameFiles::DefaultDirectory() {
@@ -156,9 +166,7 @@ GameFiles::Read GameFiles::ReadFile(const QString& path, qint64 cap, QByteArray&
 }
 
 bool GameFiles::MoveAside(const QString& path, const QString& kind) {
-    QString aside = path + QStringLiteral(".bad-") + Stamp();
-    for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside = path + QStringLiteral(".bad-") + Stamp() + QStringLiteral("-%1").arg(n);
+    const QString aside = AsideName(path, QStringLiteral("bad"));
     if (!QFile::rename(path, aside))
         return false;
     Warn(QStringLiteral("%1のファイルは %2 として残しました。").arg(kind, aside));
@@ -194,17 +202,24 @@ void GameFiles::KeepGame(const std::optional<game::SavedGame>& inProgress) {
         if (written_ && QFile::exists(GamePath()) && !QFile::remove(GamePath()))
             CannotWrite(GamePath(), QStringLiteral("消せません"));
         written_.reset();
+        writtenGame_.reset();
         return;
     }
-    const std::string text = game::EncodeSavedGame(*inProgress);
-    if (written_ == text)
+    // Asked after every event, animation frames included: the text is made only for a change.
+    if (inProgress == writtenGame_)
         return;
+    const std::string text = game::EncodeSavedGame(*inProgress);
+    if (written_ == text) {
+        writtenGame_ = inProgress;
+        return;
+    }
     QString why;
     if (!EnsureDirectory() || !WriteWhole(GamePath(), text, why)) {
         CannotWrite(GamePath(), why.isEmpty() ? SystemError() : why);
         return;
     }
     written_ = text;
+    writtenGame_ = inProgress;
 }
 
 bool GameFiles::AppendHistory(const ui::FinishedGame& finished) {
@@ -254,11 +269,7 @@ ui::HistoryReading GameFiles::LoadHistory() {
 bool GameFiles::ClearHistory() {
     if (!QFile::exists(HistoryPath()))
         return true;
-    QString aside = HistoryPath() + QStringLiteral(".cleared-") + Stamp();
-    for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside =
-            HistoryPath() + QStringLiteral(".cleared-") + Stamp() + QStringLiteral("-%1").arg(n);
-    if (!QFile::rename(HistoryPath(), aside)) {
+    if (!QFile::rename(HistoryPath(), AsideName(HistoryPath(), QStringLiteral("cleared")))) {
         CannotWrite(HistoryPath(), QStringLiteral("名前を変えられません"));
         return false;
     }

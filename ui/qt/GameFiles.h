@@ -63,6 +63,7 @@ private:
     bool keepsTheGame_ = false;
     // The saved game as last written or read; the file is not written again until it changes.
     std::optional<std::string> written_;
+    std::optional<game::SavedGame> writtenGame_;
     // A bad file that could not be moved aside is never overwritten.
     bool gameFileBlocked_ = false;
     bool toldCannotWrite_ = false;
