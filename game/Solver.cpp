@@ -84,8 +84,9 @@ public:
     }
 
     // Whether the layout can be cleared; false also when a limit ended the search (see
-    // Stopped). A position already in the table is known lost.
-    bool Clears(const Layout& layout) {
+    // Stopped). A position already in the table is known lost; key is the layout's own.
+    bool Clears(const Layout& layout) { return Clears(layout, Key(layout.set)); }
+    bool Clears(const Layout& layout, CardSet key) {
         if (layout.count == 0)
             return true;
         if (!Count())
@@ -105,14 +106,15 @@ public:
         // look.
         CardSet keys[kMostMoves];
         const bool childrenRemembered = layout.count - 2 > kUnremembered;
-        for (int i = 0; childrenRemembered && i < count; ++i) {
-            keys[i] = Key(moves[i].after);
-            lost_.Prefetch(keys[i]);
+        for (int i = 0; i < count; ++i) {
+            keys[i] = childrenRemembered ? Key(moves[i].after) : 0;
+            if (childrenRemembered)
+                lost_.Prefetch(keys[i]);
         }
         for (int i = 0; i < count; ++i) {
             if (childrenRemembered && lost_.Contains(keys[i]))
                 continue;
-            if (Clears(Without(layout, moves[i]))) {
+            if (Clears(Without(layout, moves[i]), keys[i])) {
                 line_.push_back(Pair(moves[i]));
                 return true;
             }
@@ -120,7 +122,7 @@ public:
                 return false;
         }
         if (layout.count > kUnremembered)
-            lost_.Insert(Key(layout.set));
+            lost_.Insert(key);
         return false;
     }
 
