@@ -33,10 +33,6 @@ bool GameState::HoldsCard(Cell cell) const {
            CellNumber(cell) < TableCount();
 }
 
-Cell GameState::CellAt(int cellNumber) const {
-    return {cellNumber % ColumnCount(), cellNumber / ColumnCount()};
-}
-
 int GameState::DealIndexOfCell(int cellNumber) const {
     int seen = 0;
     for (int p = 0; p < kDeckSize; ++p) {

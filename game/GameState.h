@@ -5,6 +5,7 @@
 
 #include "game/Card.h"
 #include "game/DealNumber.h"
+#include "game/TableCells.h"
 
 #include <array>
 #include <cstdint>
@@ -19,12 +20,6 @@ constexpr int kGridColumns = 5; // the mark grid is wide enough for Monte Carlo
 constexpr int kGridRows = 13;   // and deep enough for Tamore
 constexpr Flag kUnmarked = 1;
 constexpr Flag kMarked = 0;
-
-struct Cell {
-    int column = 0;
-    int row = 0;
-    bool operator==(const Cell&) const = default;
-};
 
 // Two marked cells that touch, the first met in reading order.
 struct CellPair {
@@ -73,8 +68,8 @@ public:
     // Backs the stock is drawn with; 0 when the stock is empty.
     int StockGroups() const;
     bool HoldsCard(Cell cell) const;
-    int CellNumber(Cell cell) const { return cell.row * ColumnCount() + cell.column; }
-    Cell CellAt(int cellNumber) const;
+    int CellNumber(Cell cell) const { return game::CellNumber(cell, ColumnCount()); }
+    Cell CellAt(int cellNumber) const { return game::CellAt(cellNumber, ColumnCount()); }
     // Deal-order index of the card counted n from 0 among the cards in play; −1 past the last.
     int DealIndexOfCell(int cellNumber) const;
     // Cell number of the card in play at deal-order index p; −1 when it is removed or in the

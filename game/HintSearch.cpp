@@ -5,22 +5,15 @@ namespace game {
 
 std::optional<Cell> GameState::MatchingNeighbour(int j, int lastCell) const {
     const int columns = ColumnCount();
-    const int c = j % columns;
+    const Cell cell = CellAt(j);
     const int rank = RankOf(CardAt(j));
-    // Right, lower left, below, lower right: every adjacent pair is met from its lower cell
-    // number. A neighbour past lastCell is never turned into a card.
-    const struct {
-        bool applies;
-        int cellNumber;
-    } neighbours[] = {
-        {c < columns - 1, j + 1},
-        {c > 0, j + columns - 1},
-        {true, j + columns},
-        {c < columns - 1, j + columns + 1},
-    };
-    for (const auto& n : neighbours)
-        if (n.applies && n.cellNumber <= lastCell && RankOf(CardAt(n.cellNumber)) == rank)
-            return CellAt(n.cellNumber);
+    // Nearest first, so every adjacent pair is met from its lower cell number. A neighbour
+    // past lastCell is never turned into a card.
+    for (const Toward toward : kLaterNeighbours) {
+        const int n = j + CellStep(toward, columns);
+        if (HasNeighbour(cell, toward, columns) && n <= lastCell && RankOf(CardAt(n)) == rank)
+            return CellAt(n);
+    }
     return std::nullopt;
 }
 

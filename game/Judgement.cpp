@@ -26,17 +26,15 @@ std::optional<CellPair> GameState::FindMarkedPair() const {
         for (int x = 0; x < columns; ++x) {
             if (!marked(x, y))
                 continue;
-            // The forward neighbours: of two touching cells the scan meets the upper (or, in
-            // one row, the left) one first.
+            // Of two touching cells the scan meets the upper (or, in one row, the left) one
+            // first, and looks below before it looks right.
             const Cell here{x, y};
-            if (x > 0 && marked(x - 1, y + 1))
-                return CellPair{here, {x - 1, y + 1}};
-            if (marked(x, y + 1))
-                return CellPair{here, {x, y + 1}};
-            if (x < columns - 1 && marked(x + 1, y))
-                return CellPair{here, {x + 1, y}};
-            if (x < columns - 1 && marked(x + 1, y + 1))
-                return CellPair{here, {x + 1, y + 1}};
+            for (const Toward toward :
+                 {Toward::LowerLeft, Toward::Below, Toward::Right, Toward::LowerRight}) {
+                const Cell there = Neighbour(here, toward);
+                if (HasNeighbour(here, toward, columns) && marked(there.column, there.row))
+                    return CellPair{here, there};
+            }
         }
     }
     return std::nullopt;

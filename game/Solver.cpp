@@ -3,6 +3,7 @@
 #include "game/Solver.h"
 
 #include "game/LossTable.h"
+#include "game/TableCells.h"
 
 #include <algorithm>
 #include <bit>
@@ -10,7 +11,6 @@
 namespace game {
 namespace {
 
-constexpr CardSet kAll = (CardSet{1} << kDeckSize) - 1;
 // Positions this small are searched again rather than remembered: quicker than the table.
 constexpr int kUnremembered = 6;
 // At most six pairs among the four cards of each rank.
@@ -70,16 +70,16 @@ class Search {
 public:
     Search(const std::array<int, kDeckSize>& order, int columns, const SolveLimits& limits,
            LossTable& lost)
-        : columns_(columns), limits_(limits), lost_(lost) {
+        : limits_(limits), lost_(lost) {
         for (int p = 0; p < kDeckSize; ++p) {
             rank_[p] = static_cast<std::uint8_t>(RankOf(order[p]));
             ofRank_[rank_[p]] |= CardSet{1} << p;
         }
-        for (int k = 0; k < 64; ++k) {
-            if (k % columns != columns - 1)
-                notLastColumn_ |= std::uint64_t{1} << k;
-            if (k % columns != 0)
-                notFirstColumn_ |= std::uint64_t{1} << k;
+        for (int p = 0; p < kDeckSize; ++p)
+            sameRank_[p] = ofRank_[rank_[p]];
+        for (std::size_t t = 0; t < kLaterNeighbours.size(); ++t) {
+            steps_[t] = CellStep(kLaterNeighbours[t], columns);
+            withNeighbour_[t] = CellsWithNeighbour(kLaterNeighbours[t], columns);
         }
     }
 
@@ -107,7 +107,7 @@ public:
         CardSet keys[kMostMoves];
         const bool childrenRemembered = layout.count - 2 > kUnremembered;
         for (int i = 0; i < count; ++i) {
-            keys[i] = childrenRemembered ? Key(moves[i].after) : 0;
+            keys[i] = childrenRemembered ? KeyAfter(layout.set, key, moves[i]) : 0;
             if (childrenRemembered)
                 lost_.Prefetch(keys[i]);
         }
@@ -147,10 +147,9 @@ private:
         return !stopped_;
     }
 
-    // The pairs that can leave: for each rank, the places whose right, lower left, lower or
-    // lower right neighbour holds the same rank.
+    // The pairs that can leave: for each rank, the places whose later neighbour holds the
+    // same rank.
     int Moves(const Layout& layout, Move* moves) const {
-        const int c = columns_;
         int count = 0;
         for (int r = 0; r < kRanks; ++r) {
             const std::uint64_t p = layout.places[r];
@@ -168,10 +167,12 @@ private:
                     moves[count++] = {k, k + step, pair, layout.set & ~pair};
                 }
             };
-            add(p & (p >> 1) & notLastColumn_, 1);
-            add(p & (p >> (c - 1)) & notFirstColumn_, c - 1);
-            add(p & (p >> c), c);
-            add(p & (p >> (c + 1)) & notLastColumn_, c + 1);
+            // Spelt out: a loop here costs a tenth more time.
+            static_assert(kLaterNeighbours.size() == 4);
+            add(p & (p >> steps_[0]) & withNeighbour_[0], steps_[0]);
+            add(p & (p >> steps_[1]) & withNeighbour_[1], steps_[1]);
+            add(p & (p >> steps_[2]) & withNeighbour_[2], steps_[2]);
+            add(p & (p >> steps_[3]) & withNeighbour_[3], steps_[3]);
         }
         return count;
     }
@@ -181,25 +182,41 @@ private:
     // the first card of its rank in the gap of removed cards just before it. Equal keys mean
     // equal positions; a few equal positions keep different keys, which costs only time.
     CardSet Key(CardSet set) const {
-        const CardSet removed = ~set & kAll;
-        CardSet canonical = set;
-        for (const CardSet cards : ofRank_) {
-            const CardSet gone = cards & removed;
-            // A carry from a removed card of this rank runs up its gap to the card in play
-            // that ends it.
-            CardSet ends = (removed + gone) & set & cards;
-            for (; ends != 0; ends &= ends - 1) {
-                const CardSet end = ends & ~(ends - 1);
-                for (CardSet g = gone; g != 0; g &= g - 1) {
-                    const CardSet first = g & ~(g - 1);
-                    if ((set & (end - 1) & ~(first | (first - 1))) == 0) {
-                        canonical ^= end | first;
-                        break;
-                    }
-                }
-            }
-        }
-        return canonical;
+        CardSet key = 0;
+        for (CardSet rest = set; rest != 0; rest &= rest - 1)
+            key |= KeyBit(set, rest & ~(rest - 1));
+        return key;
+    }
+
+    // The key of the position once move has left it, from the key of the position before:
+    // only the two cards leaving and the cards in play just after each of them, whose gaps
+    // have grown, move in the key.
+    CardSet KeyAfter(CardSet set, CardSet key, const Move& move) const {
+        const CardSet first = move.pair & ~(move.pair - 1);
+        const CardSet second = move.pair & ~first;
+        key ^= KeyBit(set, first) ^ KeyBit(set, second);
+        const CardSet afterFirst = FirstAbove(move.after, first);
+        const CardSet afterSecond = FirstAbove(move.after, second);
+        for (const CardSet card : {afterFirst, afterSecond == afterFirst ? 0 : afterSecond})
+            if (card != 0)
+                key ^= KeyBit(set, card) ^ KeyBit(move.after, card);
+        return key;
+    }
+
+    // Where card, one of set, stands in the key: on the first removed card of its rank in its
+    // gap, or on itself. The gap before the first card in play leaves out deal-order index 0,
+    // which keeps the shift below in range and costs only a rare missed merge.
+    CardSet KeyBit(CardSet set, CardSet card) const {
+        const CardSet below = card - 1;
+        const CardSet upToLastInPlay = ~CardSet{0} >> std::countl_zero((set & below) | 1);
+        const CardSet sameRank = sameRank_[std::countr_zero(card)] & below & ~upToLastInPlay;
+        return sameRank == 0 ? card : sameRank & ~(sameRank - 1);
+    }
+
+    // The first card of set above card; 0 when there is none.
+    static CardSet FirstAbove(CardSet set, CardSet card) {
+        const CardSet above = set & ~((card << 1) - 1);
+        return above & ~(above - 1);
     }
 
     // The pair as deal-order indexes, lower first.
@@ -209,9 +226,10 @@ private:
 
     std::array<std::uint8_t, kDeckSize> rank_{};
     std::array<CardSet, kRanks> ofRank_{};
-    int columns_;
-    std::uint64_t notLastColumn_ = 0;
-    std::uint64_t notFirstColumn_ = 0;
+    std::array<CardSet, kDeckSize> sameRank_{}; // the cards of the rank of each card
+    // For each later neighbour, its step in places and the places that have one.
+    std::array<int, kLaterNeighbours.size()> steps_{};
+    std::array<std::uint64_t, kLaterNeighbours.size()> withNeighbour_{};
     const SolveLimits& limits_;
     LossTable& lost_;
     std::uint64_t nodes_ = 0;

@@ -34,11 +34,10 @@ ClosingUpStep Table::ClosingUpTick(const game::GameState& state) {
             ++k;
         if (k == game::kDeckSize)
             break;
-        const int i = cell % columns;
-        const int j = cell / columns;
-        if ((i == h2x1 && j == h2y1) || (i == h2x2 && j == h2y2))
+        const game::Cell place = game::CellAt(cell, columns);
+        if (place == game::Cell{h2x1, h2y1} || place == game::Cell{h2x2, h2y2})
             continue;
-        Image2.CopyRect(CardRect(kCardWidth * i, tatey * j), Image4, FaceCell(state.trjun[k]));
+        Image2.CopyRect(CellRect(place, tatey, 0, 0), Image4, FaceCell(state.trjun[k]));
         ++k;
     }
 
@@ -81,11 +80,11 @@ void Table::PlanRefill(const game::GameState& state) {
     t1s[1] = game::RankOf(first);
     t1m[2] = game::SuitOf(second);
     t1s[2] = game::RankOf(second);
-    t1x1 = kTableLeft + kCardWidth * (columns - 2);
-    t1y1 = kTableTop + tatey * (state.dan - 1);
+    t1x1 = ColumnLeft(columns - 2);
+    t1y1 = RowTop(state.dan - 1, tatey);
     // Just left of the new top of the stock.
     const int q = (state.nokori - columns * state.dan + columns) / columns;
-    t1x2 = state.nokori % columns == 0 ? 500 - 5 * q : 495 - 5 * q;
+    t1x2 = StockBackLeft(state.nokori % columns == 0 ? q : q + 1);
     t1y2 = StockTop(Height);
     TakeSnapshot();
     timeon = true;

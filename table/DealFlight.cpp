@@ -23,9 +23,9 @@ void Table::PlanDealFlight(const game::GameState& state) {
         t1m[i] = game::SuitOf(code);
         t1s[i] = game::RankOf(code);
     }
-    t1x1 = kTableLeft;
+    t1x1 = ColumnLeft(0);
     // The pitch of the rows before this deal; the redraw at the end may choose a smaller one.
-    t1y1 = kTableTop + (state.dan - 1) * tatey;
+    t1y1 = RowTop(state.dan - 1, tatey);
     const int groupsBefore = (stockBefore + columns - 1) / columns;
     t1x2 = StockBackLeft(groupsBefore);
     t1y2 = StockTop(Height);

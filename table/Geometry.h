@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/Card.h"
+#include "game/TableCells.h"
 #include "platform/Surface.h"
 
 namespace table {
@@ -38,13 +39,34 @@ constexpr Rect CardRect(int x, int y) {
     return {x, y, x + kCardWidth, y + kCardHeight};
 }
 
-// The stock: the green patch under the pile, and back u (1, 2, ...) 5 pixels left of the last.
+// A table cell's card, rows pitch pixels apart, the table's top-left corner at (left, top).
+constexpr int ColumnLeft(int column, int left = kTableLeft) {
+    return left + kCardWidth * column;
+}
+constexpr int RowTop(int row, int pitch, int top = kTableTop) {
+    return top + pitch * row;
+}
+constexpr Rect CellRect(game::Cell cell, int pitch, int left = kTableLeft, int top = kTableTop) {
+    return CardRect(ColumnLeft(cell.column, left), RowTop(cell.row, pitch, top));
+}
+
+// The stock: the green patch under the pile, and back u (1, 2, ...) 5 pixels left of the last;
+// the top back is back u for u backs.
 constexpr int kStockPatchLeft = 435;
 constexpr int StockBackLeft(int u) {
     return 500 - 5 * u;
 }
 constexpr int StockTop(int outerHeight) {
     return outerHeight - 200;
+}
+constexpr Rect StockBackRect(int u, int outerHeight) {
+    return CardRect(StockBackLeft(u), StockTop(outerHeight));
+}
+
+// Whether (x, y) lies strictly inside: a card's left-most pixel column and top row take no
+// clicks.
+constexpr bool StrictlyInside(const Rect& rect, int x, int y) {
+    return rect.left < x && x < rect.right && rect.top < y && y < rect.bottom;
 }
 // A new game always shows this many backs, whatever the game.
 constexpr int kNewGameBacks = 13;

@@ -29,7 +29,7 @@ void Table::ShowNewGame() {
     // Straight onto the screen: the back buffer is first needed by the first redraw, and until
     // then stays bare table without memory of its own. Nothing reads its stock band before.
     for (int u = 1; u <= kNewGameBacks; ++u)
-        Image1.CopyRect(CardRect(StockBackLeft(u), StockTop(Height)), Image4, kBackCell);
+        Image1.CopyRect(StockBackRect(u, Height), Image4, kBackCell);
     showsNewGame_ = true;
 }
 
@@ -46,11 +46,10 @@ int Table::RowPitch(const game::GameState& state) const {
 }
 
 void Table::DrawStock(const game::GameState& state) {
-    const int top = StockTop(Height);
-    Image2.CopyRect(CardRect(kStockPatchLeft, top), Image4, kGreenPatchCell);
+    Image2.CopyRect(CardRect(kStockPatchLeft, StockTop(Height)), Image4, kGreenPatchCell);
     const int groups = state.StockGroups();
     for (int u = 1; u <= groups; ++u)
-        Image2.CopyRect(CardRect(StockBackLeft(u), top), Image4, kBackCell);
+        Image2.CopyRect(StockBackRect(u, Height), Image4, kBackCell);
 }
 
 void Table::ComposeCards(const game::GameState& state, int left, int top) {
@@ -60,12 +59,12 @@ void Table::ComposeCards(const game::GameState& state, int left, int top) {
     for (int k = 0, m = 0; k < game::kDeckSize && m < cells; ++k) {
         if (!state.trjunh[k])
             continue;
-        const int i = m % columns;
-        const int j = m / columns;
-        const CopyMode mode =
-            state.trm[i][j] == game::kMarked ? CopyMode::NOTSRCCOPY : CopyMode::SRCCOPY;
+        const game::Cell cell = game::CellAt(m, columns);
+        const CopyMode mode = state.trm[cell.column][cell.row] == game::kMarked
+                                  ? CopyMode::NOTSRCCOPY
+                                  : CopyMode::SRCCOPY;
         // A card with another below it shows only its strip: the rest would be drawn over.
-        Rect dest = CardRect(left + kCardWidth * i, top + tatey * j);
+        Rect dest = CellRect(cell, tatey, left, top);
         Rect source = FaceCell(state.trjun[k]);
         if (m + columns < std::min(cells, state.nokori)) {
             dest.bottom = dest.top + tatey;

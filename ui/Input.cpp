@@ -8,15 +8,10 @@
 namespace ui {
 
 using table::kCardWidth;
-using table::kTableLeft;
 using table::kTableTop;
 
 bool TForm1::ClickedTopOfStock(int X, int Y) const {
-    const int groups = state.StockGroups();
-    const int top = table::StockTop(table.Height);
-    // The left-most pixel column and the top row of the back take no clicks.
-    return table::StockBackLeft(groups) < X && X < table::StockBackLeft(groups) + kCardWidth &&
-           top < Y && Y < top + table::kCardHeight;
+    return table::StrictlyInside(table::StockBackRect(state.StockGroups(), table.Height), X, Y);
 }
 
 int TForm1::ColumnAt(int X) const {
@@ -24,7 +19,7 @@ int TForm1::ColumnAt(int X) const {
     // there only in Monte Carlo.
     const int columns = state.game == 2 ? 5 : 4;
     for (int column = 1; column <= columns; ++column) {
-        const int left = kTableLeft + kCardWidth * (column - 1);
+        const int left = table::ColumnLeft(column - 1);
         if (left < X && X < left + kCardWidth)
             return column;
     }
@@ -61,7 +56,7 @@ void TForm1::Image1MouseDown(int X, int Y) {
     state.my = (Y - kTableTop + tatey) / tatey;
     // Only the last card of a column shows its full height.
     const int lastRow = LastRowOfColumn(state.mx);
-    const int lastTop = (lastRow - 1) * tatey + kTableTop;
+    const int lastTop = table::RowTop(lastRow - 1, tatey);
     if (lastTop < Y && Y < lastTop + table::kCardHeight)
         state.my = lastRow;
 

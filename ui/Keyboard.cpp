@@ -17,18 +17,15 @@ CursorPlace TForm1::CursorAt() {
 }
 
 platform::Rect TForm1::PlaceRect(CursorPlace place) const {
-    if (place.stock) {
+    if (place.stock)
         // An empty stock keeps the place of its last back.
-        const int left = table::StockBackLeft(std::max(state.StockGroups(), 1));
-        return table::CardRect(left, table::StockTop(table.Height));
-    }
+        return table::StockBackRect(std::max(state.StockGroups(), 1), table.Height);
     const int columns = state.ColumnCount();
-    const int left = table::kTableLeft + table::kCardWidth * (place.cell % columns);
-    const int top = table::kTableTop + table.tatey * (place.cell / columns);
+    platform::Rect rect = table::CellRect(game::CellAt(place.cell, columns), table.tatey);
     // Only the last card of a column shows its full height; the others, their top strip.
-    const bool cardBelow = place.cell + columns < state.TableCount();
-    return {left, top, left + table::kCardWidth,
-            top + (cardBelow ? table.tatey : table::kCardHeight)};
+    if (place.cell + columns < state.TableCount())
+        rect.bottom = rect.top + table.tatey;
+    return rect;
 }
 
 void TForm1::PressAt(CursorPlace place) {

@@ -47,6 +47,8 @@ void KeyboardCursor::Move(CursorKey key, const game::GameState& state) {
         return;
     }
     const int cell = place.cell;
+    const int row = game::CellAt(cell, columns).row;
+    const int below = game::CellStep(game::Toward::Below, columns);
     switch (key) {
     case CursorKey::Left:
         *this = OnCard(std::max(cell - 1, 0));
@@ -55,15 +57,15 @@ void KeyboardCursor::Move(CursorKey key, const game::GameState& state) {
         *this = OnCard(std::min(cell + 1, last));
         break;
     case CursorKey::Up:
-        *this = OnCard(cell >= columns ? cell - columns : cell);
+        *this = OnCard(row > 0 ? cell - below : cell);
         break;
     case CursorKey::Down:
         // Below the last row lies the stock; an empty place of a short last row gives way
         // to that row's last card, the nearest one.
-        if (cell / columns == last / columns)
+        if (row == game::CellAt(last, columns).row)
             *this = OnStock();
         else
-            *this = OnCard(std::min(cell + columns, last));
+            *this = OnCard(std::min(cell + below, last));
         break;
     case CursorKey::Home:
         *this = OnCard(0);

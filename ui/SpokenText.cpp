@@ -1,6 +1,8 @@
 // The spoken texts, built from the game state.
 #include "ui/SpokenText.h"
 
+#include "game/TableCells.h"
+
 #include <array>
 
 namespace ui::spoken {
@@ -25,8 +27,8 @@ std::string CardName(int code) {
 }
 
 std::string PlaceOf(int cell, int columns) {
-    return std::to_string(cell / columns + 1) + " 行目の " + std::to_string(cell % columns + 1) +
-           " 枚目";
+    const game::Cell place = game::CellAt(cell, columns);
+    return std::to_string(place.row + 1) + " 行目の " + std::to_string(place.column + 1) + " 枚目";
 }
 
 std::string TableDescription(const game::GameState& state) {
