@@ -46,14 +46,18 @@ void LossTable::Insert(std::uint64_t set) {
 
 void LossTable::Grow() {
     const std::size_t used = std::size_t{1} << bits_;
-    if (slots_.size() < 2 * used)
-        slots_.resize(2 * used, 0);
+    // Four times as large: a search that outgrows the first corner is likely to go on, and
+    // each move of the entries costs as much as they are.
+    const int bits = std::min(bits_ + 2, kMostBits);
+    if (slots_.size() < std::size_t{1} << bits)
+        slots_.resize(std::size_t{1} << bits, 0);
     // Only the used corner holds this search's entries; the rest of the slots are free to it.
-    std::vector<std::uint64_t> kept(slots_.begin(), slots_.begin() + static_cast<long>(used));
+    // The copy keeps its memory from search to search, so growing asks the system for none.
+    kept_.assign(slots_.begin(), slots_.begin() + static_cast<long>(used));
     std::fill(slots_.begin(), slots_.begin() + static_cast<long>(used), 0);
-    ++bits_;
+    bits_ = bits;
     count_ = 0;
-    for (std::uint64_t entry : kept)
+    for (std::uint64_t entry : kept_)
         if (entry >> kSetBits == stamp_)
             Insert(entry & kSetMask);
 }

@@ -41,6 +41,7 @@ private:
     // Each slot holds a set of up to 52 cards and, above it, the stamp of the search that
     // stored it; a slot of another stamp is free.
     std::vector<std::uint64_t> slots_;
+    std::vector<std::uint64_t> kept_; // the used slots while they move to a larger table
     int bits_ = 0;
     std::uint64_t stamp_ = 0;
     std::size_t count_ = 0;

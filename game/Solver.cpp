@@ -26,9 +26,10 @@ struct Move {
 };
 
 // The cards in play in their places, 0 for the first card in play: which places hold each
-// rank.
+// rank, and which card each place holds.
 struct Layout {
     std::array<std::uint64_t, kRanks> places{};
+    std::array<std::uint8_t, kDeckSize> card{}; // deal-order indexes
     int count = 0;
     CardSet set = 0;
 };
@@ -45,25 +46,13 @@ Layout Without(const Layout& layout, const Move& move) {
     Layout next;
     for (int r = 0; r < kRanks; ++r)
         next.places[r] = CloseUp(layout.places[r], move.first, move.second);
+    next.card = layout.card;
+    const auto from = layout.card.begin();
+    std::copy(from + move.first + 1, from + move.second, next.card.begin() + move.first);
+    std::copy(from + move.second + 1, from + layout.count, next.card.begin() + move.second - 1);
     next.count = layout.count - 2;
     next.set = move.after;
     return next;
-}
-
-// The number of bits set in bits, which holds a few at most: quicker than a popcount where
-// the processor has no instruction for it.
-int FewBits(std::uint64_t bits) {
-    int n = 0;
-    for (; bits != 0; bits &= bits - 1)
-        ++n;
-    return n;
-}
-
-// Bit n of bits, counted from 0 among the set bits.
-CardSet NthBit(CardSet bits, int n) {
-    for (; n > 0; --n)
-        bits &= bits - 1;
-    return bits & ~(bits - 1);
 }
 
 class Search {
@@ -76,7 +65,7 @@ public:
             ofRank_[rank_[p]] |= CardSet{1} << p;
         }
         for (int p = 0; p < kDeckSize; ++p)
-            sameRank_[p] = ofRank_[rank_[p]];
+            sameRankBelow_[p] = ofRank_[rank_[p]] & ((CardSet{1} << p) - 1);
         for (std::size_t t = 0; t < kLaterNeighbours.size(); ++t) {
             steps_[t] = CellStep(kLaterNeighbours[t], columns);
             withNeighbour_[t] = CellsWithNeighbour(kLaterNeighbours[t], columns);
@@ -85,7 +74,7 @@ public:
 
     // Whether the layout can be cleared; false also when a limit ended the search (see
     // Stopped). A position already in the table is known lost; key is the layout's own.
-    bool Clears(const Layout& layout) { return Clears(layout, Key(layout.set)); }
+    bool Clears(const Layout& layout) { return Clears(layout, Key(layout)); }
     bool Clears(const Layout& layout, CardSet key) {
         if (layout.count == 0)
             return true;
@@ -107,7 +96,7 @@ public:
         CardSet keys[kMostMoves];
         const bool childrenRemembered = layout.count - 2 > kUnremembered;
         for (int i = 0; i < count; ++i) {
-            keys[i] = childrenRemembered ? KeyAfter(layout.set, key, moves[i]) : 0;
+            keys[i] = childrenRemembered ? KeyAfter(layout, key, moves[i]) : 0;
             if (childrenRemembered)
                 lost_.Prefetch(keys[i]);
         }
@@ -147,33 +136,27 @@ private:
         return !stopped_;
     }
 
-    // The pairs that can leave: for each rank, the places whose later neighbour holds the
-    // same rank.
+    // The pairs that can leave: the places whose later neighbour holds the same rank.
     int Moves(const Layout& layout, Move* moves) const {
         int count = 0;
-        for (int r = 0; r < kRanks; ++r) {
-            const std::uint64_t p = layout.places[r];
-            if ((p & (p - 1)) == 0)
-                continue;
-            const CardSet cards = ofRank_[r] & layout.set;
-            auto add = [&](std::uint64_t firsts, int step) {
-                for (; firsts != 0; firsts &= firsts - 1) {
-                    const int k = std::countr_zero(firsts);
-                    const std::uint64_t before = (std::uint64_t{1} << k) - 1;
-                    // The pair's cards are the n-th and the m-th of their rank in play.
-                    const std::uint64_t beforeSecond = (std::uint64_t{1} << (k + step)) - 1;
-                    const CardSet pair = NthBit(cards, FewBits(p & before)) |
-                                         NthBit(cards, FewBits(p & beforeSecond));
-                    moves[count++] = {k, k + step, pair, layout.set & ~pair};
-                }
-            };
-            // Spelt out: a loop here costs a tenth more time.
-            static_assert(kLaterNeighbours.size() == 4);
-            add(p & (p >> steps_[0]) & withNeighbour_[0], steps_[0]);
-            add(p & (p >> steps_[1]) & withNeighbour_[1], steps_[1]);
-            add(p & (p >> steps_[2]) & withNeighbour_[2], steps_[2]);
-            add(p & (p >> steps_[3]) & withNeighbour_[3], steps_[3]);
-        }
+        auto add = [&](int t) {
+            const int step = steps_[t];
+            std::uint64_t firsts = 0;
+            for (const std::uint64_t places : layout.places)
+                firsts |= places & (places >> step);
+            for (firsts &= withNeighbour_[t]; firsts != 0; firsts &= firsts - 1) {
+                const int k = std::countr_zero(firsts);
+                const CardSet pair =
+                    (CardSet{1} << layout.card[k]) | (CardSet{1} << layout.card[k + step]);
+                moves[count++] = {k, k + step, pair, layout.set & ~pair};
+            }
+        };
+        // Spelt out: a loop here costs a tenth more time.
+        static_assert(kLaterNeighbours.size() == 4);
+        add(0);
+        add(1);
+        add(2);
+        add(3);
         return count;
     }
 
@@ -181,42 +164,45 @@ private:
     // the suits: the table knows each by a key in which every card in play has moved back to
     // the first card of its rank in the gap of removed cards just before it. Equal keys mean
     // equal positions; a few equal positions keep different keys, which costs only time.
-    CardSet Key(CardSet set) const {
+    CardSet Key(const Layout& layout) const {
         CardSet key = 0;
-        for (CardSet rest = set; rest != 0; rest &= rest - 1)
-            key |= KeyBit(set, rest & ~(rest - 1));
+        for (int k = 0; k < layout.count; ++k)
+            key |= KeyBit(CardBefore(layout, k), layout.card[k]);
         return key;
     }
 
     // The key of the position once move has left it, from the key of the position before:
     // only the two cards leaving and the cards in play just after each of them, whose gaps
     // have grown, move in the key.
-    CardSet KeyAfter(CardSet set, CardSet key, const Move& move) const {
-        const CardSet first = move.pair & ~(move.pair - 1);
-        const CardSet second = move.pair & ~first;
-        key ^= KeyBit(set, first) ^ KeyBit(set, second);
-        const CardSet afterFirst = FirstAbove(move.after, first);
-        const CardSet afterSecond = FirstAbove(move.after, second);
-        for (const CardSet card : {afterFirst, afterSecond == afterFirst ? 0 : afterSecond})
-            if (card != 0)
-                key ^= KeyBit(set, card) ^ KeyBit(move.after, card);
+    CardSet KeyAfter(const Layout& layout, CardSet key, const Move& move) const {
+        const int first = move.first;
+        const int second = move.second;
+        const auto& card = layout.card;
+        const bool more = second + 1 < layout.count;
+        key ^= KeyBit(CardBefore(layout, first), card[first]) ^
+               KeyBit(CardBefore(layout, second), card[second]);
+        if (second == first + 1) {
+            if (more)
+                key ^= KeyBit(card[second], card[second + 1]) ^
+                       KeyBit(CardBefore(layout, first), card[second + 1]);
+            return key;
+        }
+        key ^= KeyBit(card[first], card[first + 1]) ^
+               KeyBit(CardBefore(layout, first), card[first + 1]);
+        if (more)
+            key ^=
+                KeyBit(card[second], card[second + 1]) ^ KeyBit(card[second - 1], card[second + 1]);
         return key;
     }
 
-    // Where card, one of set, stands in the key: on the first removed card of its rank in its
-    // gap, or on itself. The gap before the first card in play leaves out deal-order index 0,
-    // which keeps the shift below in range and costs only a rare missed merge.
-    CardSet KeyBit(CardSet set, CardSet card) const {
-        const CardSet below = card - 1;
-        const CardSet upToLastInPlay = ~CardSet{0} >> std::countl_zero((set & below) | 1);
-        const CardSet sameRank = sameRank_[std::countr_zero(card)] & below & ~upToLastInPlay;
-        return sameRank == 0 ? card : sameRank & ~(sameRank - 1);
-    }
+    // The deal-order index of the card in play before place k; -1 for the first place.
+    static int CardBefore(const Layout& layout, int k) { return k > 0 ? layout.card[k - 1] : -1; }
 
-    // The first card of set above card; 0 when there is none.
-    static CardSet FirstAbove(CardSet set, CardSet card) {
-        const CardSet above = set & ~((card << 1) - 1);
-        return above & ~(above - 1);
+    // Where card stands in the key when the card in play before it is before: on the first
+    // removed card of its rank between them, or on itself.
+    CardSet KeyBit(int before, int card) const {
+        const CardSet sameRank = sameRankBelow_[card] & ~((CardSet{1} << (before + 1)) - 1);
+        return sameRank == 0 ? CardSet{1} << card : sameRank & ~(sameRank - 1);
     }
 
     // The pair as deal-order indexes, lower first.
@@ -226,7 +212,8 @@ private:
 
     std::array<std::uint8_t, kDeckSize> rank_{};
     std::array<CardSet, kRanks> ofRank_{};
-    std::array<CardSet, kDeckSize> sameRank_{}; // the cards of the rank of each card
+    // For each card, the cards of its rank before it in the deal.
+    std::array<CardSet, kDeckSize> sameRankBelow_{};
     // For each later neighbour, its step in places and the places that have one.
     std::array<int, kLaterNeighbours.size()> steps_{};
     std::array<std::uint64_t, kLaterNeighbours.size()> withNeighbour_{};
@@ -242,6 +229,7 @@ Layout LayoutOf(const std::array<int, kDeckSize>& order, CardSet set) {
     layout.set = set;
     for (CardSet rest = set; rest != 0; rest &= rest - 1) {
         const int p = std::countr_zero(rest);
+        layout.card[layout.count] = static_cast<std::uint8_t>(p);
         layout.places[RankOf(order[p])] |= std::uint64_t{1} << layout.count++;
     }
     return layout;
