@@ -21,8 +21,7 @@ constexpr std::uint64_t kCheckEvery = 1024;
 struct Move {
     int first; // places in the layout, first < second
     int second;
-    CardSet pair;  // the two cards as a card set
-    CardSet after; // the cards in play once they have left
+    CardSet pair; // the two cards as a card set
 };
 
 // The cards in play in their places, 0 for the first card in play: which places hold each
@@ -51,7 +50,7 @@ Layout Without(const Layout& layout, const Move& move) {
     std::copy(from + move.first + 1, from + move.second, next.card.begin() + move.first);
     std::copy(from + move.second + 1, from + layout.count, next.card.begin() + move.second - 1);
     next.count = layout.count - 2;
-    next.set = move.after;
+    next.set = layout.set & ~move.pair;
     return next;
 }
 
@@ -82,15 +81,6 @@ public:
             return false;
         Move moves[kMostMoves];
         const int count = Moves(layout, moves);
-        // Pairs that end late first: they disturb the fewest places, and wins come sooner.
-        // An insertion sort: the lists are short, and a library sort may ask for memory.
-        for (int i = 1; i < count; ++i) {
-            const Move move = moves[i];
-            int j = i;
-            for (; j > 0 && moves[j - 1].second < move.second; --j)
-                moves[j] = moves[j - 1];
-            moves[j] = move;
-        }
         // The table is large and its slots far apart: ask for all of them before the first
         // look.
         CardSet keys[kMostMoves];
@@ -136,27 +126,36 @@ private:
         return !stopped_;
     }
 
-    // The pairs that can leave: the places whose later neighbour holds the same rank.
+    // The pairs that can leave: the places whose later neighbour holds the same rank. Pairs
+    // that end late come first: they disturb the fewest places, and wins come sooner.
     int Moves(const Layout& layout, Move* moves) const {
-        int count = 0;
-        auto add = [&](int t) {
-            const int step = steps_[t];
+        static_assert(kLaterNeighbours.size() == 4);
+        // For each later neighbour, the places where such pairs end.
+        std::uint64_t ends[4];
+        auto endsToward = [&](int t) {
             std::uint64_t firsts = 0;
             for (const std::uint64_t places : layout.places)
-                firsts |= places & (places >> step);
-            for (firsts &= withNeighbour_[t]; firsts != 0; firsts &= firsts - 1) {
-                const int k = std::countr_zero(firsts);
-                const CardSet pair =
-                    (CardSet{1} << layout.card[k]) | (CardSet{1} << layout.card[k + step]);
-                moves[count++] = {k, k + step, pair, layout.set & ~pair};
-            }
+                firsts |= places & (places >> steps_[t]);
+            return (firsts & withNeighbour_[t]) << steps_[t];
         };
         // Spelt out: a loop here costs a tenth more time.
-        static_assert(kLaterNeighbours.size() == 4);
-        add(0);
-        add(1);
-        add(2);
-        add(3);
+        ends[0] = endsToward(0);
+        ends[1] = endsToward(1);
+        ends[2] = endsToward(2);
+        ends[3] = endsToward(3);
+        int count = 0;
+        for (std::uint64_t all = ends[0] | ends[1] | ends[2] | ends[3]; all != 0;) {
+            const int second = 63 - std::countl_zero(all);
+            all &= ~(std::uint64_t{1} << second);
+            for (int t = 0; t < 4; ++t) {
+                if ((ends[t] >> second & 1) == 0)
+                    continue;
+                const int first = second - steps_[t];
+                const CardSet pair =
+                    (CardSet{1} << layout.card[first]) | (CardSet{1} << layout.card[second]);
+                moves[count++] = {first, second, pair};
+            }
+        }
         return count;
     }
 
