@@ -180,19 +180,24 @@ private:
         const bool more = second + 1 < layout.count;
         key ^= KeyBit(CardBefore(layout, first), card[first]) ^
                KeyBit(CardBefore(layout, second), card[second]);
-        if (second == first + 1) {
-            if (more)
-                key ^= KeyBit(card[second], card[second + 1]) ^
-                       KeyBit(CardBefore(layout, first), card[second + 1]);
-            return key;
-        }
-        key ^= KeyBit(card[first], card[first + 1]) ^
-               KeyBit(CardBefore(layout, first), card[first + 1]);
-        if (more)
-            key ^=
-                KeyBit(card[second], card[second + 1]) ^ KeyBit(card[second - 1], card[second + 1]);
-        return key;
+        if (second == first + 1)
+            return more ? key ^ GapGrown(card[second + 1], card[second], CardBefore(layout, first))
+                        : key;
+        key ^= GapGrown(card[first + 1], card[first], CardBefore(layout, first));
+        return more ? key ^ GapGrown(card[second + 1], card[second], card[second - 1]) : key;
     }
+
+    // How card's place in the key changes when the card in play before it was before and is
+    // now newBefore, further back: mostly not at all, when no card of its rank lies in the
+    // grown gap.
+    CardSet GapGrown(int card, int before, int newBefore) const {
+        if ((sameRankBelow_[card] & AboveOrAt(newBefore + 1)) == 0)
+            return 0;
+        return KeyBit(before, card) ^ KeyBit(newBefore, card);
+    }
+
+    // The cards from index up.
+    static CardSet AboveOrAt(int index) { return ~((CardSet{1} << index) - 1); }
 
     // The deal-order index of the card in play before place k; -1 for the first place.
     static int CardBefore(const Layout& layout, int k) { return k > 0 ? layout.card[k - 1] : -1; }
@@ -200,7 +205,7 @@ private:
     // Where card stands in the key when the card in play before it is before: on the first
     // removed card of its rank between them, or on itself.
     CardSet KeyBit(int before, int card) const {
-        const CardSet sameRank = sameRankBelow_[card] & ~((CardSet{1} << (before + 1)) - 1);
+        const CardSet sameRank = sameRankBelow_[card] & AboveOrAt(before + 1);
         return sameRank == 0 ? CardSet{1} << card : sameRank & ~(sameRank - 1);
     }
 
