@@ -24,10 +24,12 @@ struct Move {
     CardSet pair; // the two cards as a card set
 };
 
-// The cards in play in their places, 0 for the first card in play: which places hold each
-// rank, and which card each place holds.
+// The cards in play in their places, 0 for the first card in play: the rank each place holds,
+// one bit of it a mask, and the card.
+constexpr int kRankBits = 4;
+static_assert(kRanks <= 1 << kRankBits);
 struct Layout {
-    std::array<std::uint64_t, kRanks> places{};
+    std::array<std::uint64_t, kRankBits> rankBits{};
     std::array<std::uint8_t, kDeckSize> card{}; // deal-order indexes
     int count = 0;
     CardSet set = 0;
@@ -43,8 +45,8 @@ std::uint64_t CloseUp(std::uint64_t places, int first, int second) {
 
 Layout Without(const Layout& layout, const Move& move) {
     Layout next;
-    for (int r = 0; r < kRanks; ++r)
-        next.places[r] = CloseUp(layout.places[r], move.first, move.second);
+    for (int b = 0; b < kRankBits; ++b)
+        next.rankBits[b] = CloseUp(layout.rankBits[b], move.first, move.second);
     next.card = layout.card;
     const auto from = layout.card.begin();
     std::copy(from + move.first + 1, from + move.second, next.card.begin() + move.first);
@@ -133,10 +135,15 @@ private:
         // For each later neighbour, the places where such pairs end.
         std::uint64_t ends[4];
         auto endsToward = [&](int t) {
-            std::uint64_t firsts = 0;
-            for (const std::uint64_t places : layout.places)
-                firsts |= places & (places >> steps_[t]);
-            return (firsts & withNeighbour_[t]) << steps_[t];
+            const int step = steps_[t];
+            // The places whose rank agrees in every bit with the rank step places on, where
+            // both hold a card.
+            std::uint64_t firsts = ~std::uint64_t{0};
+            for (const std::uint64_t bits : layout.rankBits)
+                firsts &= ~(bits ^ (bits >> step));
+            const int pairs = layout.count - step;
+            firsts &= pairs > 0 ? (std::uint64_t{1} << pairs) - 1 : 0;
+            return (firsts & withNeighbour_[t]) << step;
         };
         // Spelt out: a loop here costs a tenth more time.
         ends[0] = endsToward(0);
@@ -233,8 +240,10 @@ Layout LayoutOf(const std::array<int, kDeckSize>& order, CardSet set) {
     layout.set = set;
     for (CardSet rest = set; rest != 0; rest &= rest - 1) {
         const int p = std::countr_zero(rest);
-        layout.card[layout.count] = static_cast<std::uint8_t>(p);
-        layout.places[RankOf(order[p])] |= std::uint64_t{1} << layout.count++;
+        const int rank = RankOf(order[p]);
+        for (int b = 0; b < kRankBits; ++b)
+            layout.rankBits[b] |= std::uint64_t((rank >> b) & 1) << layout.count;
+        layout.card[layout.count++] = static_cast<std::uint8_t>(p);
     }
     return layout;
 }
