@@ -61,12 +61,11 @@ public:
     Search(const std::array<int, kDeckSize>& order, int columns, const SolveLimits& limits,
            LossTable& lost)
         : limits_(limits), lost_(lost) {
-        for (int p = 0; p < kDeckSize; ++p) {
-            rank_[p] = static_cast<std::uint8_t>(RankOf(order[p]));
-            ofRank_[rank_[p]] |= CardSet{1} << p;
-        }
+        std::array<CardSet, kRanks> ofRank{};
         for (int p = 0; p < kDeckSize; ++p)
-            sameRankBelow_[p] = ofRank_[rank_[p]] & ((CardSet{1} << p) - 1);
+            ofRank[RankOf(order[p])] |= CardSet{1} << p;
+        for (int p = 0; p < kDeckSize; ++p)
+            sameRankBelow_[p] = ofRank[RankOf(order[p])] & ((CardSet{1} << p) - 1);
         for (std::size_t t = 0; t < kLaterNeighbours.size(); ++t) {
             steps_[t] = CellStep(kLaterNeighbours[t], columns);
             withNeighbour_[t] = CellsWithNeighbour(kLaterNeighbours[t], columns);
@@ -145,7 +144,7 @@ private:
             firsts &= pairs > 0 ? (std::uint64_t{1} << pairs) - 1 : 0;
             return (firsts & withNeighbour_[t]) << step;
         };
-        // Spelt out: a loop here costs a tenth more time.
+        // Spelt out: as a loop this costs 2 % more instructions.
         ends[0] = endsToward(0);
         ends[1] = endsToward(1);
         ends[2] = endsToward(2);
@@ -221,8 +220,6 @@ private:
         return {std::countr_zero(move.pair), 63 - std::countl_zero(move.pair)};
     }
 
-    std::array<std::uint8_t, kDeckSize> rank_{};
-    std::array<CardSet, kRanks> ofRank_{};
     // For each card, the cards of its rank before it in the deal.
     std::array<CardSet, kDeckSize> sameRankBelow_{};
     // For each later neighbour, its step in places and the places that have one.
