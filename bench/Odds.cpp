@@ -73,8 +73,7 @@ Tally Run(Deck deck, int columns, std::uint64_t deals, unsigned threads, std::ui
             for (std::uint64_t n = first; n < first + kChunk && n <= deals; ++n) {
                 const auto order = OrderOf(deck, n);
                 const auto start = Clock::now();
-                const auto result =
-                    game::Solve(order, (game::CardSet{1} << 52) - 1, columns, limits);
+                const auto result = game::Solve(order, game::kWholeDeck, columns, limits);
                 const double millis =
                     std::chrono::duration<double, std::milli>(Clock::now() - start).count();
                 mine.nodes += result.nodes;

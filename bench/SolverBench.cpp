@@ -43,7 +43,7 @@ int main(int argc, char* argv[]) {
             // The shuffle stays outside the clock: only the search is timed.
             const auto order = game::DealOrder(deal);
             const auto start = std::chrono::steady_clock::now();
-            const auto result = game::Solve(order, (game::CardSet{1} << 52) - 1, columns);
+            const auto result = game::Solve(order, game::kWholeDeck, columns);
             const auto end = std::chrono::steady_clock::now();
             const double micros = std::chrono::duration<double, std::micro>(end - start).count();
             times.push_back({micros, result.nodes, deal});

@@ -268,7 +268,7 @@ CardSet InPlaySet(const GameState& state) {
 
 SolveResult Solve(const std::array<int, kDeckSize>& order, CardSet inPlay, int columns,
                   const SolveLimits& limits) {
-    inPlay &= (CardSet{1} << kDeckSize) - 1;
+    inPlay &= kWholeDeck;
     if (columns < 1 || columns > kDeckSize)
         return {};
     if (!RanksPair(order, inPlay))

@@ -32,6 +32,7 @@ struct SolveResult {
 
 // Bit p of a card set stands for deal-order index p.
 using CardSet = std::uint64_t;
+constexpr CardSet kWholeDeck = (CardSet{1} << kDeckSize) - 1;
 
 // The cards in play as a card set.
 CardSet InPlaySet(const GameState& state);

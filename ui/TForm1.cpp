@@ -137,9 +137,8 @@ void TForm1::Finish(bool won) {
         // (a tenth of a second or so) is noted as unknown, never guessed.
         game::SolveLimits limits;
         limits.maxNodes = kRecordSolveNodes;
-        const game::CardSet wholeDeck = (game::CardSet{1} << game::kDeckSize) - 1;
         const game::Verdict verdict =
-            game::Solve(state.trjun, wholeDeck, state.ColumnCount(), limits).verdict;
+            game::Solve(state.trjun, game::kWholeDeck, state.ColumnCount(), limits).verdict;
         finished.couldWin = verdict == game::Verdict::Winnable      ? CouldWin::Yes
                             : verdict == game::Verdict::NotWinnable ? CouldWin::No
                                                                     : CouldWin::Unknown;

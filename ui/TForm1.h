@@ -30,11 +30,11 @@ struct MenuItemState {
     bool Enabled = true;
 };
 
-// How far the game on the table has come, for the record of games: it is counted once, when it
-// ends, if a pair was ever taken.
 // The solver's budget for noting whether a lost game's deal could have been won.
 constexpr std::uint64_t kRecordSolveNodes = 500'000;
 
+// How far the game on the table has come, for the record of games: it is counted once, when it
+// ends, if a pair was ever taken.
 struct GameProgress {
     int mostPairs = 0;    // the most pairs out at once since the deal
     bool counted = false; // in the history already (won, then taken back)

@@ -229,32 +229,31 @@ class Limits : public ::testing::Test {
 protected:
     // A deal from its start that is lost only after some thousands of positions.
     const std::array<int, game::kDeckSize> order = game::DealOrder(2);
-    static constexpr CardSet kFullDeck = (CardSet{1} << game::kDeckSize) - 1;
 };
 
 TEST_F(Limits, EndTheSearchAsUnknown) {
-    const auto free = game::Solve(order, kFullDeck, 4);
+    const auto free = game::Solve(order, game::kWholeDeck, 4);
     ASSERT_EQ(free.verdict, Verdict::NotWinnable);
     ASSERT_GT(free.nodes, 4096u);
 
     game::SolveLimits budget;
     budget.maxNodes = free.nodes / 2;
-    const auto halved = game::Solve(order, kFullDeck, 4, budget);
+    const auto halved = game::Solve(order, game::kWholeDeck, 4, budget);
     EXPECT_EQ(halved.verdict, Verdict::Unknown);
     EXPECT_EQ(halved.nodes, budget.maxNodes);
     EXPECT_TRUE(halved.line.empty());
 
     budget.maxNodes = free.nodes;
-    EXPECT_EQ(game::Solve(order, kFullDeck, 4, budget).verdict, Verdict::NotWinnable);
+    EXPECT_EQ(game::Solve(order, game::kWholeDeck, 4, budget).verdict, Verdict::NotWinnable);
 
     std::atomic<bool> cancel{true};
     game::SolveLimits cancelled;
     cancelled.cancel = &cancel;
-    EXPECT_EQ(game::Solve(order, kFullDeck, 4, cancelled).verdict, Verdict::Unknown);
+    EXPECT_EQ(game::Solve(order, game::kWholeDeck, 4, cancelled).verdict, Verdict::Unknown);
 
     game::SolveLimits late;
     late.deadline = std::chrono::steady_clock::now();
-    const auto timedOut = game::Solve(order, kFullDeck, 4, late);
+    const auto timedOut = game::Solve(order, game::kWholeDeck, 4, late);
     EXPECT_EQ(timedOut.verdict, Verdict::Unknown);
     EXPECT_LT(timedOut.nodes, free.nodes);
 }
@@ -287,7 +286,7 @@ TEST_P(Report, ListsTheDealTheVerdictAndALineThatClears) {
         pairs.emplace_back(first, second);
     EXPECT_TRUE(text.eof());
     if (c.winnable)
-        ExpectLineClears({order, (CardSet{1} << game::kDeckSize) - 1}, c.game == 1 ? 4 : 5, pairs);
+        ExpectLineClears({order, game::kWholeDeck}, c.game == 1 ? 4 : 5, pairs);
     else
         EXPECT_TRUE(pairs.empty());
 }

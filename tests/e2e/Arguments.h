@@ -62,22 +62,28 @@ inline QProcessEnvironment GameEnvironment(int drawingScale) {
     return environment;
 }
 
-// The main of a Qt Test object run against the X server, whose screenshots it reads and to which
-// its clicks go: fills in the paths the test reads from the arguments.
-template <class Test>
-int RunOnXServer(int argc, char* argv[], QString& tamore, QString& sheet, QString& shots) {
+// The main of a Qt Test object run under `Application`: fills in the paths the test reads
+// from the arguments.
+template <class Application, class Test>
+int RunWithArguments(int argc, char* argv[], QString& tamore, QString& sheet, QString& shots) {
     std::optional<Arguments> arguments = ParseArguments(argc, argv);
     if (!arguments)
         return 2;
     tamore = arguments->tamore;
     sheet = arguments->sheet;
     shots = arguments->shotDir;
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     int count = static_cast<int>(arguments->qtTest.size());
-    QGuiApplication application(count, arguments->qtTest.data());
+    Application application(count, arguments->qtTest.data());
     Test test;
     return QTest::qExec(&test, count, arguments->qtTest.data());
+}
+
+// The same against the X server, whose screenshots the test reads and to which its clicks go.
+template <class Test>
+int RunOnXServer(int argc, char* argv[], QString& tamore, QString& sheet, QString& shots) {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    return RunWithArguments<QGuiApplication, Test>(argc, argv, tamore, sheet, shots);
 }
 
 } // namespace e2e

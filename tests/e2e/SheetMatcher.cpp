@@ -85,6 +85,33 @@ QString Sheet::Describe(const QImage& view, const QRect& place) const {
         .arg(green);
 }
 
+std::vector<int> Sheet::ReadTable(const QImage& view, const std::vector<int>& expected,
+                                  QStringList& problems, const std::set<int>& takenOff) const {
+    const int count = static_cast<int>(expected.size());
+    std::vector<int> read(expected.size(), -1);
+    for (int k = 0; k < count; ++k) {
+        const QRect place = VisibleCell(k, count);
+        const Seen seen = Identify(view, place);
+        if (seen.card < 0 || seen.inverted)
+            problems
+                << QStringLiteral("%1 shows %2").arg(CellName(k, count), Describe(view, place));
+        else if (expected[k] >= 0 && seen.card != expected[k])
+            problems << QStringLiteral("%1 shows the %2, expected the %3")
+                            .arg(CellName(k, count), CardName(seen.card), CardName(expected[k]));
+        else if (expected[k] < 0 && takenOff.count(seen.card) != 0)
+            problems << QStringLiteral("%1 shows the %2, taken off before")
+                            .arg(CellName(k, count), CardName(seen.card));
+        else
+            read[k] = seen.card;
+    }
+    for (int a = 0; a < count; ++a)
+        for (int b = a + 1; b < count; ++b)
+            if (read[a] >= 0 && read[a] == read[b])
+                problems << QStringLiteral("the %1 shows twice: in %2 and in %3")
+                                .arg(CardName(read[a]), CellName(a, count), CellName(b, count));
+    return read;
+}
+
 QImage Sheet::Compose(const std::vector<int>& cards, int backs, int marked) const {
     QImage view(QSize(kViewWidth, kViewHeight) * scale, QImage::Format_RGB32);
     view.fill(kGreen);

@@ -9,7 +9,9 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <climits>
+#include <set>
 #include <vector>
 
 namespace e2e {
@@ -42,6 +44,13 @@ public:
 
     // For messages: what a place shows when it is no face of the sheet.
     QString Describe(const QImage& view, const QRect& place) const;
+
+    // Reads a settled table in reading order: each place's card where it shows an unmarked face
+    // that agrees with `expected` (a card, or -1 for one not known beforehand, which must not
+    // be among `takenOff`), -1 elsewhere, with what is wrong added to `problems`. A card read
+    // at two places is a problem too.
+    std::vector<int> ReadTable(const QImage& view, const std::vector<int>& expected,
+                               QStringList& problems, const std::set<int>& takenOff = {}) const;
 
     // The view as a settled table draws it: the cards in reading order at the row pitch (each
     // row over the lower part of the one above), the stock's backs, green elsewhere.

@@ -160,25 +160,7 @@ class PlayThrough : public QObject {
     QString CheckTable(const QImage& view, std::vector<int>& expected, int backs) const {
         QStringList problems;
         const int count = static_cast<int>(expected.size());
-        std::vector<int> read(expected.size(), -1);
-        for (int k = 0; k < count; ++k) {
-            const QRect place = VisibleCell(k, count);
-            const Seen seen = sheet_.Identify(view, place);
-            if (seen.card < 0 || seen.inverted)
-                problems << QStringLiteral("%1 shows %2")
-                                .arg(CellName(k, count), sheet_.Describe(view, place));
-            else if (expected[k] >= 0 && seen.card != expected[k])
-                problems << QStringLiteral("%1 shows the %2, expected the %3")
-                                .arg(CellName(k, count), CardName(seen.card),
-                                     CardName(expected[k]));
-            else
-                read[k] = seen.card;
-        }
-        for (int a = 0; a < count; ++a)
-            for (int b = a + 1; b < count; ++b)
-                if (read[a] >= 0 && read[a] == read[b])
-                    problems << QStringLiteral("the %1 shows twice: in %2 and in %3")
-                                    .arg(CardName(read[a]), CellName(a, count), CellName(b, count));
+        const std::vector<int> read = sheet_.ReadTable(view, expected, problems);
         if (!problems.isEmpty() && count > kColumns)
             problems.prepend(DescribePitch(view));
         const QImage composed = sheet_.Compose(std::vector<int>(count, 0), backs);

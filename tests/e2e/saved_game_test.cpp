@@ -179,29 +179,8 @@ class SavedGame : public QObject {
                 return QStringLiteral("no panel");
             return rest.isEmpty() ? QString() : "around the panel: " + rest;
         }
-        const int count = static_cast<int>(expected.cards.size());
-        read.assign(expected.cards.size(), -1);
         QStringList problems;
-        for (int k = 0; k < count; ++k) {
-            const QRect place = VisibleCell(k, count);
-            const Seen seen = sheet_.Identify(view, place);
-            if (seen.card < 0 || seen.inverted)
-                problems << QStringLiteral("%1 shows %2")
-                                .arg(CellName(k, count), sheet_.Describe(view, place));
-            else if (expected.cards[k] >= 0 && seen.card != expected.cards[k])
-                problems << QStringLiteral("%1 shows the %2, not the %3")
-                                .arg(CellName(k, count), CardName(seen.card),
-                                     CardName(expected.cards[k]));
-            else if (expected.cards[k] < 0 && gone_.count(seen.card) != 0)
-                problems << QStringLiteral("%1 shows the %2, taken off before")
-                                .arg(CellName(k, count), CardName(seen.card));
-            else
-                read[k] = seen.card;
-        }
-        for (int a = 0; a < count; ++a)
-            for (int b = a + 1; b < count; ++b)
-                if (read[a] >= 0 && read[a] == read[b])
-                    problems << QStringLiteral("the %1 shows twice").arg(CardName(read[a]));
+        read = sheet_.ReadTable(view, expected.cards, problems, gone_);
         if (problems.isEmpty())
             if (const QString rest = PictureDifference(
                     view, sheet_.Compose(read, BacksFor(expected.stock)), view.rect());

@@ -200,16 +200,8 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
-    std::optional<Arguments> arguments = ParseArguments(argc, argv);
-    if (!arguments)
-        return 2;
-    tamorePath = arguments->tamore;
-    sheetPath = arguments->sheet;
-    shotDir = arguments->shotDir;
-    int count = static_cast<int>(arguments->qtTest.size());
-    QCoreApplication application(count, arguments->qtTest.data());
-    OnWayland test;
-    return QTest::qExec(&test, count, arguments->qtTest.data());
+    return RunWithArguments<QCoreApplication, OnWayland>(argc, argv, tamorePath, sheetPath,
+                                                         shotDir);
 }
 
 #include "wayland_test.moc"

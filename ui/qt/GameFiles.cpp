@@ -183,7 +183,7 @@ std::optional<game::SavedGame> GameFiles::LoadGame() {
         auto decoded = game::DecodeSavedGame(
             std::string_view(contents.constData(), static_cast<std::size_t>(contents.size())));
         if (auto* saved = std::get_if<game::SavedGame>(&decoded)) {
-            written_ = contents.toStdString();
+            written_ = *saved;
             return *saved;
         }
         problem = Utf8(std::get<game::DecodeError>(decoded).problem);
@@ -202,24 +202,18 @@ void GameFiles::KeepGame(const std::optional<game::SavedGame>& inProgress) {
         if (written_ && QFile::exists(GamePath()) && !QFile::remove(GamePath()))
             CannotWrite(GamePath(), QStringLiteral("消せません"));
         written_.reset();
-        writtenGame_.reset();
         return;
     }
     // Asked after every event, animation frames included: the text is made only for a change.
-    if (inProgress == writtenGame_)
+    if (inProgress == written_)
         return;
     const std::string text = game::EncodeSavedGame(*inProgress);
-    if (written_ == text) {
-        writtenGame_ = inProgress;
-        return;
-    }
     QString why;
     if (!EnsureDirectory() || !WriteWhole(GamePath(), text, why)) {
         CannotWrite(GamePath(), why.isEmpty() ? SystemError() : why);
         return;
     }
-    written_ = text;
-    writtenGame_ = inProgress;
+    written_ = inProgress;
 }
 
 bool GameFiles::AppendHistory(const ui::FinishedGame& finished) {

@@ -61,9 +61,9 @@ private:
     QString directory_;
     int lockFd_ = -1;
     bool keepsTheGame_ = false;
-    // The saved game as last written or read; the file is not written again until it changes.
-    std::optional<std::string> written_;
-    std::optional<game::SavedGame> writtenGame_;
+    // The game the file holds, as last written or read; it is not written again until the game
+    // changes.
+    std::optional<game::SavedGame> written_;
     // A bad file that could not be moved aside is never overwritten.
     bool gameFileBlocked_ = false;
     bool toldCannotWrite_ = false;
