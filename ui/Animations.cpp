@@ -34,7 +34,7 @@ void TForm1::kubaru() {
     if (!table.BackBufferHoldsRedraw())
         hyouji();
     state.DealRow();
-    announcement_ = spoken::RowDealt(state);
+    announcement_ = {spoken::RowDealt(state)};
     Timer1.Tag = 0;
     table.PlanDealFlight(state);
     Timer1.SetEnabled(true);
@@ -105,7 +105,7 @@ void TForm1::Timer3Timer() {
     const int step = Timer3.Tag;
     Timer3.Tag = step == kOpeningDealRows ? 0 : step + 1;
     kubaru();
-    announcement_ = step == kOpeningDealRows ? spoken::OpeningDealt(state) : std::string();
+    announcement_ = {step == kOpeningDealRows ? spoken::OpeningDealt(state) : std::string()};
     if (step == kOpeningDealRows) {
         Timer3.SetEnabled(false);
         Timer3.SetInterval(400);

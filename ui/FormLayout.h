@@ -33,6 +33,8 @@ constexpr const char* kCredit = "このソフトの作者はホロニクです";
 constexpr const char* kCanStillWin = "この局面からまだ勝てます。";
 constexpr const char* kCannotWin = "この局面からはもう勝てません。";
 constexpr const char* kDoNotKnow = "この局面から勝てるかどうかは、わかりませんでした。";
+// The winning move when no pair on the table keeps the game winnable, and a row does.
+constexpr const char* kWinningMoveIsDeal = "1 行配るのが勝てる手です。";
 } // namespace message
 
 } // namespace ui

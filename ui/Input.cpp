@@ -63,7 +63,7 @@ void TForm1::Image1MouseDown(int X, int Y) {
     const game::Cell cell{state.mx - 1, state.my - 1};
     if (state.mx >= 1 && state.my >= 1 && state.HoldsCard(cell)) {
         state.trm[cell.column][cell.row] = game::kMarked;
-        announcement_ = spoken::kMarked;
+        announcement_ = {spoken::kMarked};
     } else {
         state.ClearMarks();
         state.han = 0;

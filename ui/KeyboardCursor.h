@@ -24,6 +24,7 @@ public:
     // Undo, a restart and a new game start over from the first card.
     void ToFirstCard() { *this = OnCard(0); }
     void ToCell(int cell) { *this = OnCard(cell); }
+    void ToStock() { *this = OnStock(); }
     // Keeps to the table as it now stands: a place that has gone becomes the last card's, for
     // good, so that the cursor does not jump back when cards return.
     void Follow(const game::GameState& state);

@@ -14,16 +14,18 @@ struct MenuItem {
     // The form's handler; none for a menu, and for the window's own commands, which the
     // window connects by name.
     void (TForm1::*handler)();
+    // The desktop's key for the command, shown beside it; empty for none.
+    std::string_view shortcut = {};
 };
 
 inline constexpr MenuItem kMenuTree[] = {
     {"N1", "ゲーム", "", nullptr},
-    {"N2", "新規ゲーム", "N1", &TForm1::N2Click},
-    {"N3", "ゲームをやり直す", "N1", &TForm1::N3Click},
+    {"N2", "新規ゲーム", "N1", &TForm1::N2Click, "Ctrl+N"},
+    {"N3", "ゲームをやり直す", "N1", &TForm1::N3Click, "F5"},
     {"N5", "-", "N1", nullptr},
-    {"N4", "元に戻す", "N1", &TForm1::N4Click},
+    {"N4", "元に戻す", "N1", &TForm1::N4Click, "Ctrl+Z"},
     {"N6", "-", "N1", nullptr},
-    {"Exit1", "終了", "N1", &TForm1::Exit1Click},
+    {"Exit1", "終了", "N1", &TForm1::Exit1Click, "Ctrl+Q"},
     // Commands directly on the bar: one click acts at once.
     {"N7", "カードを配る", "", &TForm1::N7Click},
     {"N8", "ヒントを出す", "", &TForm1::N8Click},
@@ -32,6 +34,7 @@ inline constexpr MenuItem kMenuTree[] = {
     {"DealByNumber", "番号を指定して配る...", "RecordMenu", nullptr},
     {"ShowRecord", "成績を見る...", "RecordMenu", nullptr},
     {"CanStillWin", "まだ勝てるか調べる", "RecordMenu", nullptr},
+    {"WinningMove", "勝てる手を探す", "RecordMenu", nullptr},
 };
 
 } // namespace ui

@@ -3,6 +3,8 @@
 #include "ui/SpokenText.h"
 #include "ui/TForm1.h"
 
+#include <string>
+
 namespace ui {
 
 using platform::MessageAnswer;
@@ -14,9 +16,9 @@ void TForm1::hanbetu() {
         table.SetHoles(state.RemovePair(*pair));
         Timer2.SetEnabled(true);
         CountRemoval();
-        announcement_ = spoken::PairTaken(state);
+        announcement_ = {spoken::PairTaken(state)};
     } else {
-        announcement_ = spoken::kNoPair;
+        announcement_ = {spoken::kNoPair};
     }
     state.ClearMarks();
     // After a removal the closing-up draws the table instead.
@@ -33,10 +35,17 @@ void TForm1::N4Click() {
     if (Panel1.Visible || state.kiroku.size() < 4)
         return;
     SettleAnimations();
+    // The pair's earlier card, by its deal-order index: the record's last four digits.
+    const std::string& record = state.kiroku;
+    const int first = std::stoi(record.substr(record.size() - 4, 2));
     state.Undo();
     hyouji();
-    cursor.ToFirstCard();
-    announcement_ = spoken::Undone(state);
+    // The cursor goes where the pair came back; the stock, when it came back there.
+    if (const int cell = state.CellOfDealIndex(first); cell >= 0)
+        cursor.ToCell(cell);
+    else
+        cursor.ToStock();
+    announcement_ = {spoken::Undone(state)};
 }
 
 void TForm1::hint() {
@@ -48,8 +57,7 @@ void TForm1::hint() {
     }
     table.ShowHint(state);
     cursor.ToCell(found->cellNumber);
-    announcement_ = spoken::Hint(state.CardAt(state.CellNumber(found->first)),
-                                 state.CardAt(state.CellNumber(found->second)));
+    announcement_ = {spoken::Hint(state, found->cellNumber, state.CellNumber(found->second)), true};
 }
 
 void TForm1::N8Click() {

@@ -1,8 +1,10 @@
 // The spoken texts, built from the game state.
 #include "ui/SpokenText.h"
 
+#include "game/Partners.h"
 #include "game/TableCells.h"
 
+#include <algorithm>
 #include <array>
 
 namespace ui::spoken {
@@ -20,6 +22,10 @@ std::string Counts(const game::GameState& state) {
 }
 
 } // namespace
+
+std::string CardAndPlace(const game::GameState& state, int cell) {
+    return CardName(state.CardAt(cell)) + "、" + PlaceOf(cell, state.ColumnCount());
+}
 
 std::string CardName(int code) {
     return std::string(kRankNames.at(game::RankOf(code))) + "、" +
@@ -61,8 +67,12 @@ std::string OpeningDealt(const game::GameState& state) {
     return std::to_string(state.dan) + " 行配りました。" + Counts(state);
 }
 
-std::string Hint(int firstCode, int secondCode) {
-    return "ヒント：" + CardName(firstCode) + " と " + CardName(secondCode);
+std::string Hint(const game::GameState& state, int firstCell, int secondCell) {
+    return "ヒント：" + CardAndPlace(state, firstCell) + " と " + CardAndPlace(state, secondCell);
+}
+
+std::string WinningMove(const game::GameState& state, int firstCell, int secondCell) {
+    return "勝てる手：" + CardAndPlace(state, firstCell) + " と " + CardAndPlace(state, secondCell);
 }
 
 std::string Undone(const game::GameState& state) {
@@ -71,6 +81,22 @@ std::string Undone(const game::GameState& state) {
 
 std::string Restarted(const game::GameState& state) {
     return "ゲームをやり直しました。" + Counts(state);
+}
+
+std::string Row(const game::GameState& state, int cell) {
+    const int columns = state.ColumnCount();
+    const int row = game::CellAt(cell, columns).row;
+    std::string words = std::to_string(row + 1) + " 行目：";
+    const int end = std::min((row + 1) * columns, state.TableCount());
+    for (int card = row * columns; card < end; ++card)
+        words += (card > row * columns ? "。" : "") + CardName(state.CardAt(card));
+    return words;
+}
+
+std::string Summary(const game::GameState& state) {
+    const int pairs = game::TakeablePairCount(state);
+    return TableDescription(state) +
+           (pairs == 0 ? "、取れるペアなし" : "、取れるペア " + std::to_string(pairs) + " 組");
 }
 
 } // namespace ui::spoken

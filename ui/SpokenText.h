@@ -13,11 +13,24 @@ inline constexpr const char* kStockName = "山札";
 inline constexpr const char* kNoPair = "ペアになりません";
 // A card marked; the card's own name follows it wherever it is spoken.
 inline constexpr const char* kMarked = "選びました";
+// The partner key on a card that pairs with none, and the next-card key on a table without a
+// pair.
+inline constexpr const char* kNoPartner = "相手なし";
+inline constexpr const char* kNoTakeableCard = "取れるカードなし";
+
+// What a move did, for a screen reader, spoken on the card under the cursor. Words that name
+// that card and its place stand in for its own name and place, so that nothing is said twice.
+struct Announcement {
+    std::string words;
+    bool namesPlace = false;
+};
 
 // Rank first, since only ranks pair: 「8、ハート」, 「エース、スペード」.
 std::string CardName(int code);
 // 「3 行目の 2 枚目」: the row and the card's place in it, counted from 1.
 std::string PlaceOf(int cell, int columns);
+// 「7、クラブ、2 行目の 1 枚目」: the card on the table at a cell, and its place.
+std::string CardAndPlace(const game::GameState& state, int cell);
 // 「タモレ、ゲーム番号 12345、場に 20 枚、山札 32 枚」
 std::string TableDescription(const game::GameState& state);
 // 「残り 32 枚」, or 「山札なし」 when it is empty.
@@ -28,8 +41,18 @@ std::string PairTaken(const game::GameState& state);
 std::string RowDealt(const game::GameState& state);
 // The opening deal is told once, when its last row is down.
 std::string OpeningDealt(const game::GameState& state);
-std::string Hint(int firstCode, int secondCode);
+// Both cards of a pair with their places, the cursor's first:
+// 「ヒント：7、クラブ、2 行目の 1 枚目 と 7、スペード、3 行目の 2 枚目」.
+std::string Hint(const game::GameState& state, int firstCell, int secondCell);
+std::string WinningMove(const game::GameState& state, int firstCell, int secondCell);
 std::string Undone(const game::GameState& state);
 std::string Restarted(const game::GameState& state);
+
+// --- Read-outs on demand ---
+// The row of a card, left to right: 「2 行目：7、クラブ。8、ハート」.
+std::string Row(const game::GameState& state, int cell);
+// The table in one line, the pairs that can be taken last:
+// 「タモレ、ゲーム番号 12345、場に 16 枚、山札 36 枚、取れるペア 2 組」.
+std::string Summary(const game::GameState& state);
 
 } // namespace ui::spoken

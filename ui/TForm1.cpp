@@ -75,7 +75,7 @@ void TForm1::N3Click() {
     state.Restart();
     hyouji();
     cursor.ToFirstCard();
-    announcement_ = spoken::Restarted(state);
+    announcement_ = {spoken::Restarted(state)};
 }
 
 void TForm1::Button1Click() {

@@ -4,12 +4,15 @@
 #pragma once
 
 #include "game/GameState.h"
+#include "game/Partners.h"
 #include "game/SavedGame.h"
+#include "game/WinningMove.h"
 #include "platform/Dialogs.h"
 #include "platform/Timer.h"
 #include "table/Table.h"
 #include "ui/GameHistory.h"
 #include "ui/KeyboardCursor.h"
+#include "ui/SpokenText.h"
 
 #include <cstdint>
 #include <functional>
@@ -60,7 +63,7 @@ public:
 
     // What the last event's move did, in words for a screen reader; taken once after each
     // event, so words never outlive their move.
-    std::string TakeAnnouncement() { return std::exchange(announcement_, {}); }
+    spoken::Announcement TakeAnnouncement() { return std::exchange(announcement_, {}); }
 
     // Told at once when a game ends: won when its last pair leaves, lost when a new deal
     // replaces it unwon, in both cases only if a pair was ever taken.
@@ -100,6 +103,18 @@ public:
     // back of the stock.
     platform::Rect PlaceRect(CursorPlace place) const;
 
+    // --- Keys that find and read cards; none changes the game ---
+    // The cursor to a partner of its card, the next one at each press; 「相手なし」 when none.
+    void PartnerKey();
+    // The cursor to the next card in deal order (or the previous) that has a partner.
+    void TakeableKey(game::Direction direction);
+    // The cursor's row, card by card, and the whole table in one line.
+    void ReadRow();
+    void ReadTable();
+    // Shows a winning move worked out on `askedOn`, as the hint shows a pair; false, doing
+    // nothing, when the game has moved on since it was asked.
+    bool ShowWinningMove(const game::GameState& askedOn, const game::WinningMove& move);
+
     // --- Menu commands ---
     void N2Click();
     void N3Click();
@@ -134,6 +149,9 @@ private:
     // A pair has left: the record's progress, and the win when it was the last.
     void CountRemoval();
     void Finish(bool won);
+    // Marks two cells and shows them inverted as the hint does, the cursor on the first, until
+    // the hint's timeout clears them.
+    void ShowPair(int firstCell, int secondCell);
     // A change to the game first stops a running flight or closing-up as if it had ended
     // (without its stuck check) and redraws, so no stale card stays on the screen.
     void SettleAnimations();
@@ -145,7 +163,11 @@ private:
     platform::Dialogs& dialogs_;
     game::DealSource& deals_;
     bool closed_ = false;
-    std::string announcement_;
+    spoken::Announcement announcement_;
+    // The partner key's round: the card it started from, and where it last put the cursor.
+    int partnerAnchor_ = -1;
+    int partnerAnchorCard_ = -1;
+    int partnerLanding_ = -1;
 };
 
 } // namespace ui

@@ -119,7 +119,7 @@ TEST_F(Keyboard, PressOnTheStockDealsLikeAClickOnItsTopBack) {
     EXPECT_EQ(form.state.hij, 0);
     EXPECT_EQ(form.state.han, 1) << "the mark stays, as with a click";
     EXPECT_EQ(form.CursorAt(), kStock) << "after a deal the cursor stays where it was";
-    EXPECT_EQ(form.TakeAnnouncement(), "1 行配りました。場に 20 枚、山札 32 枚");
+    EXPECT_EQ(form.TakeAnnouncement().words, "1 行配りました。場に 20 枚、山札 32 枚");
 }
 
 TEST_F(Keyboard, PressDuringAFlightIsIgnoredLikeAClick) {
@@ -137,7 +137,7 @@ TEST_F(Keyboard, CursorFollowsTheGame) {
     EXPECT_EQ(form.CursorAt(), kStock);
     ChooseAndDeal(1);
     EXPECT_EQ(form.CursorAt(), Card(0));
-    EXPECT_EQ(form.TakeAnnouncement(), "4 行配りました。場に 16 枚、山札 36 枚")
+    EXPECT_EQ(form.TakeAnnouncement().words, "4 行配りました。場に 16 枚、山札 36 枚")
         << "told once, at its end";
 
     // Taking a pair keeps the place in deal order; with no stock the last card's place goes.
@@ -149,15 +149,15 @@ TEST_F(Keyboard, CursorFollowsTheGame) {
     form.PressAtCursor();
     ASSERT_EQ(form.state.nokori, 6);
     EXPECT_EQ(form.CursorAt(), Card(5));
-    EXPECT_EQ(form.TakeAnnouncement(), "ペアを取りました。場に 6 枚、山札 0 枚");
+    EXPECT_EQ(form.TakeAnnouncement().words, "ペアを取りました。場に 6 枚、山札 0 枚");
     RunAnimations();
     EXPECT_EQ(form.CursorAt(), Card(5));
 
-    // Undo goes back to the first card.
+    // Undo goes to the first card of the pair put back.
     form.MoveCursor(CursorKey::End);
     form.N4Click();
-    EXPECT_EQ(form.CursorAt(), Card(0));
-    EXPECT_EQ(form.TakeAnnouncement(), "元に戻しました。場に 8 枚、山札 0 枚");
+    EXPECT_EQ(form.CursorAt(), Card(6));
+    EXPECT_EQ(form.TakeAnnouncement().words, "元に戻しました。場に 8 枚、山札 0 枚");
 }
 
 TEST_F(Keyboard, HintMovesTheCursorToItsFirstCard) {
@@ -165,8 +165,11 @@ TEST_F(Keyboard, HintMovesTheCursorToItsFirstCard) {
     testing_support::ArrangeRanks(form.state, {0, 1, 2, 3, 4, 5, 6, 7, 8, 6, 10, 11});
     form.N8Click();
     EXPECT_EQ(form.CursorAt(), Card(6));
-    EXPECT_EQ(form.TakeAnnouncement(), "ヒント：" + ui::spoken::CardName(form.state.CardAt(6)) +
-                                           " と " + ui::spoken::CardName(form.state.CardAt(9)));
+    const ui::spoken::Announcement hint = form.TakeAnnouncement();
+    EXPECT_EQ(hint.words, "ヒント：" + ui::spoken::CardName(form.state.CardAt(6)) +
+                              "、2 行目の 3 枚目 と " + ui::spoken::CardName(form.state.CardAt(9)) +
+                              "、3 行目の 2 枚目");
+    EXPECT_TRUE(hint.namesPlace) << "the card's own name and place are not said again";
 }
 
 TEST_F(Keyboard, RestartAndNewGameGoToTheFirstCard) {
@@ -174,7 +177,7 @@ TEST_F(Keyboard, RestartAndNewGameGoToTheFirstCard) {
     form.MoveCursor(CursorKey::End);
     form.N3Click();
     EXPECT_EQ(form.CursorAt(), Card(0));
-    EXPECT_EQ(form.TakeAnnouncement(), "ゲームをやり直しました。場に 15 枚、山札 37 枚");
+    EXPECT_EQ(form.TakeAnnouncement().words, "ゲームをやり直しました。場に 15 枚、山札 37 枚");
     form.MoveCursor(CursorKey::End);
     form.N2Click();
     ChooseAndDeal(1);
@@ -186,10 +189,10 @@ TEST_F(Keyboard, MarkAndMismatchAreSpoken) {
     testing_support::ArrangeRanks(form.state, {7, 8});
     form.cursor.ToFirstCard();
     form.PressAtCursor();
-    EXPECT_EQ(form.TakeAnnouncement(), "選びました");
+    EXPECT_EQ(form.TakeAnnouncement().words, "選びました");
     form.MoveCursor(CursorKey::Right);
     form.PressAtCursor();
-    EXPECT_EQ(form.TakeAnnouncement(), "ペアになりません");
+    EXPECT_EQ(form.TakeAnnouncement().words, "ペアになりません");
 }
 
 struct NameCase {

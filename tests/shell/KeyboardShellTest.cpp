@@ -321,7 +321,7 @@ private slots:
 
         window->MenuAction("N4")->trigger();
         QCOMPARE(Spoken(), Text(ui::spoken::Undone(form.state)));
-        QCOMPARE(Table()->focusChild(), Table()->child(0));
+        QCOMPARE(Table()->focusChild(), Table()->child(first));
         CheckAccessibleTable();
         window->MenuAction("N3")->trigger();
         CheckAccessibleTable();

@@ -2,6 +2,7 @@
 #include "ui/qt/MainWindow.h"
 
 #include "game/Solver.h"
+#include "game/WinningMove.h"
 #include "ui/FormLayout.h"
 #include "ui/MenuTree.h"
 #include "ui/qt/CardSheet.h"
@@ -15,6 +16,7 @@
 #include <QDateTime>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
@@ -50,6 +52,7 @@ MainWindow::MainWindow(const StartOptions& options, const QString& stateDirector
     view_->onCursorKey = [this](ui::CursorKey key) { Dispatch([&] { form_.MoveCursor(key); }); };
     view_->onPress = [this] { Dispatch([this] { form_.PressAtCursor(); }); };
     view_->onPressStock = [this] { Dispatch([this] { form_.PressAt({true, 0}); }); };
+    view_->onTableKey = [this](ui::TableKey key) { OnTableKey(key); };
     // After Qt has told of the view's own focus, so that the card's comes last.
     view_->onFocusIn = [this] {
         QMetaObject::invokeMethod(
@@ -115,6 +118,8 @@ void MainWindow::BuildMenus() {
         } else {
             action = item.parent.empty() ? menuBar()->addAction(Text(item.caption))
                                          : menus.at(item.parent)->addAction(Text(item.caption));
+            if (!item.shortcut.empty())
+                action->setShortcut(QKeySequence(Text(item.shortcut), QKeySequence::PortableText));
             if (item.handler)
                 connect(action, &QAction::triggered, this,
                         [this, handler = item.handler] { Dispatch([&] { (form_.*handler)(); }); });
@@ -124,6 +129,8 @@ void MainWindow::BuildMenus() {
                 connect(action, &QAction::triggered, this, &MainWindow::ShowRecord);
             else if (item.name == "CanStillWin")
                 connect(action, &QAction::triggered, this, &MainWindow::AskCanStillWin);
+            else if (item.name == "WinningMove")
+                connect(action, &QAction::triggered, this, &MainWindow::AskWinningMove);
         }
         action->setObjectName(Text(item.name));
         actions_[std::string(item.name)] = action;
@@ -160,7 +167,7 @@ void MainWindow::AfterEvent() {
     ApplyRequestedScale();
     KeepGame();
     // Taken whether or not a screen reader listens, so that words never outlive their move.
-    const std::string words = form_.TakeAnnouncement();
+    const ui::spoken::Announcement words = form_.TakeAnnouncement();
     if (TableAccessible* table = view_->Accessible())
         table->Update(words);
 }
@@ -202,26 +209,80 @@ void MainWindow::DealByNumber() {
         Dispatch([&] { form_.StartDeal(static_cast<game::DealNumber>(number)); });
 }
 
-void MainWindow::AskCanStillWin() {
+void MainWindow::OnTableKey(ui::TableKey key) {
+    switch (key) {
+    case ui::TableKey::Hint:
+        return Dispatch([this] { form_.N8Click(); });
+    case ui::TableKey::Deal:
+        return Dispatch([this] { form_.N7Click(); });
+    case ui::TableKey::Partner:
+        return Dispatch([this] { form_.PartnerKey(); });
+    case ui::TableKey::NextTakeable:
+        return Dispatch([this] { form_.TakeableKey(game::Direction::Forward); });
+    case ui::TableKey::PreviousTakeable:
+        return Dispatch([this] { form_.TakeableKey(game::Direction::Backward); });
+    case ui::TableKey::ReadRow:
+        return Dispatch([this] { form_.ReadRow(); });
+    case ui::TableKey::ReadTable:
+        return Dispatch([this] { form_.ReadTable(); });
+    case ui::TableKey::WinningMove:
+        return AskWinningMove();
+    }
+}
+
+template <class Work> void MainWindow::Solve(Work work) {
     if (solving_)
         return;
     solving_ = true;
-    const game::GameState position = form_.state;
-    solver_ = std::jthread([this, position] {
-        game::SolveLimits limits;
-        limits.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
-        limits.cancel = &cancelSolving_;
-        const game::Verdict verdict = game::Solve(position, limits).verdict;
+    solver_ = std::jthread([this, work] {
+        auto answer = work();
         QMetaObject::invokeMethod(
             this,
-            [this, verdict] {
+            [this, answer] {
                 solving_ = false;
-                dialogs_.ShowMessage(verdict == game::Verdict::Winnable ? ui::message::kCanStillWin
-                                     : verdict == game::Verdict::NotWinnable
-                                         ? ui::message::kCannotWin
-                                         : ui::message::kDoNotKnow);
+                answer();
             },
             Qt::QueuedConnection);
+    });
+}
+
+game::SolveLimits MainWindow::SolverLimits(std::chrono::milliseconds budget) const {
+    game::SolveLimits limits;
+    limits.deadline = std::chrono::steady_clock::now() + budget;
+    limits.cancel = &cancelSolving_;
+    return limits;
+}
+
+void MainWindow::AskCanStillWin() {
+    Solve([this, position = form_.state] {
+        const game::Verdict verdict =
+            game::Solve(position, SolverLimits(std::chrono::milliseconds(200))).verdict;
+        return [this, verdict] {
+            dialogs_.ShowMessage(verdict == game::Verdict::Winnable      ? ui::message::kCanStillWin
+                                 : verdict == game::Verdict::NotWinnable ? ui::message::kCannotWin
+                                                                         : ui::message::kDoNotKnow);
+        };
+    });
+}
+
+void MainWindow::AskWinningMove() {
+    // With no card on the table, as on the panel, there is nothing to solve.
+    if (form_.state.TableCount() == 0) {
+        const game::WinningMove none{game::Verdict::Winnable, std::nullopt, false};
+        Dispatch([&] { form_.ShowWinningMove(form_.state, none); });
+        return;
+    }
+    Solve([this, position = form_.state] {
+        // A pair may cost a solve of its own; half a second in all.
+        const game::WinningMove move =
+            game::FindWinningMove(position, SolverLimits(std::chrono::milliseconds(500)));
+        return [this, position, move] {
+            bool shown = false;
+            Dispatch([&] { shown = form_.ShowWinningMove(position, move); });
+            // The game moved on while the solver worked: asked again, of the game as it is.
+            if (!shown)
+                AskWinningMove();
+        };
     });
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/DealNumber.h"
+#include "game/Solver.h"
 #include "ui/TForm1.h"
 #include "ui/qt/ChoicePanel.h"
 #include "ui/qt/CommandLine.h"
@@ -14,6 +15,7 @@
 
 #include <QMainWindow>
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <thread>
@@ -35,6 +37,8 @@ public:
     ChoicePanel* Panel() { return panel_; }
     QAction* MenuAction(const char* name) const;
     GameFiles& Files() { return *files_; }
+    // Whether the solver works on a question of the player's.
+    bool Solving() const { return solving_; }
 
     // Shows the part of the screen image the form changed, and the panel as the form has it.
     void SyncView();
@@ -61,9 +65,17 @@ private:
     // The window's own commands.
     void DealByNumber();
     void ShowRecord();
+    // The table's letter keys.
+    void OnTableKey(ui::TableKey key);
+    // Runs `work` on the solver's thread, one at a time, and then on the window's thread what it
+    // gives back; a request while one runs is dropped.
+    template <class Work> void Solve(Work work);
+    game::SolveLimits SolverLimits(std::chrono::milliseconds budget) const;
     // Asks the solver, on a thread of its own for a fifth of a second at most, whether the
     // position can still be won, and answers in a message box.
     void AskCanStillWin();
+    // Asks the solver for a move that keeps the game winnable and shows it as a hint.
+    void AskWinningMove();
     // Writes the game in progress when it changed, and tells the player, once, of a file
     // that could not be read or written.
     void KeepGame();

@@ -31,15 +31,19 @@ QAccessibleInterface* PlaceAccessible::parent() const {
 
 QString PlaceAccessible::text(QAccessible::Text kind) const {
     const game::GameState& state = table_->Form().state;
+    // Only while it has the focus: a move is told to the one who made it, then forgotten.
+    const bool announcing = !announcement_.isEmpty() && PlaceAccessible::state().focused;
     if (kind == QAccessible::Name) {
         const QString name = IsStock() ? QString::fromUtf8(ui::spoken::kStockName)
                                        : Text(ui::spoken::CardName(state.CardAt(index_)));
-        // Only while it has the focus: a move is told to the one who made it, then forgotten.
-        return announcement_.isEmpty() || !PlaceAccessible::state().focused
-                   ? name
-                   : announcement_ + QStringLiteral("。") + name;
+        if (!announcing)
+            return name;
+        return announcementNamesPlace_ ? announcement_
+                                       : announcement_ + QStringLiteral("。") + name;
     }
     if (kind == QAccessible::Description) {
+        if (announcing && announcementNamesPlace_)
+            return {};
         return IsStock() ? Text(ui::spoken::StockDescription(state))
                          : Text(ui::spoken::PlaceOf(index_, state.ColumnCount()));
     }

@@ -36,8 +36,12 @@ public:
 
     bool IsStock() const;
     // Until the cursor leaves it, the item's name tells first what the last move did, then
-    // what it is: 「ペアを取りました。場に 18 枚、山札 30 枚。9、クラブ」.
-    void SetAnnouncement(const QString& text) { announcement_ = text; }
+    // what it is: 「ペアを取りました。場に 18 枚、山札 30 枚。9、クラブ」. Words that name the
+    // card and its place themselves stand alone, in place of the name and the place.
+    void SetAnnouncement(const QString& text, bool namesPlace = false) {
+        announcement_ = text;
+        announcementNamesPlace_ = namesPlace;
+    }
     // Tells this item from one made later at the same address.
     int Serial() const { return serial_; }
 
@@ -46,6 +50,7 @@ private:
     int index_;
     int serial_;
     QString announcement_;
+    bool announcementNamesPlace_ = false;
 };
 
 } // namespace shell

@@ -123,23 +123,30 @@ QAccessibleInterface* TableAccessible::focusChild() const {
     return child(IndexOf(Form().CursorAt()));
 }
 
-void TableAccessible::Update(const std::string& announcement) {
+QAccessible::State TableAccessible::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.busy = Form().Animating();
+    return state;
+}
+
+void TableAccessible::Update(const ui::spoken::Announcement& announcement) {
     if (RebuildIfChanged()) {
         QAccessibleEvent reorder(View(), QAccessible::ObjectReorder);
         QAccessible::updateAccessibility(&reorder);
     }
-    if (!announcement.empty())
+    if (!announcement.words.empty())
         pending_ = announcement;
 
     const bool hasFocus = View()->hasFocus();
     const int index = IndexOf(Form().CursorAt());
-    if (hasFocus && !pending_.empty()) {
+    if (hasFocus && !pending_.words.empty()) {
         // Qt 6.4 tells a screen reader of a new name or description without its text, so a
         // move is spoken the one way that works: the focus moves to a new item at the same
         // place, whose name begins with what the move did.
         Renew(index);
+        const ui::spoken::Announcement words = std::exchange(pending_, {});
         items_.at(static_cast<std::size_t>(index))
-            ->SetAnnouncement(QString::fromStdString(std::exchange(pending_, {})));
+            ->SetAnnouncement(QString::fromStdString(words.words), words.namesPlace);
     }
 
     PlaceAccessible* item = items_.at(static_cast<std::size_t>(index));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/KeyboardCursor.h"
+#include "ui/SpokenText.h"
 
 #include <QAccessibleWidget>
 #include <string>
@@ -23,6 +24,8 @@ public:
     ~TableAccessible() override;
 
     QAccessible::Role role() const override { return QAccessible::List; }
+    // Busy while cards fly, close up or a hint shows: presses on the table may then be dropped.
+    QAccessible::State state() const override;
     QString text(QAccessible::Text kind) const override;
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
@@ -33,7 +36,7 @@ public:
     // After each event: new items when the cards on the table changed, the focus on the
     // cursor's item, and what the event's move did (empty: nothing), spoken as the start of
     // that item's name.
-    void Update(const std::string& announcement);
+    void Update(const ui::spoken::Announcement& announcement);
 
     ui::TForm1& Form() const;
     TableView* View() const;
@@ -60,7 +63,7 @@ private:
     int nextSerial_ = 1;
     int focusedSerial_ = 0;
     // Words said while the menu bar held the keys wait for the table to have them back.
-    std::string pending_;
+    ui::spoken::Announcement pending_;
 };
 
 // Gives the table view its list; installed once with QAccessible::installFactory.

@@ -34,6 +34,33 @@ std::optional<ui::CursorKey> CursorKeyOf(int key) {
     }
 }
 
+// Letters, never those of the typed credit word but for H, whose hint is harmless.
+std::optional<ui::TableKey> TableKeyOf(int key, Qt::KeyboardModifiers modifiers) {
+    modifiers &= ~Qt::KeypadModifier;
+    if (key == Qt::Key_T && modifiers == Qt::ShiftModifier)
+        return ui::TableKey::PreviousTakeable;
+    if (modifiers != Qt::NoModifier)
+        return std::nullopt;
+    switch (key) {
+    case Qt::Key_H:
+        return ui::TableKey::Hint;
+    case Qt::Key_D:
+        return ui::TableKey::Deal;
+    case Qt::Key_P:
+        return ui::TableKey::Partner;
+    case Qt::Key_T:
+        return ui::TableKey::NextTakeable;
+    case Qt::Key_R:
+        return ui::TableKey::ReadRow;
+    case Qt::Key_S:
+        return ui::TableKey::ReadTable;
+    case Qt::Key_W:
+        return ui::TableKey::WinningMove;
+    default:
+        return std::nullopt;
+    }
+}
+
 // Two game pixels: a bright line over the card's own outline and a dark one inside it, so the
 // ring shows on the green, on a white card and on an inverted one alike.
 void PaintRing(QPainter& painter, const QRect& rect) {
@@ -132,6 +159,14 @@ void TableView::keyPressEvent(QKeyEvent* event) {
         ShowCursorRing(true);
         if (onCursorKey)
             onCursorKey(*key);
+        return;
+    }
+    if (const auto key = TableKeyOf(event->key(), event->modifiers())) {
+        // The keys that move the cursor show where it went.
+        if (*key != ui::TableKey::Deal && *key != ui::TableKey::ReadTable)
+            ShowCursorRing(true);
+        if (onTableKey)
+            onTableKey(*key);
         return;
     }
     switch (event->key()) {

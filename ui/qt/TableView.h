@@ -4,6 +4,7 @@
 
 #include "platform/Surface.h"
 #include "ui/KeyboardCursor.h"
+#include "ui/TableKey.h"
 
 #include <QImage>
 #include <QWidget>
@@ -49,6 +50,7 @@ public:
     std::function<void(ui::CursorKey key)> onCursorKey;
     // Space or Return on the table.
     std::function<void()> onPress;
+    std::function<void(ui::TableKey key)> onTableKey;
     // The stock's accessible action.
     std::function<void()> onPressStock;
     std::function<void()> onFocusIn;

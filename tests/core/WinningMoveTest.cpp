@@ -1,0 +1,113 @@
+// The winning move, replayed: from the opening of a deal that can be won, every move it gives
+// is legal and leaves a position the solver still clears, and following it wins the game.
+#include "game/WinningMove.h"
+
+#include "game/Partners.h"
+#include "tests/support/Arrange.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using game::Verdict;
+
+game::GameState Opening(game::DealNumber deal, int game) {
+    game::GameState state;
+    state.NewGame(deal);
+    state.game = game;
+    for (int row = 0; row < 4; ++row)
+        state.DealRow();
+    return state;
+}
+
+struct DealCase {
+    const char* name;
+    game::DealNumber deal;
+    int game;
+};
+
+class FollowingTheWinningMove : public ::testing::TestWithParam<DealCase> {};
+
+TEST_P(FollowingTheWinningMove, KeepsTheGameWinnableToItsEnd) {
+    game::GameState state = Opening(GetParam().deal, GetParam().game);
+    int pairs = 0;
+    int deals = 0;
+    while (state.nokori > 0) {
+        const game::WinningMove move = game::FindWinningMove(state);
+        ASSERT_EQ(move.verdict, Verdict::Winnable) << "after " << pairs << " pairs";
+        if (move.pair) {
+            const auto [first, second] = *move.pair;
+            ASSERT_LT(first, second);
+            const auto partners = game::PartnersOf(state, first);
+            ASSERT_NE(std::find(partners.begin(), partners.end(), second), partners.end())
+                << "cells " << first << " and " << second << " are no pair on the table";
+            EXPECT_FALSE(move.dealRow);
+            state.RemovePair({state.CellAt(first), state.CellAt(second)});
+            ++pairs;
+        } else {
+            ASSERT_TRUE(move.dealRow) << "no move with " << state.nokori << " cards left";
+            ASSERT_TRUE(state.DealRow());
+            ++deals;
+        }
+        ASSERT_EQ(game::Solve(state).verdict, Verdict::Winnable);
+        ASSERT_LE(pairs + deals, 26 + 13);
+    }
+    EXPECT_EQ(pairs, 26);
+    const game::WinningMove done = game::FindWinningMove(state);
+    EXPECT_EQ(done.verdict, Verdict::Winnable);
+    EXPECT_FALSE(done.pair);
+    EXPECT_FALSE(done.dealRow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Deals, FollowingTheWinningMove,
+                         ::testing::Values(DealCase{"Tamore", 1, 1}, DealCase{"MonteCarlo", 1, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WinningMove, IsNoneWhereTheDealIsLostOrTheBudgetRunsOut) {
+    EXPECT_EQ(game::FindWinningMove(Opening(2, 1)).verdict, Verdict::NotWinnable);
+    EXPECT_EQ(game::FindWinningMove(Opening(3, 2)).verdict, Verdict::NotWinnable);
+    game::SolveLimits tiny;
+    tiny.maxNodes = 10;
+    const game::WinningMove unknown = game::FindWinningMove(Opening(2, 1), tiny);
+    EXPECT_EQ(unknown.verdict, Verdict::Unknown);
+    EXPECT_FALSE(unknown.pair);
+    EXPECT_FALSE(unknown.dealRow);
+}
+
+TEST(WinningMove, PrefersAPairOnTheTableThatKeepsTheGameWinnable) {
+    // Row 0: 5 5 1 2; the stock then holds 3 3 1 2. Only the fives first clear it: the threes
+    // first leave 5 5 1 2 / 1 2, whose ones and twos never touch once the fives are gone.
+    game::GameState state;
+    state.game = 1;
+    state.dan = 1;
+    state.trjunh.fill(0);
+    for (int p = 0; p < 8; ++p)
+        state.trjunh[p] = 1;
+    state.nokori = 8;
+    testing_support::ArrangeRanks(state, {5, 5, 1, 2, 3, 3, 1, 2});
+    const game::WinningMove move = game::FindWinningMove(state);
+    ASSERT_EQ(move.verdict, Verdict::Winnable);
+    ASSERT_TRUE(move.pair);
+    EXPECT_EQ(*move.pair, (std::pair{0, 1}));
+}
+
+TEST(WinningMove, DealsARowWhenNoPairOnTheTableKeepsTheGameWinnable) {
+    // Row 0: 1 2 3 4, none touching its like; row 1 from the stock: 2 1 4 3, which clears by
+    // the fours, the threes, the twos and the ones.
+    game::GameState state;
+    state.game = 1;
+    state.dan = 1;
+    state.trjunh.fill(0);
+    for (int p = 0; p < 8; ++p)
+        state.trjunh[p] = 1;
+    state.nokori = 8;
+    testing_support::ArrangeRanks(state, {1, 2, 3, 4, 2, 1, 4, 3});
+    const game::WinningMove move = game::FindWinningMove(state);
+    ASSERT_EQ(move.verdict, Verdict::Winnable);
+    EXPECT_FALSE(move.pair);
+    EXPECT_TRUE(move.dealRow);
+}
+
+} // namespace

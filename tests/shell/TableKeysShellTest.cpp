@@ -1,0 +1,257 @@
+// The command keys against the menu: Ctrl+N, F5, Ctrl+Z, Ctrl+Q, H, D and W do exactly what
+// their menu items do, on the panel, during a flight, on the table and after a won game; every
+// key does nothing while the close question is open; and the keys that find cards on the table
+// change nothing but the cursor.
+#include "game/Solver.h"
+#include "ui/qt/MainWindow.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// Answers every message box No (or OK) as soon as it opens, and keeps their texts.
+class BoxAnswerer : public QObject {
+public:
+    BoxAnswerer() {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            texts << box->text();
+            QAbstractButton* no = box->button(QMessageBox::No);
+            (no ? no : box->buttons().first())->click();
+        });
+        timer_.start(5);
+    }
+    QStringList texts;
+
+private:
+    QTimer timer_;
+};
+
+// What a command may change, read off the window once everything has come to rest.
+struct Outcome {
+    int game = 0;
+    game::DealNumber deal = 0;
+    int dan = 0;
+    int nokori = 0;
+    std::string kiroku;
+    int hij = 0;
+    bool panel = false;
+    ui::CursorPlace cursor;
+    QStringList boxes;
+    bool operator==(const Outcome&) const = default;
+};
+
+QString Describe(const Outcome& o) {
+    return QStringLiteral("game %1 deal %2 dan %3 nokori %4 kiroku %5 hij %6 panel %7 cursor %8 "
+                          "boxes [%9]")
+        .arg(o.game)
+        .arg(o.deal)
+        .arg(o.dan)
+        .arg(o.nokori)
+        .arg(QString::fromStdString(o.kiroku))
+        .arg(o.hij)
+        .arg(o.panel)
+        .arg(o.cursor.stock ? QStringLiteral("stock") : QString::number(o.cursor.cell))
+        .arg(o.boxes.join(QStringLiteral(" | ")));
+}
+
+enum class Situation { Panel, Table, Flight, Won };
+
+constexpr game::DealNumber kDeal = 1; // winnable in Tamore
+
+} // namespace
+
+class TableKeysShellTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> stateDirectory;
+
+    std::unique_ptr<shell::MainWindow> Open() {
+        stateDirectory = std::make_unique<QTemporaryDir>();
+        shell::StartOptions options;
+        options.deal = kDeal;
+        auto window = std::make_unique<shell::MainWindow>(options, stateDirectory->path());
+        window->show();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            return nullptr;
+        return window;
+    }
+
+    static bool Still(shell::MainWindow& window) {
+        return QTest::qWaitFor([&] { return !window.Form().Animating() && !window.Solving(); },
+                               20000);
+    }
+
+    // A window of deal 1 brought to the situation, its keys on the table where there is one.
+    std::unique_ptr<shell::MainWindow> In(Situation situation) {
+        auto window = Open();
+        if (!window || situation == Situation::Panel)
+            return window;
+        ui::TForm1& form = window->Form();
+        window->Panel()->Button1->click();
+        if (!Still(*window))
+            return nullptr;
+        if (situation == Situation::Flight) {
+            window->MenuAction("N7")->trigger();
+            return form.table.timeon ? std::move(window) : nullptr;
+        }
+        if (situation == Situation::Won) {
+            // Every pair of a winning line but the last, taken by the rules, then the last one
+            // by keys; the success question is answered No.
+            form.state.dan = game::kDeckSize / 4;
+            const auto line = game::Solve(form.state).line;
+            for (std::size_t k = 0; k + 1 < line.size(); ++k)
+                form.state.RemovePair(
+                    {form.state.CellAt(form.state.CellOfDealIndex(line[k].first)),
+                     form.state.CellAt(form.state.CellOfDealIndex(line[k].second))});
+            form.hyouji();
+            BoxAnswerer answerer;
+            for (const int p : {line.back().first, line.back().second}) {
+                form.cursor.ToCell(form.state.CellOfDealIndex(p));
+                QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+            }
+            if (!Still(*window) || form.state.nokori != 0 || answerer.texts.size() != 1)
+                return nullptr;
+        }
+        return window;
+    }
+
+    static Outcome Read(shell::MainWindow& window, const QStringList& boxes = {}) {
+        ui::TForm1& form = window.Form();
+        return {form.state.game,     form.state.dealNumber, form.state.dan,
+                form.state.nokori,   form.state.kiroku,     form.state.hij,
+                form.Panel1.Visible, form.CursorAt(),       boxes};
+    }
+
+private slots:
+    void commandKeysDoWhatTheirMenuItemsDo_data() {
+        QTest::addColumn<int>("situation");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("item");
+        const std::pair<const char*, Situation> situations[] = {{"panel", Situation::Panel},
+                                                                {"table", Situation::Table},
+                                                                {"flight", Situation::Flight},
+                                                                {"won", Situation::Won}};
+        struct Command {
+            const char* name;
+            int key;
+            int modifiers;
+            const char* item;
+        };
+        const Command commands[] = {
+            {"Ctrl+N", Qt::Key_N, Qt::ControlModifier, "N2"},
+            {"F5", Qt::Key_F5, 0, "N3"},
+            {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, "N4"},
+            {"Ctrl+Q", Qt::Key_Q, Qt::ControlModifier, "Exit1"},
+            {"H", Qt::Key_H, 0, "N8"},
+            {"D", Qt::Key_D, 0, "N7"},
+            {"W", Qt::Key_W, 0, "WinningMove"},
+        };
+        for (const auto& [where, situation] : situations)
+            for (const Command& command : commands)
+                QTest::addRow("%s %s", command.name, where)
+                    << static_cast<int>(situation) << command.key << command.modifiers
+                    << QString(command.item);
+    }
+
+    void commandKeysDoWhatTheirMenuItemsDo() {
+        QFETCH(int, situation);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, item);
+        const Situation where = static_cast<Situation>(situation);
+        Outcome byMenu;
+        {
+            auto window = In(where);
+            QVERIFY(window);
+            BoxAnswerer answerer;
+            window->MenuAction(item.toUtf8().constData())->trigger();
+            QVERIFY(Still(*window));
+            byMenu = Read(*window, answerer.texts);
+        }
+        auto window = In(where);
+        QVERIFY(window);
+        BoxAnswerer answerer;
+        QTest::keyClick(window->windowHandle(), static_cast<Qt::Key>(key),
+                        static_cast<Qt::KeyboardModifiers>(modifiers));
+        QVERIFY(Still(*window));
+        const Outcome byKey = Read(*window, answerer.texts);
+        // The letters belong to the table: on the panel they do nothing.
+        if (where == Situation::Panel && modifiers == 0 && key != Qt::Key_F5) {
+            auto untouched = In(where);
+            QVERIFY(Still(*untouched));
+            QVERIFY2(byKey == Read(*untouched), qPrintable(Describe(byKey)));
+            return;
+        }
+        QVERIFY2(byKey == byMenu,
+                 qPrintable("by key:  " + Describe(byKey) + "\nby menu: " + Describe(byMenu)));
+    }
+
+    // While the close question is open, no key reaches the game; No leaves it as it was.
+    void noKeyActsDuringTheCloseQuestion() {
+        auto window = In(Situation::Table);
+        QVERIFY(window);
+        const Outcome before = Read(*window);
+        bool asked = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            asked = true;
+            for (const auto& [key, modifiers] : {std::pair{Qt::Key_N, Qt::ControlModifier},
+                                                 {Qt::Key_F5, Qt::NoModifier},
+                                                 {Qt::Key_Z, Qt::ControlModifier},
+                                                 {Qt::Key_H, Qt::NoModifier},
+                                                 {Qt::Key_D, Qt::NoModifier},
+                                                 {Qt::Key_P, Qt::NoModifier},
+                                                 {Qt::Key_T, Qt::NoModifier},
+                                                 {Qt::Key_R, Qt::NoModifier},
+                                                 {Qt::Key_S, Qt::NoModifier},
+                                                 {Qt::Key_W, Qt::NoModifier}})
+                QTest::keyClick(window->windowHandle(), key, modifiers);
+            QCOMPARE(QApplication::activeModalWidget(), box);
+            box->button(QMessageBox::No)->click();
+        });
+        window->MenuAction("Exit1")->trigger();
+        QVERIFY(asked);
+        QVERIFY(Still(*window));
+        QVERIFY2(Read(*window) == before, qPrintable(Describe(Read(*window))));
+        QVERIFY(window->isVisible());
+    }
+
+    // P, T, Shift+T, R and S move the cursor at most: the game, its marks and its hint's walk
+    // stay as they were, during a flight as well.
+    void findingKeysChangeNothingButTheCursor() {
+        for (const Situation where : {Situation::Table, Situation::Flight, Situation::Won}) {
+            auto window = In(where);
+            QVERIFY(window);
+            ui::TForm1& form = window->Form();
+            const auto marks = form.state.trm;
+            BoxAnswerer answerer;
+            Outcome before = Read(*window, answerer.texts);
+            for (const auto& [key, modifiers] : {std::pair{Qt::Key_P, Qt::NoModifier},
+                                                 {Qt::Key_T, Qt::NoModifier},
+                                                 {Qt::Key_T, Qt::ShiftModifier},
+                                                 {Qt::Key_R, Qt::NoModifier},
+                                                 {Qt::Key_S, Qt::NoModifier}}) {
+                QTest::keyClick(window->windowHandle(), key, modifiers);
+                QVERIFY(form.state.trm == marks);
+            }
+            QVERIFY(Still(*window));
+            Outcome after = Read(*window, answerer.texts);
+            before.cursor = after.cursor = {};
+            QVERIFY2(after == before, qPrintable(Describe(after)));
+        }
+    }
+};
+
+QTEST_MAIN(TableKeysShellTest)
+#include "TableKeysShellTest.moc"

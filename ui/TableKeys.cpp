@@ -1,0 +1,94 @@
+// The keys that find and read cards without changing the game: the partner, the next card that
+// can be taken, the row and the table read out, and the winning move shown as a hint is.
+#include "ui/FormLayout.h"
+#include "ui/TForm1.h"
+
+namespace ui {
+
+void TForm1::PartnerKey() {
+    const CursorPlace place = CursorAt();
+    if (place.stock) {
+        announcement_ = {spoken::kNoPartner};
+        return;
+    }
+    // Pressed again where it last landed, on the same table, it walks on round the card it
+    // started from; anywhere else it starts from the cursor's card.
+    const bool goingRound = place.cell == partnerLanding_ && partnerAnchor_ >= 0 &&
+                            partnerAnchor_ < state.TableCount() &&
+                            state.CardAt(partnerAnchor_) == partnerAnchorCard_;
+    std::optional<int> next;
+    if (goingRound)
+        next = game::NextInPartnerRound(state, partnerAnchor_, place.cell);
+    if (!next) {
+        partnerAnchor_ = place.cell;
+        partnerAnchorCard_ = state.CardAt(place.cell);
+        next = game::NextInPartnerRound(state, place.cell, place.cell);
+    }
+    if (!next) {
+        partnerLanding_ = -1;
+        announcement_ = {spoken::kNoPartner};
+        return;
+    }
+    partnerLanding_ = *next;
+    cursor.ToCell(*next);
+}
+
+void TForm1::TakeableKey(game::Direction direction) {
+    const CursorPlace place = CursorAt();
+    const int from = place.stock ? state.TableCount() : place.cell;
+    if (const auto next = game::NextTakeable(state, from, direction))
+        cursor.ToCell(*next);
+    else
+        announcement_ = {spoken::kNoTakeableCard};
+}
+
+void TForm1::ReadRow() {
+    const CursorPlace place = CursorAt();
+    if (place.stock)
+        announcement_ = {spoken::kStockName + std::string("、") + spoken::StockDescription(state)};
+    else
+        announcement_ = {spoken::Row(state, place.cell), true};
+}
+
+void TForm1::ReadTable() {
+    announcement_ = {spoken::Summary(state)};
+}
+
+void TForm1::ShowPair(int firstCell, int secondCell) {
+    table.ClearBackBuffer();
+    for (const int cell : {firstCell, secondCell}) {
+        const game::Cell place = state.CellAt(cell);
+        state.trm[place.column][place.row] = game::kMarked;
+    }
+    table.ShowHint(state);
+    Timer3.SetEnabled(true);
+    cursor.ToCell(firstCell);
+}
+
+bool TForm1::ShowWinningMove(const game::GameState& askedOn, const game::WinningMove& move) {
+    if (askedOn.trjunh != state.trjunh || askedOn.dan != state.dan || askedOn.game != state.game ||
+        askedOn.trjun != state.trjun)
+        return false;
+    switch (move.verdict) {
+    case game::Verdict::NotWinnable:
+        dialogs_.ShowMessage(message::kCannotWin);
+        break;
+    case game::Verdict::Unknown:
+        dialogs_.ShowMessage(message::kDoNotKnow);
+        break;
+    case game::Verdict::Winnable:
+        if (move.pair) {
+            ShowPair(move.pair->first, move.pair->second);
+            announcement_ = {spoken::WinningMove(state, move.pair->first, move.pair->second), true};
+        } else if (move.dealRow) {
+            cursor.ToStock();
+            dialogs_.ShowMessage(message::kWinningMoveIsDeal);
+        } else {
+            dialogs_.ShowMessage(message::kNoCardCanBeTaken);
+        }
+        break;
+    }
+    return true;
+}
+
+} // namespace ui
