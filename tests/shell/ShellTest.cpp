@@ -89,18 +89,20 @@ private slots:
         for (QAction* item : bar[3]->menu()->actions())
             record << item->text();
         QCOMPARE(record, QStringList({Text("番号を指定して配る..."), Text("成績を見る..."),
-                                      Text("まだ勝てるか調べる")}));
+                                      Text("まだ勝てるか調べる"), Text("勝てる手を探す")}));
 
         const QList<QAction*> items = bar[0]->menu()->actions();
+        // The captions stay as they are; the desktop's keys stand beside them.
         const QStringList expected = {"新規ゲーム", "ゲームをやり直す", "-", "元に戻す", "-",
                                       "終了"};
+        const QStringList shortcuts = {"Ctrl+N", "F5", "", "Ctrl+Z", "", "Ctrl+Q"};
         QCOMPARE(items.size(), expected.size());
         for (int i = 0; i < items.size(); ++i) {
             if (expected[i] == "-") {
                 QVERIFY(items[i]->isSeparator());
             } else {
                 QCOMPARE(items[i]->text(), expected[i]);
-                QVERIFY(items[i]->shortcut().isEmpty());
+                QCOMPARE(items[i]->shortcut().toString(QKeySequence::PortableText), shortcuts[i]);
             }
         }
     }

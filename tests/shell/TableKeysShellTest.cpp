@@ -120,6 +120,10 @@ class TableKeysShellTest : public QObject {
             }
             if (!Still(*window) || form.state.nokori != 0 || answerer.texts.size() != 1)
                 return nullptr;
+            // The box gone, the window has the keys back, as the desktop gives them back.
+            window->activateWindow();
+            if (!QTest::qWaitForWindowActive(window.get()))
+                return nullptr;
         }
         return window;
     }
@@ -184,7 +188,7 @@ private slots:
         QTest::keyClick(window->windowHandle(), static_cast<Qt::Key>(key),
                         static_cast<Qt::KeyboardModifiers>(modifiers));
         QVERIFY(Still(*window));
-        const Outcome byKey = Read(*window, answerer.texts);
+        Outcome byKey = Read(*window, answerer.texts);
         // The letters belong to the table: on the panel they do nothing.
         if (where == Situation::Panel && modifiers == 0 && key != Qt::Key_F5) {
             auto untouched = In(where);
@@ -192,6 +196,10 @@ private slots:
             QVERIFY2(byKey == Read(*untouched), qPrintable(Describe(byKey)));
             return;
         }
+        // A new game draws its number from the clock: any new number will do.
+        for (Outcome* outcome : {&byKey, &byMenu})
+            if (outcome->deal != kDeal)
+                outcome->deal = 0;
         QVERIFY2(byKey == byMenu,
                  qPrintable("by key:  " + Describe(byKey) + "\nby menu: " + Describe(byMenu)));
     }

@@ -161,7 +161,9 @@ void TableView::keyPressEvent(QKeyEvent* event) {
             onCursorKey(*key);
         return;
     }
-    if (const auto key = TableKeyOf(event->key(), event->modifiers())) {
+    // The panel lies on the table: what its buttons leave of a key comes here, but the letters
+    // are the table's own, and only while it holds the keys.
+    if (const auto key = TableKeyOf(event->key(), event->modifiers()); key && hasFocus()) {
         // The keys that move the cursor show where it went.
         if (*key != ui::TableKey::Deal && *key != ui::TableKey::ReadTable)
             ShowCursorRing(true);
