@@ -21,6 +21,7 @@ struct Accessible {
 
 // Bits of the state set an object reports.
 enum class State {
+    Busy = 3,
     Focusable = 11,
     Focused = 12,
     Selectable = 22,
