@@ -14,6 +14,7 @@
 #include "Programs.h"
 #include "SheetMatcher.h"
 #include "TableGeometry.h"
+#include "game/Partners.h"
 #include "ui/SpokenText.h"
 #include "ui/qt/TableView.h"
 
@@ -73,6 +74,33 @@ bool WaitUntil(const std::function<bool()>& done) {
 QString NameOf(int sheetCard) {
     return QString::fromStdString(
         ui::spoken::CardName(game::CardCode(sheetCard / kRanks, sheetCard % kRanks)));
+}
+
+// The table of the screen's cards (sheet cards in deal order), as the game lays it out.
+game::GameState TableOf(const std::vector<int>& cards, int stockCards) {
+    game::GameState state;
+    state.game = 1;
+    state.trjunh.fill(0);
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+        state.trjun[k] = game::CardCode(cards[k] / kRanks, cards[k] % kRanks);
+        state.trjunh[k] = 1;
+    }
+    // The stock's cards are not on the screen; only their count matters here.
+    for (int k = 0; k < stockCards; ++k)
+        state.trjunh[cards.size() + static_cast<std::size_t>(k)] = 1;
+    state.nokori = static_cast<int>(cards.size()) + stockCards;
+    state.dan = static_cast<int>(cards.size()) / kColumns;
+    state.dealNumber = kDeal;
+    return state;
+}
+
+// The cell of a place as the game says it: 「3 行目の 2 枚目」.
+int CellOfPlace(const QString& place) {
+    static const QRegularExpression words(QStringLiteral("(\\d+) 行目の (\\d+) 枚目"));
+    const QRegularExpressionMatch match = words.match(place);
+    return match.hasMatch()
+               ? (match.captured(1).toInt() - 1) * kColumns + match.captured(2).toInt() - 1
+               : -1;
 }
 
 } // namespace
@@ -410,13 +438,38 @@ private slots:
         Key("Right");
         EXPECT_NO_PROBLEM(Hear("ヒントを出す"));
         Key("Return");
-        // The table may hold no pair: then the message box says so, and OK closes it.
+        // The deal holds a pair here: the hint names both cards with their places.
+        EXPECT_NO_PROBLEM(Hear("ヒント："));
+
+        // The keys that find and read cards, on the table as the screen shows it.
+        const game::GameState table = TableOf(cards, stockCards_);
         QStringList heard;
-        EXPECT_NO_PROBLEM(Hear({"ヒント：", "取れるカードがありません"}, &heard));
-        if (!heard.join(' ').contains("ヒント：")) {
-            Key("Return");
-            EXPECT_NO_PROBLEM(FocusBack());
-        }
+        Key("h");
+        EXPECT_NO_PROBLEM(Hear("ヒント：", &heard));
+        static const QRegularExpression hintWords(QStringLiteral(
+            "ヒント：(\\S+)、(\\d+ 行目の \\d+ 枚目) と (\\S+)、(\\d+ 行目の \\d+ 枚目)"));
+        const QRegularExpressionMatch hint = hintWords.match(heard.join('\n'));
+        QVERIFY2(hint.hasMatch(), qPrintable("the hint named no two cards with places: 「" +
+                                             heard.join("」 「") + "」"));
+        const int first = CellOfPlace(hint.captured(2));
+        const int second = CellOfPlace(hint.captured(4));
+        QCOMPARE(hint.captured(1), NameOf(cards[first]));
+        QCOMPARE(hint.captured(3), NameOf(cards[second]));
+        // P leads from the first card to its partner: its name, then its place.
+        Key("p");
+        EXPECT_NO_PROBLEM(Hear(NameOf(cards[second]), &heard));
+        if (!heard.join(' ').contains(hint.captured(4)))
+            EXPECT_NO_PROBLEM(Hear(hint.captured(4)));
+        // T goes on to the next card in deal order that has a partner.
+        const auto next = game::NextTakeable(table, second, game::Direction::Forward);
+        QVERIFY(next);
+        Key("t");
+        EXPECT_NO_PROBLEM(Hear(NameOf(cards[*next])));
+        // R reads that card's row; S the whole table in one line.
+        Key("r");
+        EXPECT_NO_PROBLEM(Hear(QString::fromStdString(ui::spoken::Row(table, *next))));
+        Key("s");
+        EXPECT_NO_PROBLEM(Hear(QString::fromStdString(ui::spoken::Summary(table))));
 
         // The close question, through the menu: ゲーム, up to 終了.
         Key("F10");
