@@ -44,8 +44,10 @@ void TForm1::TakeableKey(game::Direction direction) {
 
 void TForm1::ReadRow() {
     const CursorPlace place = CursorAt();
+    // Both name the place they are read on, so they stand alone.
     if (place.stock)
-        announcement_ = {spoken::kStockName + std::string("、") + spoken::StockDescription(state)};
+        announcement_ = {spoken::kStockName + std::string("、") + spoken::StockDescription(state),
+                         true};
     else
         announcement_ = {spoken::Row(state, place.cell), true};
 }

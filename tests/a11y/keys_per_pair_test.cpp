@@ -113,22 +113,9 @@ class KeysPerPair : public QObject {
         return WaitUntil([&] { return !AccessibilityBus::Has(bus_.States(list_), State::Busy); });
     }
 
-    std::optional<Accessible> OpenBox() const {
-        for (const Accessible& window : bus_.Children(application_)) {
-            const QString role = bus_.RoleName(window);
-            if (role == QStringLiteral("dialog") || role.startsWith(QStringLiteral("alert")))
-                return window;
-        }
-        return std::nullopt;
-    }
-    QString TextOf(const Accessible& box) const {
-        QStringList texts;
-        bus_.Find(box, [&](const Accessible& object) {
-            texts << bus_.Name(object);
-            return false;
-        });
-        return texts.join(' ');
-    }
+    std::optional<Accessible> OpenBox() const { return bus_.OpenBox(application_); }
+    QString TextOf(const Accessible& box) const { return bus_.NamesWithin(box).join(' '); }
+
     // Presses the box's button (No on a question) and waits for it to close.
     bool Answer(const Accessible& box) {
         const auto button = bus_.Find(box, [&](const Accessible& object) {

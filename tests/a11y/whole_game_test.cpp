@@ -377,26 +377,7 @@ class WholeGame : public QObject {
             .arg(kStepTimeoutMs / 1000);
     }
 
-    // A dialog or alert of the program's, open now.
-    std::optional<Accessible> OpenBox() const {
-        for (const Accessible& window : bus_.Children(application_)) {
-            const QString role = bus_.RoleName(window);
-            if (role == QStringLiteral("dialog") || role.startsWith(QStringLiteral("alert")))
-                return window;
-        }
-        return std::nullopt;
-    }
-
-    // Every name inside `box`, depth first.
-    QStringList TextsOf(const Accessible& box) const {
-        QStringList texts;
-        bus_.Find(box, [&](const Accessible& object) {
-            if (const QString name = bus_.Name(object); !name.isEmpty())
-                texts << name;
-            return false;
-        });
-        return texts;
-    }
+    std::optional<Accessible> OpenBox() const { return bus_.OpenBox(application_); }
 
     // For messages: the roles and names below `root`, one a line, indented by depth.
     QString Outline(const Accessible& root, int depth = 0) const {
@@ -607,7 +588,7 @@ private slots:
         if (broken_)
             QSKIP("an earlier step failed");
         QVERIFY(endBox_);
-        const QStringList texts = TextsOf(*endBox_);
+        const QStringList texts = bus_.NamesWithin(*endBox_);
         const QString all = texts.join(QStringLiteral(" | "));
         Log(QStringLiteral("the game says: %1").arg(all));
         Table end;

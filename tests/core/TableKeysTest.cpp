@@ -112,7 +112,9 @@ TEST_F(TableKeys, ReadOutsTellTheRowAndTheTable) {
 
     form.cursor.ToStock();
     form.ReadRow();
-    EXPECT_EQ(form.TakeAnnouncement().words, "山札、残り 36 枚");
+    const ui::spoken::Announcement stock = form.TakeAnnouncement();
+    EXPECT_EQ(stock.words, "山札、残り 36 枚");
+    EXPECT_TRUE(stock.namesPlace);
 
     form.ReadTable();
     const ui::spoken::Announcement table = form.TakeAnnouncement();

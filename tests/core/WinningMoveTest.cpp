@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,6 +20,19 @@ game::GameState Opening(game::DealNumber deal, int game) {
     state.game = game;
     for (int row = 0; row < 4; ++row)
         state.DealRow();
+    return state;
+}
+
+// Eight cards in play, of these ranks: one row of Tamore on the table, the rest in the stock.
+game::GameState RowAndStock(const std::vector<int>& ranks) {
+    game::GameState state;
+    state.game = 1;
+    state.dan = 1;
+    state.trjunh.fill(0);
+    for (std::size_t p = 0; p < ranks.size(); ++p)
+        state.trjunh[p] = 1;
+    state.nokori = static_cast<int>(ranks.size());
+    testing_support::ArrangeRanks(state, ranks);
     return state;
 }
 
@@ -79,15 +93,7 @@ TEST(WinningMove, IsNoneWhereTheDealIsLostOrTheBudgetRunsOut) {
 TEST(WinningMove, PrefersAPairOnTheTableThatKeepsTheGameWinnable) {
     // Row 0: 5 5 1 2; the stock then holds 3 3 1 2. Only the fives first clear it: the threes
     // first leave 5 5 1 2 / 1 2, whose ones and twos never touch once the fives are gone.
-    game::GameState state;
-    state.game = 1;
-    state.dan = 1;
-    state.trjunh.fill(0);
-    for (int p = 0; p < 8; ++p)
-        state.trjunh[p] = 1;
-    state.nokori = 8;
-    testing_support::ArrangeRanks(state, {5, 5, 1, 2, 3, 3, 1, 2});
-    const game::WinningMove move = game::FindWinningMove(state);
+    const game::WinningMove move = game::FindWinningMove(RowAndStock({5, 5, 1, 2, 3, 3, 1, 2}));
     ASSERT_EQ(move.verdict, Verdict::Winnable);
     ASSERT_TRUE(move.pair);
     EXPECT_EQ(*move.pair, (std::pair{0, 1}));
@@ -96,15 +102,7 @@ TEST(WinningMove, PrefersAPairOnTheTableThatKeepsTheGameWinnable) {
 TEST(WinningMove, DealsARowWhenNoPairOnTheTableKeepsTheGameWinnable) {
     // Row 0: 1 2 3 4, none touching its like; row 1 from the stock: 2 1 4 3, which clears by
     // the fours, the threes, the twos and the ones.
-    game::GameState state;
-    state.game = 1;
-    state.dan = 1;
-    state.trjunh.fill(0);
-    for (int p = 0; p < 8; ++p)
-        state.trjunh[p] = 1;
-    state.nokori = 8;
-    testing_support::ArrangeRanks(state, {1, 2, 3, 4, 2, 1, 4, 3});
-    const game::WinningMove move = game::FindWinningMove(state);
+    const game::WinningMove move = game::FindWinningMove(RowAndStock({1, 2, 3, 4, 2, 1, 4, 3}));
     ASSERT_EQ(move.verdict, Verdict::Winnable);
     EXPECT_FALSE(move.pair);
     EXPECT_TRUE(move.dealRow);

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -233,6 +234,20 @@ private slots:
         QVERIFY(Still(*window));
         QVERIFY2(Read(*window) == before, qPrintable(Describe(Read(*window))));
         QVERIFY(window->isVisible());
+    }
+
+    // On the table the word's h asks a hint, which marks a pair for a moment and opens no box
+    // while a pair is left; the credit still follows the word's last letter.
+    void typedCreditWordStillShowsTheCredit() {
+        auto window = In(Situation::Table);
+        QVERIFY(window);
+        BoxAnswerer answerer;
+        for (const char key : std::string("holonik"))
+            QTest::keyClick(window->windowHandle(), key);
+        QVERIFY(Still(*window));
+        QCOMPARE(answerer.texts, QStringList{QStringLiteral("このソフトの作者はホロニクです")});
+        // The hint showed the opening's first pair, the fours of cells 2 and 6.
+        QCOMPARE(window->Form().state.hij, 3);
     }
 
     // P, T, Shift+T, R and S move the cursor at most: the game, its marks and its hint's walk

@@ -118,6 +118,25 @@ AccessibilityBus::Find(const Accessible& root,
     return std::nullopt;
 }
 
+std::optional<Accessible> AccessibilityBus::OpenBox(const Accessible& application) const {
+    for (const Accessible& window : Children(application)) {
+        const QString role = RoleName(window);
+        if (role == QStringLiteral("dialog") || role.startsWith(QStringLiteral("alert")))
+            return window;
+    }
+    return std::nullopt;
+}
+
+QStringList AccessibilityBus::NamesWithin(const Accessible& root) const {
+    QStringList names;
+    Find(root, [&](const Accessible& object) {
+        if (const QString name = Name(object); !name.isEmpty())
+            names << name;
+        return false;
+    });
+    return names;
+}
+
 void AccessibilityBus::Press(const Accessible& object) const {
     QDBusMessage press = QDBusMessage::createMethodCall(object.service, object.path,
                                                         "org.a11y.atspi.Action", "DoAction");

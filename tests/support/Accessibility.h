@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -56,6 +57,10 @@ public:
         return (states >> static_cast<int>(state)) & 1U;
     }
     QList<Accessible> Children(const Accessible& object) const;
+    // A dialog or alert of the program at `application`, open now.
+    std::optional<Accessible> OpenBox(const Accessible& application) const;
+    // Every name inside `root`, depth first, the empty ones left out.
+    QStringList NamesWithin(const Accessible& root) const;
 
 private:
     QString StringProperty(const Accessible& object, const char* property) const;
