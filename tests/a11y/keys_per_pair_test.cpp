@@ -313,16 +313,7 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s TAMORE [QtTest options]\n", argv[0]);
-        return 2;
-    }
-    tamorePath = QString::fromLocal8Bit(argv[1]);
-    argv[1] = argv[0];
-    int count = argc - 1;
-    QCoreApplication application(count, argv + 1);
-    KeysPerPair test;
-    return QTest::qExec(&test, count, argv + 1);
+    return test_support::RunWithProgramPath<KeysPerPair>(argc, argv, tamorePath);
 }
 
 #include "keys_per_pair_test.moc"

@@ -637,17 +637,7 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s TAMORE [QtTest options]\n", argv[0]);
-        return 2;
-    }
-    tamorePath = QString::fromLocal8Bit(argv[1]);
-    // What follows the program's path is QtTest's.
-    argv[1] = argv[0];
-    int count = argc - 1;
-    QCoreApplication application(count, argv + 1);
-    WholeGame test;
-    return QTest::qExec(&test, count, argv + 1);
+    return test_support::RunWithProgramPath<WholeGame>(argc, argv, tamorePath);
 }
 
 #include "whole_game_test.moc"

@@ -4,10 +4,13 @@
 
 #include "FreshState.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTest>
+#include <cstdio>
 
 namespace test_support {
 
@@ -76,6 +79,21 @@ inline QString StartGame(QProcess& tamore, const QString& path,
     bool ok = false;
     RunProgram("xdotool", {"version"}, &ok);
     return ok ? QString() : QStringLiteral("xdotool does not run");
+}
+
+// The main of a Qt Test object whose command line is TAMORE [QtTest options]: the program's
+// path goes to `tamore`, the rest to QtTest.
+template <class Test> int RunWithProgramPath(int argc, char* argv[], QString& tamore) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s TAMORE [QtTest options]\n", argv[0]);
+        return 2;
+    }
+    tamore = QString::fromLocal8Bit(argv[1]);
+    argv[1] = argv[0];
+    int count = argc - 1;
+    QCoreApplication application(count, argv + 1);
+    Test test;
+    return QTest::qExec(&test, count, argv + 1);
 }
 
 } // namespace test_support
