@@ -127,7 +127,7 @@ SCALES ?= 1,2
 measure: deps
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DTAMORE_TESTS=OFF
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target tamore minimal_window tamore_measure
-	xvfb-run -a -s "-screen 0 2560x1600x24" ./$(RELEASE_DIR)/tools/measure/tamore_measure \
+	sh tests/support/with-xvfb.sh 2560x1600x24 ./$(RELEASE_DIR)/tools/measure/tamore_measure \
 	    ./$(RELEASE_DIR)/ui/qt/tamore ./$(RELEASE_DIR)/tools/measure/minimal_window $(RUNS) \
 	    $(MODE) $(SCALES)
 

@@ -183,7 +183,7 @@ std::variant<SavedGame, DecodeError> DecodeSavedGame(std::string_view text) {
                 return Error("取ったペアの記録が読めません");
             saved.kiroku += pair;
         }
-        if (saved.kiroku.size() > 2 * kDeckSize)
+        if (saved.kiroku.size() > kWonRecordDigits)
             return Error("取ったペアの記録が長すぎます");
     }
 

@@ -15,6 +15,9 @@ namespace game {
 // Larger files are refused unread; a real one is under 300 bytes.
 constexpr std::size_t kSavedGameMaxBytes = 4096;
 
+// The removal record of a won game: four digits for each of its pairs.
+constexpr std::size_t kWonRecordDigits = 4 * (kDeckSize / 2);
+
 struct SavedGame {
     int game = 1; // 1 タモレ, 2 モンテカルロ
     DealNumber deal = kFirstDealNumber;

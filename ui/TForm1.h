@@ -97,8 +97,11 @@ public:
     // cursor, and the stock's own action for a screen reader.
     void PressAt(CursorPlace place);
     void PressAtCursor() { PressAt(CursorAt()); }
-    // The cursor's place on the table as it now stands.
+    // The cursor's place on the table as it now stands; it keeps to the table from then on.
     CursorPlace CursorAt();
+    // The same, read without following the game: what a screen reader's question sees, which
+    // must never move the cursor.
+    CursorPlace CursorPlaceNow() const { return cursor.Place(state); }
     // The visible part of a place: a card's strip, the whole last card of a column, the top
     // back of the stock.
     platform::Rect PlaceRect(CursorPlace place) const;

@@ -266,6 +266,25 @@ private slots:
         QVERIFY(keys.state.kiroku.size() >= 4);
     }
 
+    // A screen reader may ask at any moment, also while a handler's message box is open and the
+    // table is half-way through a change; its questions read the cursor and never move it.
+    void screenReaderQuestionsNeverMoveTheCursor() {
+        ChooseTamoreByKeys();
+        ui::TForm1& form = window->Form();
+        QVERIFY(Table());
+        WalkTo(10);
+        const int dan = form.state.dan;
+        form.state.dan = 2; // eight cards: the cursor's place is gone for the moment
+        QVERIFY(Table()->focusChild());
+        for (int index = 0; index < Table()->childCount(); ++index)
+            if (QAccessibleInterface* item = Table()->child(index)) {
+                item->state();
+                item->text(QAccessible::Name);
+            }
+        form.state.dan = dan;
+        QCOMPARE(form.CursorAt(), (ui::CursorPlace{false, 10}));
+    }
+
     void accessibleTableFollowsEveryMove() {
         // A deal whose table holds a pair once the stock's row is down, as --deal starts it.
         constexpr game::DealNumber kDealWithAPair = 1;

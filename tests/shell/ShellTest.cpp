@@ -294,6 +294,14 @@ private slots:
 
     // The answer comes from a thread of its own, in a plain message box.
     void canStillWinAnswersForThePositionOnTheTable() {
+        // On the panel no game is on the table: nothing is asked and nothing answered.
+        window->MenuAction("CanStillWin")->trigger();
+        QVERIFY(!window->Solving());
+        QApplication::processEvents();
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+        window->Panel()->Button1->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!window->Form().Animating(), 20000);
         game::GameState& state = window->Form().state;
         const auto keepOnly = [&](int p, int q) {
             state.trjunh.fill(0);

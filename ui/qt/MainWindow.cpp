@@ -83,7 +83,8 @@ MainWindow::MainWindow(const StartOptions& options, const QString& stateDirector
     Dispatch([this] { form_.FormCreate(); });
     // The game kept at the last close comes back as it was; a won one does not.
     if (files_->KeepsTheGame())
-        if (const auto saved = files_->LoadGame(); saved && saved->kiroku.size() < 104)
+        if (const auto saved = files_->LoadGame();
+            saved && saved->kiroku.size() < game::kWonRecordDigits)
             Dispatch([&] { form_.RestoreGame(*saved); });
     if (options.deal)
         Dispatch([&] { form_.StartDeal(*options.deal); });
@@ -254,6 +255,9 @@ game::SolveLimits MainWindow::SolverLimits(std::chrono::milliseconds budget) con
 }
 
 void MainWindow::AskCanStillWin() {
+    // While the panel shows, no game is on the table to ask about.
+    if (form_.Panel1.Visible)
+        return;
     Solve([this, position = form_.state] {
         const game::Verdict verdict =
             game::Solve(position, SolverLimits(std::chrono::milliseconds(200))).verdict;

@@ -63,7 +63,7 @@ QAccessible::State PlaceAccessible::state() const {
     QAccessible::State state;
     state.focusable = true;
     const TableView* view = table_->View();
-    state.focused = view->hasFocus() && table_->IndexOf(table_->Form().CursorAt()) == index_;
+    state.focused = view->hasFocus() && table_->IndexOf(table_->Form().CursorPlaceNow()) == index_;
     if (!IsStock()) {
         const game::GameState& game = table_->Form().state;
         const game::Cell cell = game.CellAt(index_);

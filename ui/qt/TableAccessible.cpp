@@ -120,7 +120,7 @@ int TableAccessible::IndexOf(ui::CursorPlace place) const {
 QAccessibleInterface* TableAccessible::focusChild() const {
     if (!View()->hasFocus())
         return nullptr;
-    return child(IndexOf(Form().CursorAt()));
+    return child(IndexOf(Form().CursorPlaceNow()));
 }
 
 QAccessible::State TableAccessible::state() const {
