@@ -228,6 +228,46 @@ private slots:
         QCOMPARE(third.Form().state.kiroku, OnePairOut().kiroku);
     }
 
+    // A lock this window cannot take as its own (a folder, a link, another user's file) keeps
+    // no game, and says so; the link is never followed.
+    void aLockThatCannotBeTakenKeepsNoGame_data() {
+        QTest::addColumn<QString>("planted");
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a link") << "link";
+        if (::geteuid() == 0)
+            QTest::newRow("another user's file") << "other";
+    }
+    void aLockThatCannotBeTakenKeepsNoGame() {
+        QFETCH(QString, planted);
+        QTemporaryDir state;
+        const QString directory = state.path() + "/tamore";
+        QByteArray saved;
+        {
+            shell::GameFiles kept(directory);
+            kept.KeepGame(OnePairOut());
+            saved = Contents(kept.GamePath());
+        }
+        const QString lock = directory + "/game.lock";
+        const QString elsewhere = state.path() + "/elsewhere";
+        QVERIFY(QFile::remove(lock));
+        if (planted == "folder") {
+            QVERIFY(QDir().mkdir(lock));
+        } else if (planted == "link") {
+            QVERIFY(QFile::link(elsewhere, lock));
+        } else {
+            Write(lock, {});
+            QCOMPARE(::chown(QFile::encodeName(lock).constData(), 65534, 65534), 0);
+        }
+        shell::GameFiles files(directory);
+        QVERIFY(!files.KeepsTheGame());
+        QVERIFY(files.TakeWarning().startsWith(Text("ゲームを保存できません")));
+        game::SavedGame other = OnePairOut();
+        other.kiroku.clear();
+        files.KeepGame(other);
+        QCOMPARE(Contents(directory + "/game"), saved);
+        QVERIFY(!QFileInfo::exists(elsewhere));
+    }
+
     void theHistoryGrowsByWholeLinesAndClearingKeepsTheOldRecord() {
         QTemporaryDir state;
         shell::GameFiles files(state.path());

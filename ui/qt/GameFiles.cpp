@@ -91,14 +91,39 @@ GameFiles::GameFiles(QString directory) : directory_(std::move(directory)) {
         keepsTheGame_ = true;
         return;
     }
-    const QByteArray lock = QFile::encodeName(directory_ + QStringLiteral("/game.lock"));
-    lockFd_ = ::open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lockFd_ < 0) {
+    // Only a lock that is ours and held lets the window keep the game: a lock it cannot take
+    // (a folder, a link, another user's file) would let two windows write one game.
+    const QString lock = directory_ + QStringLiteral("/game.lock");
+    lockFd_ = ::open(QFile::encodeName(lock).constData(),
+                     O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    struct stat info {};
+    if (lockFd_ < 0 && errno == EROFS) {
+        // A home no window can write: the saved game is read all the same and kept as it is,
+        // and the first write that fails says so.
         keepsTheGame_ = true;
         return;
     }
-    // The kernel lets the lock go when the program ends in any way, a kill included.
-    keepsTheGame_ = ::flock(lockFd_, LOCK_EX | LOCK_NB) == 0;
+    if (lockFd_ < 0) {
+        CannotKeepTheGame(lock, SystemError());
+        return;
+    }
+    if (::fstat(lockFd_, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+        CannotKeepTheGame(lock, QStringLiteral("このユーザーの通常のファイルではありません"));
+        return;
+    }
+    // The kernel lets the lock go when the program ends in any way, a kill included. Held by
+    // another window, it is that window's game: this one plays without keeping its own.
+    if (::flock(lockFd_, LOCK_EX | LOCK_NB) == 0)
+        keepsTheGame_ = true;
+    else if (errno != EWOULDBLOCK)
+        CannotKeepTheGame(lock, SystemError());
+}
+
+void GameFiles::CannotKeepTheGame(const QString& lock, const QString& why) {
+    keepsTheGame_ = false;
+    Warn(QStringLiteral("ゲームを保存できません（%1: %2）。このまま遊べますが、"
+                        "閉じるとゲームは残りません。")
+             .arg(lock, why));
 }
 
 GameFiles::~GameFiles() {

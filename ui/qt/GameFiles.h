@@ -56,6 +56,8 @@ private:
     bool MoveAside(const QString& path, const QString& kind);
     bool EnsureDirectory();
     void CannotWrite(const QString& path, const QString& why);
+    // The lock cannot be taken as this window's own: the game is neither read nor kept.
+    void CannotKeepTheGame(const QString& lock, const QString& why);
     void Warn(const QString& text);
 
     QString directory_;
