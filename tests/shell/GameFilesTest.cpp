@@ -56,6 +56,13 @@ game::SavedGame OnePairOut() {
     return game::SaveOf(state, 1, false);
 }
 
+// Keeps OnePairOut() in `directory` as a window would, and gives the file's contents.
+QByteArray KeepOnePairOut(const QString& directory) {
+    shell::GameFiles kept(directory);
+    kept.KeepGame(OnePairOut());
+    return Contents(kept.GamePath());
+}
+
 // Answers every message box with its default button, noting its text.
 class BoxAnswerer : public QObject {
 public:
@@ -204,12 +211,7 @@ private slots:
     void aSecondWindowPlaysWithoutKeepingItsGame() {
         QTemporaryDir state;
         const QString directory = state.path() + "/tamore";
-        QByteArray saved;
-        {
-            shell::GameFiles kept(directory);
-            kept.KeepGame(OnePairOut());
-            saved = Contents(kept.GamePath());
-        }
+        const QByteArray saved = KeepOnePairOut(directory);
         {
             shell::MainWindow first({}, directory);
             QVERIFY(first.Files().KeepsTheGame());
@@ -241,12 +243,7 @@ private slots:
         QFETCH(QString, planted);
         QTemporaryDir state;
         const QString directory = state.path() + "/tamore";
-        QByteArray saved;
-        {
-            shell::GameFiles kept(directory);
-            kept.KeepGame(OnePairOut());
-            saved = Contents(kept.GamePath());
-        }
+        const QByteArray saved = KeepOnePairOut(directory);
         const QString lock = directory + "/game.lock";
         const QString elsewhere = state.path() + "/elsewhere";
         QVERIFY(QFile::remove(lock));

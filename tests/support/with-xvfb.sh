@@ -17,7 +17,10 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 mkfifo "$dir/display"
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+# Without -noreset the server starts afresh whenever its last client leaves, and a client that
+# comes meanwhile cannot connect: the accessibility bus's launcher leaves just as the game comes.
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$dir/display" \
+    2>"$dir/xvfb.log" &
 xvfb=$!
 # One line, once the server takes clients; nothing when it could not start.
 display=
