@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace game {
 
@@ -94,8 +95,9 @@ public:
     // Both cells hold cards of equal rank; a cell without a card never matches.
     bool PairMatches(const CellPair& pair) const;
     Removal RemovePair(const CellPair& pair);
-    // Puts the last removed pair back; false when the record holds none.
-    bool Undo();
+    // Puts the last removed pair back and gives its deal-order indexes, the earlier card first;
+    // none when the record holds no pair.
+    std::optional<std::pair<int, int>> Undo();
 
     // --- Hints ---
     // The next removable pair from hij on, wrapping once; marks it and moves hij on. When

@@ -62,15 +62,15 @@ Removal GameState::RemovePair(const CellPair& pair) {
     return removal;
 }
 
-bool GameState::Undo() {
+std::optional<std::pair<int, int>> GameState::Undo() {
     if (kiroku.size() < 4)
-        return false;
+        return std::nullopt;
     const int q2 = TakeTwoDigits(kiroku);
     const int q1 = TakeTwoDigits(kiroku);
     nokori += 2;
     trjunh[q2] = 1;
     trjunh[q1] = 1;
-    return true;
+    return std::pair{q1, q2};
 }
 
 } // namespace game

@@ -3,8 +3,6 @@
 #include "ui/SpokenText.h"
 #include "ui/TForm1.h"
 
-#include <string>
-
 namespace ui {
 
 using platform::MessageAnswer;
@@ -35,12 +33,10 @@ void TForm1::N4Click() {
     if (Panel1.Visible || state.kiroku.size() < 4)
         return;
     SettleAnimations();
-    // The pair's earlier card, by its deal-order index: the record's last four digits.
-    const std::string& record = state.kiroku;
-    const int first = std::stoi(record.substr(record.size() - 4, 2));
-    state.Undo();
+    const int first = state.Undo()->first;
     hyouji();
-    // The cursor goes where the pair came back; the stock, when it came back there.
+    // The cursor goes where the pair's earlier card came back; the stock, when it came back
+    // there.
     if (const int cell = state.CellOfDealIndex(first); cell >= 0)
         cursor.ToCell(cell);
     else

@@ -21,6 +21,11 @@ std::string Counts(const game::GameState& state) {
            std::to_string(state.StockCount()) + " 枚";
 }
 
+// A pair shown on the table, both cards with their places, after what showed it.
+std::string Pair(const char* shownBy, const game::GameState& state, int firstCell, int secondCell) {
+    return shownBy + CardAndPlace(state, firstCell) + " と " + CardAndPlace(state, secondCell);
+}
+
 } // namespace
 
 std::string CardAndPlace(const game::GameState& state, int cell) {
@@ -68,11 +73,11 @@ std::string OpeningDealt(const game::GameState& state) {
 }
 
 std::string Hint(const game::GameState& state, int firstCell, int secondCell) {
-    return "ヒント：" + CardAndPlace(state, firstCell) + " と " + CardAndPlace(state, secondCell);
+    return Pair("ヒント：", state, firstCell, secondCell);
 }
 
 std::string WinningMove(const game::GameState& state, int firstCell, int secondCell) {
-    return "勝てる手：" + CardAndPlace(state, firstCell) + " と " + CardAndPlace(state, secondCell);
+    return Pair("勝てる手：", state, firstCell, secondCell);
 }
 
 std::string Undone(const game::GameState& state) {
