@@ -69,7 +69,7 @@ void GameState::Restart() {
     han = 0;
     nokori = 52;
     hij = 0;
-    dan = 3;
+    dan = kRestartRows;
     trjunh.fill(1);
     kiroku.clear();
     ClearMarks();

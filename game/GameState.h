@@ -19,6 +19,8 @@ using Flag = std::uint8_t;
 
 constexpr int kGridColumns = 5; // the mark grid is wide enough for Monte Carlo
 constexpr int kGridRows = 13;   // and deep enough for Tamore
+// A restart lays out three rows; every game on the table has at least as many.
+constexpr int kRestartRows = 3;
 constexpr Flag kUnmarked = 1;
 constexpr Flag kMarked = 0;
 

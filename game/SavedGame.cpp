@@ -168,9 +168,15 @@ std::variant<SavedGame, DecodeError> DecodeSavedGame(std::string_view text) {
         seen[*code] = true;
         saved.order[k] = *code;
     }
+    // The deck is the one the number deals: a file cannot bring a hand-made deal under a
+    // number, nor count it in the record as that deal.
+    GameState dealt;
+    dealt.NewGame(saved.deal);
+    if (dealt.trjun != saved.order)
+        return Error("カードの並びがゲーム番号の配り方と違います");
 
     const auto rows = Number(fields["rows"], 2);
-    if (!rows || *rows > MaxRows(saved.game))
+    if (!rows || *rows < kRestartRows || *rows > MaxRows(saved.game))
         return Error("配った行の数が範囲外です");
     saved.dan = static_cast<int>(*rows);
 

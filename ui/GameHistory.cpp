@@ -2,6 +2,8 @@
 // and for a lost game, once asked, whether its deal could have been won.
 #include "ui/GameHistory.h"
 
+#include "game/Card.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -11,15 +13,24 @@ namespace {
 
 constexpr std::string_view kVersion = "1";
 
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> words;
+// The longest line the program writes is under 70 bytes; anything longer is no line of ours,
+// and is refused before it is split, so that a huge line costs no memory.
+constexpr std::size_t kLineMaxBytes = 80;
+constexpr std::size_t kMostWords = 7;
+
+// The words of a line split at single spaces; false when there are more than kMostWords.
+bool SplitWords(std::string_view line, std::array<std::string_view, kMostWords>& words,
+                std::size_t& count) {
+    count = 0;
     std::size_t start = 0;
-    while (start < line.size()) {
+    while (start <= line.size()) {
+        if (count == kMostWords)
+            return false;
         const std::size_t end = std::min(line.find(' ', start), line.size());
-        words.push_back(line.substr(start, end - start));
+        words[count++] = line.substr(start, end - start);
         start = end + 1;
     }
-    return words;
+    return true;
 }
 
 std::optional<long long> Number(std::string_view text, std::size_t digits) {
@@ -32,7 +43,15 @@ std::optional<long long> Number(std::string_view text, std::size_t digits) {
     return value;
 }
 
-// YYYY-MM-DDTHH:MM:SSZ, digits where digits belong.
+int Digits(std::string_view text, std::size_t at, std::size_t count) {
+    int value = 0;
+    for (std::size_t i = at; i < at + count; ++i)
+        value = value * 10 + (text[i] - '0');
+    return value;
+}
+
+// YYYY-MM-DDTHH:MM:SSZ, digits where digits belong, and a moment that exists: a month of the
+// year, a day of that month, a time of day.
 bool IsTime(std::string_view text) {
     constexpr std::string_view kShape = "0000-00-00T00:00:00Z";
     if (text.size() != kShape.size())
@@ -40,7 +59,16 @@ bool IsTime(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i)
         if (kShape[i] == '0' ? (text[i] < '0' || text[i] > '9') : text[i] != kShape[i])
             return false;
-    return true;
+    const int year = Digits(text, 0, 4);
+    const int month = Digits(text, 5, 2);
+    const int day = Digits(text, 8, 2);
+    if (month < 1 || month > 12 || day < 1)
+        return false;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (day > kDays[month - 1] + (month == 2 && leap ? 1 : 0))
+        return false;
+    return Digits(text, 11, 2) < 24 && Digits(text, 14, 2) < 60 && Digits(text, 17, 2) < 60;
 }
 
 constexpr std::string_view kCouldWinWords[] = {"", "winnable", "not-winnable", "unknown"};
@@ -61,8 +89,10 @@ std::string EncodeHistoryLine(const FinishedGame& finished) {
 }
 
 std::optional<FinishedGame> DecodeHistoryLine(std::string_view line) {
-    const std::vector<std::string_view> words = Words(line);
-    if ((words.size() != 6 && words.size() != 7) || words[0] != kVersion || !IsTime(words[1]))
+    std::array<std::string_view, kMostWords> words;
+    std::size_t count = 0;
+    if (line.size() > kLineMaxBytes || !SplitWords(line, words, count) ||
+        (count != 6 && count != 7) || words[0] != kVersion || !IsTime(words[1]))
         return std::nullopt;
     FinishedGame finished;
     finished.when = words[1];
@@ -71,22 +101,29 @@ std::optional<FinishedGame> DecodeHistoryLine(std::string_view line) {
     finished.game = words[2] == "tamore" ? 1 : 2;
     const auto deal = Number(words[3], 9);
     const auto pairs = Number(words[4], 2);
-    if (!deal || !game::IsDealNumber(*deal) || !pairs || *pairs > 26)
+    if (!deal || !game::IsDealNumber(*deal) || !pairs)
         return std::nullopt;
     finished.deal = static_cast<game::DealNumber>(*deal);
     finished.pairs = static_cast<int>(*pairs);
     if (words[5] != "won" && words[5] != "lost")
         return std::nullopt;
     finished.won = words[5] == "won";
-    if (finished.won && finished.pairs != 26)
+    // A won game has every pair out; a lost one is recorded only once a pair was taken, and
+    // never with the last.
+    constexpr int kAllPairs = game::kDeckSize / 2;
+    if (finished.won ? finished.pairs != kAllPairs
+                     : finished.pairs < 1 || finished.pairs >= kAllPairs)
         return std::nullopt;
-    if (words.size() == 7) {
+    if (count == 7) {
         const auto* found =
             std::find(std::begin(kCouldWinWords) + 1, std::end(kCouldWinWords), words[6]);
         if (finished.won || found == std::end(kCouldWinWords))
             return std::nullopt;
         finished.couldWin = static_cast<CouldWin>(found - std::begin(kCouldWinWords));
     }
+    // Only the form this program writes: no leading zeros, no second spelling of a number.
+    if (EncodeHistoryLine(finished) != line)
+        return std::nullopt;
     return finished;
 }
 

@@ -16,6 +16,9 @@ TEST(GameHistory, LinesComeBackAsWritten) {
         const std::string line = ui::EncodeHistoryLine(game);
         EXPECT_EQ(ui::DecodeHistoryLine(line), game) << line;
     }
+    // The last moment of a leap day, and a game lost with all but one pair out.
+    const ui::FinishedGame leap{"2028-02-29T23:59:59Z", 1, 999999999, 25, false, {}};
+    EXPECT_EQ(ui::DecodeHistoryLine(ui::EncodeHistoryLine(leap)), leap);
     EXPECT_EQ(ui::EncodeHistoryLine(Game(2, false)),
               "1 2026-12-16T15:48:45Z montecarlo 12345 7 lost");
 }
@@ -32,15 +35,31 @@ TEST(GameHistory, LinesThatCannotBeReadAreSkippedAndCounted) {
         "1 2026-12-16T15:48:45Z tamore 12345 26 won yes",   // a won game could always win
         "1 2026-12-16T15:48:45Z tamore 12345 7 lost maybe", // no such answer
         "1 2026-12-16T15:48:45Z tamore 12345 7",            // no outcome
+        "1 2026-02-29T15:48:45Z tamore 12345 26 won",       // no such day in 2026
+        "1 2026-13-16T15:48:45Z tamore 12345 26 won",       // no such month
+        "1 2026-00-16T15:48:45Z tamore 12345 26 won",       // nor this one
+        "1 2026-12-16T24:00:00Z tamore 12345 26 won",       // no such hour
+        "1 2026-12-16T15:60:45Z tamore 12345 26 won",       // no such minute
+        "1 2026-12-16T15:48:60Z tamore 12345 26 won",       // no such second
+        "1 2026-12-16T15:48:45Z tamore 12345 0 lost",       // lost before any pair was taken
+        "1 2026-12-16T15:48:45Z tamore 12345 26 lost",      // every pair out, and lost
+        "1 2026-12-16T15:48:45Z tamore 012345 26 won",      // a number the program never writes
+        "1 2026-12-16T15:48:45Z tamore 12345 07 lost",      // nor this one
+        "1  2026-12-16T15:48:45Z tamore 12345 26 won",      // two spaces
+        "1 2026-12-16T15:48:45Z tamore 12345 26 won ",      // a space at the end
     };
     std::string text = good;
     for (const char* line : bad)
         text += std::string(line) + "\n";
+    // Lines far longer than any the program writes are refused unsplit: a file of spaces
+    // costs no more than its size.
+    text += std::string(16 * 1024 * 1024, ' ') + "\n";
+    text += ui::EncodeHistoryLine(Game(1, true)) + std::string(100, ' ') + "\n";
     // A last line without its newline is a write that never finished.
     text += good + good.substr(0, 20);
     const ui::HistoryReading reading = ui::ReadHistory(text);
     EXPECT_EQ(reading.games.size(), 2u);
-    EXPECT_EQ(reading.unreadLines, static_cast<int>(std::size(bad)) + 1);
+    EXPECT_EQ(reading.unreadLines, static_cast<int>(std::size(bad)) + 3);
 }
 
 TEST(GameHistory, FiguresCountEachGameApartWithItsStreaks) {

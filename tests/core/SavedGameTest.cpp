@@ -184,8 +184,15 @@ TEST(SavedGameFile, EveryBadFileIsRefusedWithItsReason) {
          Replace(Replace(good, removedLine, removedLine + " " + removedLine.substr(8, 4)),
                  "most-pairs 1", "most-pairs 2"),
          "2 組目に取ったペアが規則に合いません"},
-        {"a pair in the stock", Replace(good, "rows 4", "rows 0"),
+        {"a pair in the stock", Replace(good, removedLine, "removed 4849"),
          "1 組目に取ったペアが規則に合いません"},
+        {"no rows", Replace(good, "rows 4", "rows 0"), "配った行の数が範囲外です"},
+        {"fewer rows than a restart lays out", Replace(good, "rows 4", "rows 2"),
+         "配った行の数が範囲外です"},
+        {"another deal's number", Replace(good, "deal 12345", "deal 12346"),
+         "カードの並びがゲーム番号の配り方と違います"},
+        {"a hand-made order", Replace(good, first + " " + second, second + " " + first),
+         "カードの並びがゲーム番号の配り方と違います"},
         {"fewer pairs at most than out", Replace(good, "most-pairs 1", "most-pairs 0"),
          "取ったペアの最多数が範囲外です"},
         {"counted neither yes nor no", Replace(good, "counted no", "counted maybe"),
@@ -199,21 +206,16 @@ TEST(SavedGameFile, EveryBadFileIsRefusedWithItsReason) {
 }
 
 TEST(SavedGameFile, TheRemovalsMustBeTheOnesTheMarksGive) {
-    // Cards 0 and 4 of a sorted deck in rows of four: the ace and the 5 of spades, which do not
-    // pair; with 13 cards a suit, 0 and 13 are two aces, in cells 0 and 13, which do not touch.
-    game::SavedGame saved;
-    for (int k = 0; k < game::kDeckSize; ++k)
-        saved.order[k] = game::CardCode(k % 4, k / 4); // four of a rank in each row of four
-    saved.dan = 4;
-    saved.mostPairs = 1;
-    saved.kiroku = "0001";
-    EXPECT_TRUE(std::holds_alternative<game::SavedGame>(
-        game::DecodeSavedGame(game::EncodeSavedGame(saved))));
-    for (const char* bad : {"0100", "0004", "0000", "0005"}) {
-        saved.kiroku = bad;
-        EXPECT_TRUE(std::holds_alternative<game::DecodeError>(
-            game::DecodeSavedGame(game::EncodeSavedGame(saved))))
-            << bad;
+    // The good save's pair, written as the marks give it, and the same two cards written the
+    // other way round, or one card twice.
+    const std::string good = GoodSave();
+    const std::size_t at = good.find("removed ") + 8;
+    const std::string pair = good.substr(at, 4);
+    for (const std::string& bad :
+         {pair.substr(2, 2) + pair.substr(0, 2), pair.substr(0, 2) + pair.substr(0, 2)}) {
+        std::string text = good;
+        text.replace(at, 4, bad);
+        EXPECT_TRUE(std::holds_alternative<game::DecodeError>(game::DecodeSavedGame(text))) << bad;
     }
 }
 
