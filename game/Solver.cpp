@@ -256,6 +256,12 @@ bool RanksPair(const std::array<int, kDeckSize>& order, CardSet set) {
     return true;
 }
 
+// One table per thread, kept from search to search: its memory is reused, its entries not.
+LossTable& ThreadLossTable() {
+    thread_local LossTable lost;
+    return lost;
+}
+
 } // namespace
 
 CardSet InPlaySet(const GameState& state) {
@@ -266,6 +272,10 @@ CardSet InPlaySet(const GameState& state) {
     return set;
 }
 
+void ReleaseSearchMemory() {
+    ThreadLossTable() = LossTable();
+}
+
 SolveResult Solve(const std::array<int, kDeckSize>& order, CardSet inPlay, int columns,
                   const SolveLimits& limits) {
     inPlay &= kWholeDeck;
@@ -273,8 +283,7 @@ SolveResult Solve(const std::array<int, kDeckSize>& order, CardSet inPlay, int c
         return {};
     if (!RanksPair(order, inPlay))
         return {Verdict::NotWinnable, {}, 0};
-    // One table per thread, kept from search to search: its memory is reused, its entries not.
-    thread_local LossTable lost;
+    LossTable& lost = ThreadLossTable();
     lost.Clear();
     Search search(order, columns, limits, lost);
     const bool clears = search.Clears(LayoutOf(order, inPlay));

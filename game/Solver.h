@@ -44,4 +44,8 @@ SolveResult Solve(const std::array<int, kDeckSize>& order, CardSet inPlay, int c
 // The position of a game as it stands, with all its rows dealt.
 SolveResult Solve(const GameState& state, const SolveLimits& limits = {});
 
+// Gives back the memory this thread's searches keep for the next one (up to 32 MiB): for a
+// thread that solves once in a while and then lives on.
+void ReleaseSearchMemory();
+
 } // namespace game

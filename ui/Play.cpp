@@ -13,7 +13,7 @@ void TForm1::hanbetu() {
         SettleAnimations();
         table.SetHoles(state.RemovePair(*pair));
         Timer2.SetEnabled(true);
-        CountRemoval();
+        record.PairTaken(state);
         announcement_ = {spoken::PairTaken(state)};
     } else {
         announcement_ = {spoken::kNoPair};

@@ -1,7 +1,6 @@
 // The form's creation, new game and restart, the panel's choice and the close question.
 #include "ui/TForm1.h"
 
-#include "game/Solver.h"
 #include "ui/FormLayout.h"
 #include "ui/SpokenText.h"
 
@@ -50,9 +49,7 @@ void TForm1::start() {
 
 void TForm1::StartDeal(game::DealNumber number) {
     // A new deal ends the game it replaces.
-    if (progress.mostPairs > 0 && !progress.counted)
-        Finish(false);
-    progress = {};
+    record.DealReplaced(state);
     SettleAnimations();
     StopOpeningDeal();
     state.NewGame(number);
@@ -100,7 +97,8 @@ bool TForm1::GameInProgress() const {
 }
 
 game::SavedGame TForm1::Save() const {
-    game::SavedGame saved = game::SaveOf(state, progress.mostPairs, progress.counted);
+    game::SavedGame saved =
+        game::SaveOf(state, record.Progress().mostPairs, record.Progress().counted);
     if (Timer3.Tag != 0)
         saved.dan = kOpeningDealRows;
     return saved;
@@ -110,40 +108,10 @@ void TForm1::RestoreGame(const game::SavedGame& saved) {
     SettleAnimations();
     StopOpeningDeal();
     state = game::Replay(saved);
-    progress = {saved.mostPairs, saved.counted};
+    record.Restore({saved.mostPairs, saved.counted});
     Panel1.Visible = false;
     hyouji();
     cursor.ToFirstCard();
-}
-
-void TForm1::CountRemoval() {
-    progress.mostPairs = std::max(progress.mostPairs, static_cast<int>(state.kiroku.size() / 4));
-    if (state.nokori == 0 && !progress.counted)
-        Finish(true);
-}
-
-void TForm1::Finish(bool won) {
-    progress.counted = true;
-    if (!GameFinished)
-        return;
-    FinishedGame finished{"",
-                          state.game == 1 ? 1 : 2,
-                          state.dealNumber,
-                          won ? game::kDeckSize / 2 : progress.mostPairs,
-                          won,
-                          CouldWin::NotAsked};
-    if (!won) {
-        // Whether the deal could have been won from its start; a deal too hard for the budget
-        // (a tenth of a second or so) is noted as unknown, never guessed.
-        game::SolveLimits limits;
-        limits.maxNodes = kRecordSolveNodes;
-        const game::Verdict verdict =
-            game::Solve(state.trjun, game::kWholeDeck, state.ColumnCount(), limits).verdict;
-        finished.couldWin = verdict == game::Verdict::Winnable      ? CouldWin::Yes
-                            : verdict == game::Verdict::NotWinnable ? CouldWin::No
-                                                                    : CouldWin::Unknown;
-    }
-    GameFinished(finished);
 }
 
 void TForm1::hyouji() {

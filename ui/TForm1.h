@@ -10,11 +10,10 @@
 #include "platform/Dialogs.h"
 #include "platform/Timer.h"
 #include "table/Table.h"
-#include "ui/GameHistory.h"
+#include "ui/GameRecord.h"
 #include "ui/KeyboardCursor.h"
 #include "ui/SpokenText.h"
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -33,16 +32,6 @@ struct MenuItemState {
     bool Enabled = true;
 };
 
-// The solver's budget for noting whether a lost game's deal could have been won.
-constexpr std::uint64_t kRecordSolveNodes = 500'000;
-
-// How far the game on the table has come, for the record of games: it is counted once, when it
-// ends, if a pair was ever taken.
-struct GameProgress {
-    int mostPairs = 0;    // the most pairs out at once since the deal
-    bool counted = false; // in the history already (won, then taken back)
-};
-
 class TForm1 {
 public:
     TForm1(platform::TimerDriver& timers, platform::Dialogs& dialogs, game::DealSource& deals);
@@ -59,15 +48,13 @@ public:
     int ClientHeight = 0;
     // The keyboard's place on the table.
     KeyboardCursor cursor;
-    GameProgress progress;
+    // Told when a pair leaves and when a deal replaces the game; it counts games, the form
+    // does not.
+    GameRecord record;
 
     // What the last event's move did, in words for a screen reader; taken once after each
     // event, so words never outlive their move.
     spoken::Announcement TakeAnnouncement() { return std::exchange(announcement_, {}); }
-
-    // Told at once when a game ends: won when its last pair leaves, lost when a new deal
-    // replaces it unwon, in both cases only if a pair was ever taken.
-    std::function<void(const FinishedGame&)> GameFinished;
 
     // A game chosen and not yet won: what closing the window keeps.
     bool GameInProgress() const;
@@ -149,9 +136,6 @@ public:
 
 private:
     void ChooseGame(int value);
-    // A pair has left: the record's progress, and the win when it was the last.
-    void CountRemoval();
-    void Finish(bool won);
     // Marks two cells and shows them inverted as the hint does, the cursor on the first, until
     // the hint's timeout clears them.
     void ShowPair(int firstCell, int secondCell);

@@ -221,7 +221,10 @@ TEST(SavedGameFile, TheRemovalsMustBeTheOnesTheMarksGive) {
 
 TEST_F(SavedGameTest, EachGameIsCountedOnceWhenItEnds) {
     std::vector<ui::FinishedGame> finished;
-    form.GameFinished = [&](const ui::FinishedGame& game) { finished.push_back(game); };
+    form.record.GameEnded = [&](const ui::EndedGame& ended) {
+        EXPECT_TRUE(form.record.Progress().counted) << "counted before it is told";
+        finished.push_back(ended.finished);
+    };
     form.StartDeal(100);
     ChooseAndDeal(1);
     form.StartDeal(101);
@@ -247,7 +250,10 @@ TEST_F(SavedGameTest, EachGameIsCountedOnceWhenItEnds) {
 
 TEST_F(SavedGameTest, AWonGameIsCountedAtItsLastPairAndNotAgain) {
     std::vector<ui::FinishedGame> finished;
-    form.GameFinished = [&](const ui::FinishedGame& game) { finished.push_back(game); };
+    form.record.GameEnded = [&](const ui::EndedGame& ended) {
+        EXPECT_TRUE(form.record.Progress().counted) << "counted before it is told";
+        finished.push_back(ended.finished);
+    };
     // A deal the hint-following player wins (36 is the first); answered No, the empty table
     // stays.
     for (game::DealNumber deal = 36; deal < 400; ++deal) {

@@ -73,12 +73,7 @@ MainWindow::MainWindow(const StartOptions& options, const QString& stateDirector
     connect(panel_->Button2, &QPushButton::clicked, this,
             [this] { Dispatch([this] { form_.Button2Click(); }); });
 
-    form_.GameFinished = [this](ui::FinishedGame finished) {
-        finished.when = QDateTime::currentDateTimeUtc()
-                            .toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'"))
-                            .toStdString();
-        files_->AppendHistory(finished);
-    };
+    form_.record.GameEnded = [this](const ui::EndedGame& ended) { RecordEndedGame(ended); };
 
     Dispatch([this] { form_.FormCreate(); });
     // The game kept at the last close comes back as it was; a won one does not.
@@ -180,8 +175,39 @@ void MainWindow::UpdateAccessibility() {
 }
 
 void MainWindow::KeepGame() {
-    files_->KeepGame(form_.GameInProgress() ? std::optional(form_.Save()) : std::nullopt);
+    KeepGame(form_.GameInProgress() ? std::optional(form_.Save()) : std::nullopt);
     TellWarnings();
+}
+
+void MainWindow::KeepGame(std::optional<game::SavedGame> inProgress) {
+    if (queuedGame_ == inProgress)
+        return;
+    queuedGame_ = inProgress;
+    disk_.RunNewest([this, inProgress = std::move(inProgress)] {
+        files_->KeepGame(inProgress);
+        if (files_->HasWarning())
+            QMetaObject::invokeMethod(
+                this, [this] { TellWarnings(); }, Qt::QueuedConnection);
+    });
+}
+
+void MainWindow::RecordEndedGame(const ui::EndedGame& ended) {
+    // The form already counts it: its file says so before the history does.
+    KeepGame(form_.Save());
+    ui::FinishedGame finished = ended.finished;
+    finished.when = QDateTime::currentDateTimeUtc()
+                        .toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'"))
+                        .toStdString();
+    disk_.Run([this, ended, finished]() mutable {
+        if (!finished.won) {
+            // Up to a fifth of a second, and a table of some megabytes given back after.
+            finished.couldWin = ui::CouldWinFromStart(ended);
+            game::ReleaseSearchMemory();
+        }
+        if (!files_->AppendHistory(finished))
+            QMetaObject::invokeMethod(
+                this, [this] { TellWarnings(); }, Qt::QueuedConnection);
+    });
 }
 
 void MainWindow::TellWarnings() {
@@ -295,6 +321,8 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::ShowRecord() {
+    // The games that ended a moment ago are in the record it shows.
+    disk_.Drain();
     RecordDialog dialog(*files_, form_.state.dealNumber, this);
     dialog.exec();
     TellWarnings();

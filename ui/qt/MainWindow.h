@@ -8,6 +8,7 @@
 #include "ui/TForm1.h"
 #include "ui/qt/ChoicePanel.h"
 #include "ui/qt/CommandLine.h"
+#include "ui/qt/DiskQueue.h"
 #include "ui/qt/GameFiles.h"
 #include "ui/qt/QtDialogs.h"
 #include "ui/qt/QtTimerDriver.h"
@@ -37,6 +38,8 @@ public:
     ChoicePanel* Panel() { return panel_; }
     QAction* MenuAction(const char* name) const;
     GameFiles& Files() { return *files_; }
+    // The files' own thread: every write of the game and the history goes through it.
+    DiskQueue& Disk() { return disk_; }
     // Whether the solver works on a question of the player's.
     bool Solving() const { return solving_; }
 
@@ -76,9 +79,14 @@ private:
     void AskCanStillWin();
     // Asks the solver for a move that keeps the game winnable and shows it as a hint.
     void AskWinningMove();
-    // Writes the game in progress when it changed, and tells the player, once, of a file
-    // that could not be read or written.
+    // Has the game in progress written when it changed, off the window's thread.
     void KeepGame();
+    void KeepGame(std::optional<game::SavedGame> inProgress);
+    // A game has ended: marked counted in its file first, then its line added to the history,
+    // so that no kill can count it twice.
+    void RecordEndedGame(const ui::EndedGame& ended);
+    // Tells the player, once, of a file that could not be read or written; safe to ask from
+    // the disk's thread.
     void TellWarnings();
 
     QtTimerDriver timers_;
@@ -86,6 +94,11 @@ private:
     game::SeededDeals deals_;
     ui::TForm1 form_;
     std::unique_ptr<GameFiles> files_;
+    // The game as last handed to the disk's thread, so that a frame that changes nothing
+    // queues nothing.
+    std::optional<std::optional<game::SavedGame>> queuedGame_;
+    // After the files, so that it finishes its writes before they close.
+    DiskQueue disk_;
     bool warningQueued_ = false;
     bool solving_ = false;
     std::atomic<bool> cancelSolving_{false};

@@ -109,7 +109,9 @@ void RecordDialog::AskToClear() {
     box.setDefaultButton(QMessageBox::No);
     if (box.exec() != QMessageBox::Yes)
         return;
-    files_.ClearHistory();
+    if (const auto why = files_.ClearHistory())
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("成績の記録を消せませんでした（%1）。").arg(*why));
     Fill();
 }
 
