@@ -4,6 +4,7 @@
 #include "ui/qt/GameFiles.h"
 
 #include "game/SavedGame.h"
+#include "tests/shell/FilesFixture.h"
 #include "ui/qt/MainWindow.h"
 #include "ui/qt/RecordDialog.h"
 
@@ -18,90 +19,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-QString Text(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void Write(const QString& path, const QByteArray& contents) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(contents);
-}
-
-// The files a folder holds whose names start with `prefix`.
-QStringList Named(const QString& directory, const QString& prefix) {
-    return QDir(directory).entryList({prefix + "*"}, QDir::AllEntries | QDir::System);
-}
-
-// A game of タモレ, deal 12345, four rows, with the first pair the hint finds taken.
-game::SavedGame OnePairOut() {
-    game::GameState state;
-    state.NewGame(12345);
-    state.game = 1;
-    state.dan = 4;
-    state.FindHint();
-    const auto pair = state.FindMarkedPair();
-    state.ClearMarks();
-    state.RemovePair(*pair);
-    return game::SaveOf(state, 1, false);
-}
-
-// Keeps OnePairOut() in `directory` as a window would, and gives the file's contents.
-QByteArray KeepOnePairOut(const QString& directory) {
-    shell::GameFiles kept(directory);
-    kept.KeepGame(OnePairOut());
-    return Contents(kept.GamePath());
-}
-
-// Answers every message box with its default button, noting its text.
-class BoxAnswerer : public QObject {
-public:
-    QStringList texts;
-    BoxAnswerer() {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts << box->text();
-                box->done(QMessageBox::Ok);
-            }
-        });
-        timer_.start(20);
-    }
-
-private:
-    QTimer timer_;
-};
-
-bool Run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    return process.waitForFinished(10000) && process.exitCode() == 0;
-}
-
-// A small file system of our own, mounted for one test; its path is empty when this machine
-// does not let the test mount one.
-struct SmallDisk {
-    QString path;
-    SmallDisk(const QString& at, const QString& options) {
-        if (::geteuid() == 0 && Run("mount", {"-t", "tmpfs", "-o", options, "tamore-test", at}))
-            path = at;
-    }
-    ~SmallDisk() {
-        if (!path.isEmpty())
-            Run("umount", {path});
-    }
-};
-
-} // namespace
+using namespace files_fixture;
 
 class GameFilesTest : public QObject {
     Q_OBJECT
@@ -363,6 +286,12 @@ private slots:
         }
         QCOMPARE(Contents(directory + "/game"), game);
         QCOMPARE(Contents(directory + "/history"), history);
+        // Clearing the record that cannot be cleared says why.
+        shell::GameFiles files(directory);
+        const auto why = files.ClearHistory();
+        QVERIFY(why.has_value());
+        QCOMPARE(*why, QString::fromLocal8Bit(std::strerror(EROFS)));
+        QCOMPARE(Contents(directory + "/history"), history);
     }
 
     void aFullDiskKeepsTheEarlierFiles() {
@@ -388,7 +317,11 @@ private slots:
         game::SavedGame next = OnePairOut();
         next.kiroku.clear();
         files.KeepGame(next);
-        QVERIFY(files.TakeWarning().contains(Text("保存できません")));
+        // The real reason, not an error left over from a later call.
+        const QString warning = files.TakeWarning();
+        QVERIFY2(warning.contains(Text("保存できません")), qPrintable(warning));
+        QVERIFY2(warning.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))),
+                 qPrintable(warning));
         QCOMPARE(Contents(files.GamePath()), game);
         QCOMPARE(Named(disk + "/tamore", "game"), QStringList({"game", "game.lock"}));
         // The history's last page may still have room for some lines; each append adds a whole
