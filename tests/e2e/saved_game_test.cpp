@@ -46,6 +46,9 @@ constexpr int kPollMs = 50;
 constexpr unsigned kCloseDeal = 1123;
 const std::vector<unsigned> kKillDeals = {1138, 780};
 constexpr int kKills = 50;
+// Kills while a game's end is written, each a moment after 新規ゲーム.
+constexpr int kEndKills = 10;
+constexpr int kEndWritingMs = 300;
 // The opening deal's four rows take about 2.5 s; a flight 0.7 s, a closing-up up to a second.
 constexpr int kOpeningDealMs = 3000;
 constexpr int kMoveMs = 1500;
@@ -485,6 +488,90 @@ private slots:
               cameBefore, cameAfter);
         QVERIFY2(kills >= kKills, qPrintable(QStringLiteral("only %1 kills").arg(kills)));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // Kills a moment after 新規ゲーム ends a game with a pair out, while its end is written:
+    // whatever the instant, the game is in the history once at most, and ended again after a
+    // restart it is not counted a second time.
+    void killedAsAGameEnds() {
+        const quint32 seed = qEnvironmentVariableIsSet("TAMORE_KILL_SEED")
+                                 ? qEnvironmentVariableIntValue("TAMORE_KILL_SEED")
+                                 : QRandomGenerator::global()->generate();
+        qInfo("TAMORE_KILL_SEED=%u", seed);
+        QRandomGenerator random(seed);
+        test_support::FreshState state;
+        QVERIFY2(state.Valid(), "cannot make the folders for the saved game");
+        const QString history = QString::fromStdString(state.StateHome()) + "/tamore/history";
+        const QString deal = QString::number(kKillDeals.front());
+        const auto lines = [&] {
+            QFile file(history);
+            return file.open(QIODevice::ReadOnly)
+                       ? static_cast<int>(file.readAll().count(" tamore " + deal.toLatin1() + " "))
+                       : 0;
+        };
+        int counted = 0;
+        QString problem;
+        if (panel_.isNull()) {
+            // The panel as it looks, to know it when a restart shows it.
+            EXPECT_NO_PROBLEM(Start(state, {"--deal", deal}));
+            EXPECT_NO_PROBLEM(AwaitFirstPanel());
+            Kill();
+        }
+        for (int kill = 1; kill <= kEndKills; ++kill) {
+            const int before = lines();
+            EXPECT_NO_PROBLEM(Start(state, {"--deal", deal, "--game", "tamore"}));
+            gone_.clear();
+            std::vector<Position> expected{{std::vector<int>(4 * kColumns, -1), kDeckSize - 16}};
+            QVERIFY2(AwaitOneOf(expected, QStringLiteral("end-%1-dealt").arg(kill), problem) == 0,
+                     qPrintable(problem));
+            Position position = expected[0];
+            while (!FindPair(position)) {
+                Move(position);
+                expected = {After(position)};
+                QVERIFY2(AwaitOneOf(expected, QStringLiteral("end-%1-row").arg(kill), problem) == 0,
+                         qPrintable(problem));
+                position = expected[0];
+            }
+            Move(position);
+            expected = {After(position)};
+            QVERIFY2(AwaitOneOf(expected, QStringLiteral("end-%1-pair").arg(kill), problem) == 0,
+                     qPrintable(problem));
+            position = expected[0];
+
+            Run("xdotool", {"windowfocus", "--sync", windowId_});
+            Run("xdotool", {"key", "ctrl+n"});
+            QTest::qWait(static_cast<int>(random.bounded(kEndWritingMs)));
+            Kill();
+            EXPECT_NO_PROBLEM(Start(state, {}));
+            expected = {position, Position::Panel()};
+            const int came = AwaitOneOf(expected, QStringLiteral("end-%1").arg(kill), problem);
+            QVERIFY2(came >= 0, qPrintable(problem));
+            if (came == 0) {
+                // The game came back, counted or not yet: ended once more, and closed.
+                Run("xdotool", {"windowfocus", "--sync", windowId_});
+                Run("xdotool", {"key", "ctrl+n"});
+                expected = {Position::Panel()};
+                QVERIFY2(AwaitOneOf(expected, QStringLiteral("end-%1-again").arg(kill), problem) ==
+                             0,
+                         qPrintable(problem));
+            }
+            // The line, when there is one to come, comes within a few tenths of a second.
+            QElapsedTimer waited;
+            waited.start();
+            while (lines() == before && waited.elapsed() < 3000)
+                QTest::qWait(kPollMs);
+            Kill();
+            const int added = lines() - before;
+            QVERIFY2(added <= 1,
+                     qPrintable(
+                         QStringLiteral("kill %1 counted the game %2 times").arg(kill).arg(added)));
+            counted += added;
+        }
+        qInfo("%d games ended by 新規ゲーム and killed while written: %d counted", kEndKills,
+              counted);
+        // A kill in the moment between marking the game counted and its line loses that line.
+        QVERIFY2(counted >= kEndKills / 2,
+                 qPrintable(QStringLiteral("only %1 counted").arg(counted)));
     }
 };
 
