@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
+#include <utility>
 
 namespace game {
 
@@ -48,10 +50,15 @@ public:
 class SeededDeals : public DealSource {
 public:
     explicit SeededDeals(std::uint64_t (*source)()) : source_(source) {}
-    DealNumber NextDealNumber() override { return ToDealNumber(source_()); }
+    DealNumber NextDealNumber() override {
+        return std::exchange(next_, std::nullopt).value_or(ToDealNumber(source_()));
+    }
+    // The next deal is this one; the source gives the ones after it.
+    void DealNext(DealNumber number) { next_ = number; }
 
 private:
     std::uint64_t (*source_)();
+    std::optional<DealNumber> next_;
 };
 
 } // namespace game

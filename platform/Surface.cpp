@@ -125,6 +125,15 @@ void Surface::FillRect(const Rect& rect, Colour colour) {
     MarkDirty(r);
 }
 
+void Surface::Clear(Colour colour) {
+    pixels_.reset();
+    wrapped_ = nullptr;
+    stripWidth_ = 0;
+    uniform_ = kOpaque | colour;
+    heldTop_ = heldBottom_ = 0;
+    MarkDirty(ClipRect());
+}
+
 void Surface::Fill(const Rect& r, DevicePixel pixel) {
     // Filled whole before it ever stored a row, the picture stays one colour without memory.
     // Once it has memory it keeps drawing there, so that a picture in use, once whole, copies

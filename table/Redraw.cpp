@@ -24,8 +24,11 @@ void Table::UseCardSheet(platform::Surface cardSheet) {
 }
 
 void Table::ShowNewGame() {
+    // Bare table everywhere, and the memory of a game's pictures given back.
     for (platform::Surface* image : {&Image1, &Image2, &Image3})
-        image->FillRect(image->ClipRect(), clGreen);
+        image->Clear(clGreen);
+    backBufferHoldsRedraw_ = false;
+    backBufferResting_ = false;
     // Straight onto the screen: the back buffer is first needed by the first redraw, and until
     // then stays bare table without memory of its own. Nothing reads its stock band before.
     for (int u = 1; u <= kNewGameBacks; ++u)
@@ -76,19 +79,31 @@ void Table::ComposeCards(const game::GameState& state, int left, int top) {
 }
 
 void Table::hyouji(const game::GameState& state) {
+    ComposeRedraw(state);
+    Image1.CopyRect(Image1.ClipRect(), Image2, Image1.ClipRect());
+    showsNewGame_ = false;
+}
+
+void Table::ComposeRedraw(const game::GameState& state) {
     ClearBackBuffer();
     tatey = RowPitch(state);
     ComposeCards(state, kTableLeft, kTableTop);
     if (!state.StockEmpty())
         DrawStock(state);
-    Image1.CopyRect(Image1.ClipRect(), Image2, Image1.ClipRect());
     backBufferHoldsRedraw_ = true;
-    showsNewGame_ = false;
+}
+
+void Table::Rest() {
+    Image2.Clear(clGreen);
+    Image3.Clear(clGreen);
+    backBufferResting_ = backBufferHoldsRedraw_;
+    backBufferHoldsRedraw_ = false;
 }
 
 void Table::ClearBackBuffer() {
     Image2.FillRect(Image2.ClipRect(), clGreen);
     backBufferHoldsRedraw_ = false;
+    backBufferResting_ = false;
 }
 
 void Table::ShowHint(const game::GameState& state) {

@@ -55,10 +55,19 @@ public:
     // Whether the screen holds the new game's picture rather than a full redraw.
     bool ShowsNewGame() const { return showsNewGame_; }
     void hyouji(const game::GameState& state);
+    // The full redraw in the back buffer alone; the screen stays as it is.
+    void ComposeRedraw(const game::GameState& state);
     int RowPitch(const game::GameState& state) const;
 
     // The back buffer as bare table, before a frame or the hint is composed in it.
     void ClearBackBuffer();
+    // Nothing moves: the back buffer and the snapshot give back their memory until the next
+    // drawing needs them (4.6 MiB each at scale 2). Every drawing that reads them makes them
+    // afresh first.
+    void Rest();
+    // Whether the back buffer gave back a full redraw of the table as the screen shows it;
+    // ComposeRedraw makes it again without a change on the screen.
+    bool BackBufferResting() const { return backBufferResting_; }
     // Whether the back buffer still holds the last full redraw; a hint or a closing-up tick
     // composes its own picture there.
     bool BackBufferHoldsRedraw() const { return backBufferHoldsRedraw_; }
@@ -89,6 +98,7 @@ private:
     platform::Rect FlyingCardRect(int card, int frame) const;
 
     bool backBufferHoldsRedraw_ = false;
+    bool backBufferResting_ = false;
     bool showsNewGame_ = false;
 };
 

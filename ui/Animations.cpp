@@ -31,7 +31,9 @@ void TForm1::kubaru() {
     SettleAnimations();
     // The snapshot behind the flight is taken from the back buffer, so it must hold the table
     // as it stands, not a hint's picture. The screen already shows that table: no change.
-    if (!table.BackBufferHoldsRedraw())
+    if (table.BackBufferResting())
+        table.ComposeRedraw(state);
+    else if (!table.BackBufferHoldsRedraw())
         hyouji();
     state.DealRow();
     announcement_ = {spoken::RowDealt(state)};
@@ -62,12 +64,19 @@ void TForm1::Timer1Timer() {
             hint2();
         Timer2.Tag = 0;
         hyouji();
+        RestWhenStill();
     } else {
         hyouji();
+        RestWhenStill();
         // A short row always takes the last cards of the stock.
         if (table.last < state.ColumnCount() || state.StockEmpty())
             hint2();
     }
+}
+
+void TForm1::RestWhenStill() {
+    if (!Animating())
+        table.Rest();
 }
 
 void TForm1::Timer2Timer() {
@@ -85,6 +94,7 @@ void TForm1::Timer2Timer() {
         Timer2.SetEnabled(false);
         table.timeon = false;
         hyouji();
+        RestWhenStill();
         if (state.nokori != 0)
             hint2();
         return;
@@ -97,6 +107,7 @@ void TForm1::Timer3Timer() {
         state.ClearMarks();
         hyouji();
         Timer3.SetEnabled(false);
+        RestWhenStill();
         return;
     }
     // The opening deal waits for the previous row's flight.

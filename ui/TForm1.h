@@ -142,6 +142,8 @@ private:
     // A change to the game first stops a running flight or closing-up as if it had ended
     // (without its stuck check) and redraws, so no stale card stays on the screen.
     void SettleAnimations();
+    // The last animation has ended: the table's working pictures give back their memory.
+    void RestWhenStill();
     void StopOpeningDeal();
     bool ClickedTopOfStock(int X, int Y) const;
     int ColumnAt(int X) const;

@@ -27,7 +27,7 @@ long StatusField(const std::string& file, const std::string& key) {
 
 } // namespace
 
-Program::Program(const std::string& path, int scale) {
+Program::Program(const std::string& path, int scale, const std::vector<std::string>& arguments) {
     if (!state_.Valid())
         throw std::runtime_error("cannot make the folders for saved state and data");
     const auto variables = state_.Variables();
@@ -42,7 +42,11 @@ Program::Program(const std::string& path, int scale) {
         setenv("QT_SCALE_FACTOR", std::to_string(scale).c_str(), 1);
         for (const auto& [name, value] : variables)
             setenv(name.c_str(), value.c_str(), 1);
-        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+        std::vector<char*> argv{const_cast<char*>(path.c_str())};
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execv(path.c_str(), argv.data());
         _exit(127);
     }
 }
@@ -79,6 +83,11 @@ Usage Program::ReadUsage() const {
 
 double Program::PeakMiB() const {
     return static_cast<double>(StatusField("/proc/" + std::to_string(pid_) + "/status", "VmHWM:")) /
+           1024.0;
+}
+
+double Program::ResidentMiB() const {
+    return static_cast<double>(StatusField("/proc/" + std::to_string(pid_) + "/status", "VmRSS:")) /
            1024.0;
 }
 

@@ -1,11 +1,12 @@
 // A program started for measuring, and what the kernel says it has used: CPU time and
-// context switches summed over its threads, and its peak resident memory.
+// context switches summed over its threads, and its resident memory, now and at its peak.
 #pragma once
 
 #include "FreshState.h"
 
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace measure {
 
@@ -19,7 +20,7 @@ public:
     // Starts `path` with its output thrown away, on the xcb platform of the current display,
     // at Qt's scale factor `scale` (1 or 2), with empty folders of its own for saved state and
     // data, so that no run finds a game saved by an earlier one.
-    Program(const std::string& path, int scale);
+    Program(const std::string& path, int scale, const std::vector<std::string>& arguments = {});
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -28,6 +29,8 @@ public:
     Usage ReadUsage() const;
     // VmHWM: the most resident memory the program has held, in MiB.
     double PeakMiB() const;
+    // VmRSS: the resident memory it holds now, in MiB.
+    double ResidentMiB() const;
     // Killed outright: a close would ask its question.
     void Kill();
 

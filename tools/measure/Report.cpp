@@ -55,6 +55,8 @@ std::string Verdict(bool met) {
 
 // Launch and peak memory, each against the minimal program at the same scale.
 constexpr double kStartTarget = 1.15;
+// Resident memory after play, against the minimal program's at rest.
+constexpr double kAfterPlayTarget = 1.3;
 
 } // namespace
 
@@ -84,6 +86,12 @@ void PrintReport(const std::vector<GameFigures>& game, const std::vector<Minimal
         return;
     Row("peak memory after deal and click, MiB",
         Text(Of<G>(game, [](const G& r) { return r.peakAfterPlayMiB; }), "%.1f"), "", "", "");
+    const Spread afterPlay = Of<G>(game, [](const G& r) { return r.afterPlayMiB; });
+    const Spread atRest = Of<M>(minimal, [](const M& r) { return r.atRestMiB; });
+    const double afterPlayRatio = afterPlay.median / atRest.median;
+    Row("memory after a pair, a row and a lost game, MiB", Text(afterPlay, "%.1f"),
+        Text(atRest, "%.1f"), Format("%.2fx minimal", afterPlayRatio),
+        Verdict(afterPlayRatio <= kAfterPlayTarget) + Format(" (<= %.2fx)", kAfterPlayTarget));
 
     const auto rest = [&](const char* what, const std::function<Rest(const G&)>& of) {
         const Spread cpu = Of<G>(game, [&](const G& r) { return of(r).cpuPercent; });

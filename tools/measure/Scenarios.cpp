@@ -23,6 +23,8 @@ constexpr int kViewHeight = 500;
 // that drives one ticks every 100 ms.
 constexpr double kStillMs = 1000;
 constexpr double kTimeoutMs = 20000;
+// The first deal number whose first two cards are of one rank.
+constexpr int kPairFirstDeal = 46;
 
 void Sleep(double milliseconds) {
     std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(milliseconds));
@@ -167,7 +169,8 @@ std::vector<std::pair<int, int>> MenuBarItems(Display& display, const Area& view
 GameFigures MeasureGame(Display& display, const std::string& path, int scale, bool launchOnly) {
     GameFigures figures;
     const Clock::time_point started = Clock::now();
-    Program program(path, scale);
+    // A deal whose first two cards are a pair side by side, so that two clicks take it.
+    Program program(path, scale, {"--deal", std::to_string(kPairFirstDeal)});
     figures.launchMs = WaitForFirstFrame(display, program, kTableGreen, started);
     // Start-up's memory, before the screen is searched; what a game adds comes at the end.
     figures.peakMiB = program.PeakMiB();
@@ -186,8 +189,9 @@ GameFigures MeasureGame(Display& display, const std::string& path, int scale, bo
     figures.afterDeal = MeasureRest(program);
 
     const auto items = MenuBarItems(display, view, scale);
-    if (items.size() != 3)
-        throw std::runtime_error("the menu bar does not show three items");
+    // ゲーム, カードを配る, ヒントを出す and 記録.
+    if (items.size() != 4)
+        throw std::runtime_error("the menu bar does not show four items");
     const int dealItem = (items[1].first + items[1].second) / 2;
     figures.dealFlight =
         MeasureAnimation(display, program, view, view.x + dealItem, view.y - 10 * s);
@@ -212,6 +216,20 @@ GameFigures MeasureGame(Display& display, const std::string& path, int scale, bo
     }
 
     figures.peakAfterPlayMiB = program.PeakMiB();
+
+    // Its partner beside it takes the pair; 新規ゲーム, the first item of the first menu,
+    // then ends the game lost, which the record notes with whether its deal could be won.
+    const Picture beforePair = display.Grab(view);
+    display.Click(view.x + (55 + 71) * s, view.y + 40 * s);
+    WatchUntilStill(display, program, view, beforePair);
+    const Picture beforeNewGame = display.Grab(view);
+    display.Click(view.x + (items[0].first + items[0].second) / 2, view.y - 10 * s);
+    Sleep(500);
+    display.Click(view.x + items[0].first + 20 * s, view.y + 12 * s);
+    WatchUntilStill(display, program, view, beforeNewGame);
+    // The record's solve and write run on a thread of their own, in a fraction of a second.
+    Sleep(2000);
+    figures.afterPlayMiB = program.ResidentMiB();
     return figures;
 }
 
@@ -226,6 +244,7 @@ MinimalFigures MeasureMinimal(Display& display, const std::string& path, int sca
         return figures;
     Sleep(2000);
     figures.atRest = MeasureRest(program);
+    figures.atRestMiB = program.ResidentMiB();
     return figures;
 }
 

@@ -31,6 +31,9 @@ struct GameFigures {
     double launchMs = 0;
     double peakMiB = 0;          // the most resident memory up to the first frame
     double peakAfterPlayMiB = 0; // the same after the opening deal, a deal and a click
+    // Resident memory after a pair taken, a row dealt and a lost game recorded, once it has
+    // settled.
+    double afterPlayMiB = 0;
     Rest onPanel;
     Rest afterDeal;
     Animation openingDeal;
@@ -40,7 +43,8 @@ struct GameFigures {
 
 struct MinimalFigures {
     double launchMs = 0;
-    double peakMiB = 0; // up to the first frame
+    double peakMiB = 0;   // up to the first frame
+    double atRestMiB = 0; // resident after its rest
     Rest atRest;
 };
 

@@ -75,15 +75,21 @@ MainWindow::MainWindow(const StartOptions& options, const QString& stateDirector
 
     form_.record.GameEnded = [this](const ui::EndedGame& ended) { RecordEndedGame(ended); };
 
-    Dispatch([this] { form_.FormCreate(); });
     // The game kept at the last close comes back as it was; a won one does not.
-    if (files_->KeepsTheGame())
-        if (const auto saved = files_->LoadGame();
-            saved && saved->kiroku.size() < game::kWonRecordDigits)
-            Dispatch([&] { form_.RestoreGame(*saved); });
-    if (options.deal)
+    std::optional<game::SavedGame> kept =
+        files_->KeepsTheGame() ? files_->LoadGame() : std::nullopt;
+    if (kept && kept->kiroku.size() >= game::kWonRecordDigits)
+        kept.reset();
+    // Without a kept game, the form's first deal is the one asked for: dealt once, drawn once.
+    if (options.deal && !kept)
+        deals_.DealNext(*options.deal);
+    Dispatch([this] { form_.FormCreate(); });
+    if (kept)
+        Dispatch([&] { form_.RestoreGame(*kept); });
+    // A deal or a game asked for replaces a kept game, as a new game would.
+    if (kept && options.deal)
         Dispatch([&] { form_.StartDeal(*options.deal); });
-    else if (options.game != 0)
+    else if (kept && options.game != 0)
         Dispatch([this] { form_.start(); });
     if (options.game == 1)
         Dispatch([this] { form_.Button1Click(); });

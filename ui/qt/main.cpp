@@ -6,9 +6,14 @@
 #include "ui/qt/StartupMessages.h"
 
 #include <QApplication>
+#include <malloc.h>
 #include <optional>
 
 int main(int argc, char* argv[]) {
+    // Pictures and the solver's tables are mapped on their own, so that what the game gives
+    // back at rest goes back to the system; left to itself, the allocator raises this bound
+    // to the size of the first block freed and keeps the next ones.
+    mallopt(M_MMAP_THRESHOLD, 512 * 1024);
     // Help, the version and mistakes on the command line need no display, nor does saying
     // that there is none.
     shell::StartOptions options;
