@@ -104,9 +104,10 @@ fuzz-deps:
 # Optimised as released; prints every figure beside the memcpy floor measured in the same run.
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DTAMORE_TESTS=OFF -DTAMORE_BENCH=ON
-	cmake --build $(BENCH_DIR) -j $(JOBS) --target tamore_bench solver_bench
+	cmake --build $(BENCH_DIR) -j $(JOBS) --target tamore_bench solver_bench history_bench
 	./$(BENCH_DIR)/bench/tamore_bench --benchmark_repetitions=5 \
 	    --benchmark_report_aggregates_only=true
+	./$(BENCH_DIR)/bench/history_bench
 	taskset -c 0 ./$(BENCH_DIR)/bench/solver_bench 10000
 
 # The share of the deals numbered 1..DEALS (a million by default) that can be won in each game,

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -126,7 +128,16 @@ void Surface::FillRect(const Rect& rect, Colour colour) {
 }
 
 void Surface::Clear(Colour colour) {
-    pixels_.reset();
+    // The storage stays where it is, for a window that shows it; only its pages go back to the
+    // system, and come back as zeros when a drawing first writes them again.
+    if (pixels_ && heldTop_ < heldBottom_) {
+        const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+        const auto start = reinterpret_cast<std::uintptr_t>(pixels_.get());
+        const std::uintptr_t begin = (start + page - 1) & ~(page - 1);
+        const std::uintptr_t end = (start + DeviceCount() * sizeof(DevicePixel)) & ~(page - 1);
+        if (begin < end)
+            ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+    }
     wrapped_ = nullptr;
     stripWidth_ = 0;
     uniform_ = kOpaque | colour;

@@ -69,7 +69,8 @@ public:
     Rect ClipRect() const { return {0, 0, width_, height_}; }
 
     void FillRect(const Rect& rect, Colour colour);
-    // All of one colour again, as when new: its memory goes back until a drawing needs it.
+    // All of one colour again, as when new: the memory of its pixels goes back to the system
+    // until a drawing needs it, while the storage stays in place for a window that shows it.
     void Clear(Colour colour);
     // Copies source's sourceRect onto dest, both of one size; cut off at either picture's edge.
     // Both pictures have the same scale.

@@ -276,13 +276,17 @@ private slots:
             shell::MainWindow window({}, directory);
             window.show();
             QCOMPARE(window.Form().state.kiroku, OnePairOut().kiroku);
+            // Undone, the game cannot be written; replaced, its line cannot be added. Each is
+            // told once, in one message box or two as the disk's thread reports them.
             window.MenuAction("N4")->trigger();
             window.MenuAction("N2")->trigger();
-            QTRY_COMPARE(answerer.texts.size(), 1);
-            QVERIFY(answerer.texts.first().contains(Text("保存できません")));
+            QTRY_VERIFY(answerer.texts.join('\n').contains(Text("ゲームを保存できません")) &&
+                        answerer.texts.join('\n').contains(Text("成績を保存できません")));
+            const qsizetype told = answerer.texts.size();
             window.MenuAction("N3")->trigger();
+            window.Disk().Drain();
             QTest::qWait(200);
-            QCOMPARE(answerer.texts.size(), 1);
+            QCOMPARE(answerer.texts.size(), told);
         }
         QCOMPARE(Contents(directory + "/game"), game);
         QCOMPARE(Contents(directory + "/history"), history);
