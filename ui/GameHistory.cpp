@@ -33,8 +33,10 @@ bool SplitWords(std::string_view line, std::array<std::string_view, kMostWords>&
     return true;
 }
 
+// A number as the program writes it: digits only, no leading zero.
 std::optional<long long> Number(std::string_view text, std::size_t digits) {
-    if (text.empty() || text.size() > digits || text[0] < '0' || text[0] > '9')
+    if (text.empty() || text.size() > digits || text[0] < '0' || text[0] > '9' ||
+        (text[0] == '0' && text.size() > 1))
         return std::nullopt;
     long long value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -121,14 +123,13 @@ std::optional<FinishedGame> DecodeHistoryLine(std::string_view line) {
             return std::nullopt;
         finished.couldWin = static_cast<CouldWin>(found - std::begin(kCouldWinWords));
     }
-    // Only the form this program writes: no leading zeros, no second spelling of a number.
-    if (EncodeHistoryLine(finished) != line)
-        return std::nullopt;
     return finished;
 }
 
 HistoryReading ReadHistory(std::string_view text) {
     HistoryReading reading;
+    // One line a game at most: room for all at once, never a second copy while growing.
+    reading.games.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
