@@ -100,11 +100,15 @@ std::string EncodeSavedGame(const SavedGame& saved) {
     text += "\ngame ";
     text += saved.game == 1 ? "tamore" : "montecarlo";
     text += "\ndeal " + std::to_string(saved.deal) + "\norder";
-    for (const int code : saved.order)
-        text += " " + CardText(code);
+    for (const int code : saved.order) {
+        text += ' ';
+        text += CardText(code);
+    }
     text += "\nrows " + std::to_string(saved.dan) + "\nremoved";
-    for (std::size_t at = 0; at + 4 <= saved.kiroku.size(); at += 4)
-        text += " " + saved.kiroku.substr(at, 4);
+    for (std::size_t at = 0; at + 4 <= saved.kiroku.size(); at += 4) {
+        text += ' ';
+        text.append(saved.kiroku, at, 4);
+    }
     text += "\nmost-pairs " + std::to_string(saved.mostPairs);
     text += "\ncounted ";
     text += saved.counted ? "yes" : "no";
