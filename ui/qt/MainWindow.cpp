@@ -191,9 +191,7 @@ void MainWindow::KeepGame(std::optional<game::SavedGame> inProgress) {
     queuedGame_ = inProgress;
     disk_.RunNewest([this, inProgress = std::move(inProgress)] {
         files_->KeepGame(inProgress);
-        if (files_->HasWarning())
-            QMetaObject::invokeMethod(
-                this, [this] { TellWarnings(); }, Qt::QueuedConnection);
+        TellWarningsFromDisk();
     });
 }
 
@@ -210,10 +208,15 @@ void MainWindow::RecordEndedGame(const ui::EndedGame& ended) {
             finished.couldWin = ui::CouldWinFromStart(ended);
             game::ReleaseSearchMemory();
         }
-        if (!files_->AppendHistory(finished))
-            QMetaObject::invokeMethod(
-                this, [this] { TellWarnings(); }, Qt::QueuedConnection);
+        files_->AppendHistory(finished);
+        TellWarningsFromDisk();
     });
+}
+
+void MainWindow::TellWarningsFromDisk() {
+    if (files_->HasWarning())
+        QMetaObject::invokeMethod(
+            this, [this] { TellWarnings(); }, Qt::QueuedConnection);
 }
 
 void MainWindow::TellWarnings() {

@@ -85,9 +85,10 @@ private:
     // A game has ended: marked counted in its file first, then its line added to the history,
     // so that no kill can count it twice.
     void RecordEndedGame(const ui::EndedGame& ended);
-    // Tells the player, once, of a file that could not be read or written; safe to ask from
-    // the disk's thread.
+    // Tells the player, once, of a file that could not be read or written.
     void TellWarnings();
+    // The same, asked on the disk's thread: told on the window's.
+    void TellWarningsFromDisk();
 
     QtTimerDriver timers_;
     QtDialogs dialogs_;
