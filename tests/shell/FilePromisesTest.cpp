@@ -205,7 +205,6 @@ private slots:
             window.Disk().Drain();
             window.Disk().afterEachJob = nullptr;
         }
-        QVERIFY(moments.size() >= 3); // counted in the game, the history's line, the removal
         QCOMPARE(LinesOfDeal12345(directory), 1);
         int counted = 0;
         for (const auto& [game, history] : moments) {
@@ -222,6 +221,8 @@ private slots:
             QVERIFY2(lines <= 1, game.constData());
             counted += lines;
         }
+        // Counted in the game, the history's line, the removal: a kill could find each.
+        QVERIFY(moments.size() >= 3);
         QVERIFY(counted >= static_cast<int>(moments.size()) - 1);
     }
 };
