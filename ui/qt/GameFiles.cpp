@@ -429,16 +429,17 @@ void GameFiles::CannotWriteHistory(const QString& why) {
 }
 
 void GameFiles::Warn(const QString& text) {
+    std::lock_guard lock(warningMutex_);
     warning_ += warning_.isEmpty() ? text : QStringLiteral("\n") + text;
 }
 
 bool GameFiles::HasWarning() const {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(warningMutex_);
     return !warning_.isEmpty();
 }
 
 QString GameFiles::TakeWarning() {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(warningMutex_);
     return std::exchange(warning_, {});
 }
 

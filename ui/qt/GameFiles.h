@@ -82,7 +82,11 @@ private:
     int directoryFd_ = -1;
     int lockFd_ = -1;
     bool keepsTheGame_ = false;
-    mutable std::mutex mutex_;
+    // Held through each call, disk waits included.
+    std::mutex mutex_;
+    // Held only to add or take a warning, so that the window asking for one never waits on
+    // the disk behind mutex_.
+    mutable std::mutex warningMutex_;
     // The game the file holds, as last written or read; it is not written again until the game
     // changes.
     std::optional<game::SavedGame> written_;
