@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -73,13 +74,15 @@ constexpr game::DealNumber kDeal = 1; // winnable in Tamore
 class TableKeysShellTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> stateDirectory;
+    // One folder for each window, kept while the test runs: a window's files' thread may still
+    // write when the next window opens, and must never find its folder being removed.
+    std::vector<std::unique_ptr<QTemporaryDir>> stateDirectories;
 
     std::unique_ptr<shell::MainWindow> Open() {
-        stateDirectory = std::make_unique<QTemporaryDir>();
+        stateDirectories.push_back(std::make_unique<QTemporaryDir>());
         shell::StartOptions options;
         options.deal = kDeal;
-        auto window = std::make_unique<shell::MainWindow>(options, stateDirectory->path());
+        auto window = std::make_unique<shell::MainWindow>(options, stateDirectories.back()->path());
         window->show();
         if (!QTest::qWaitForWindowActive(window.get()))
             return nullptr;
