@@ -130,6 +130,16 @@ class SavedGame : public QObject {
         return {};
     }
 
+    // The kills' moments: from TAMORE_KILL_SEED when it is set, else a new seed, told so that a
+    // run can be replayed.
+    static QRandomGenerator KillMoments() {
+        const quint32 seed = qEnvironmentVariableIsSet("TAMORE_KILL_SEED")
+                                 ? qEnvironmentVariableIntValue("TAMORE_KILL_SEED")
+                                 : QRandomGenerator::global()->generate();
+        qInfo("TAMORE_KILL_SEED=%u", seed);
+        return QRandomGenerator(seed);
+    }
+
     // Killed outright, as a crash or a power cut would end it.
     void Kill() {
         if (tamore_.state() != QProcess::NotRunning) {
@@ -404,11 +414,7 @@ private slots:
     // Kills at random moments of play, each followed by a start on the same saved game: the
     // table comes back settled, before or after the move the kill fell in.
     void killedAtRandomMoments() {
-        const quint32 seed = qEnvironmentVariableIsSet("TAMORE_KILL_SEED")
-                                 ? qEnvironmentVariableIntValue("TAMORE_KILL_SEED")
-                                 : QRandomGenerator::global()->generate();
-        qInfo("TAMORE_KILL_SEED=%u", seed);
-        QRandomGenerator random(seed);
+        QRandomGenerator random = KillMoments();
         test_support::FreshState state;
         QVERIFY2(state.Valid(), "cannot make the folders for the saved game");
         int kills = 0;
@@ -494,11 +500,7 @@ private slots:
     // whatever the instant, the game is in the history once at most, and ended again after a
     // restart it is not counted a second time.
     void killedAsAGameEnds() {
-        const quint32 seed = qEnvironmentVariableIsSet("TAMORE_KILL_SEED")
-                                 ? qEnvironmentVariableIntValue("TAMORE_KILL_SEED")
-                                 : QRandomGenerator::global()->generate();
-        qInfo("TAMORE_KILL_SEED=%u", seed);
-        QRandomGenerator random(seed);
+        QRandomGenerator random = KillMoments();
         test_support::FreshState state;
         QVERIFY2(state.Valid(), "cannot make the folders for the saved game");
         const QString history = QString::fromStdString(state.StateHome()) + "/tamore/history";
