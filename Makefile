@@ -3,6 +3,7 @@
 # `make package` builds the Debian package into build/.
 
 PACKAGES := cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-translations-l10n \
+            qt6-tools-dev qt6-l10n-tools \
             fonts-ipafont-gothic libgtest-dev libgmock-dev libbenchmark-dev \
             xvfb xauth xdotool pkg-config libxcb1-dev libxcb-xtest0-dev
 # Qt's Wayland platform, so the game runs natively there; the compositor its test runs in, and
@@ -27,7 +28,7 @@ START_SEED ?= 1
 BENCH_DIR := build/bench
 
 .PHONY: run test deps build-release build-test cards clean soak fuzz fuzz-saved-game fuzz-build \
-        fuzz-deps bench measure odds
+        fuzz-deps bench measure odds translations
 
 run: build-release
 	./$(RELEASE_DIR)/ui/qt/tamore
@@ -48,6 +49,13 @@ deps:
 build-release: deps
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DTAMORE_TESTS=OFF
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target tamore
+
+# Brings every catalogue in translations/ in step with the texts in the code: new texts come in
+# unfinished, gone ones leave. `make test` fails until each new text is translated.
+translations: deps
+	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	      -DTAMORE_WERROR=ON -DTAMORE_SANITIZE=ON -DTAMORE_TESTS=ON
+	cmake --build $(TEST_DIR) --target update_translations
 
 # Optimised with debug information so the sanitizers stay quick; warnings are errors.
 build-test: deps

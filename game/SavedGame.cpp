@@ -3,6 +3,7 @@
 #include "game/SavedGame.h"
 
 #include "game/CardText.h"
+#include "platform/Translation.h"
 
 #include <algorithm>
 #include <charconv>
@@ -13,6 +14,8 @@
 namespace game {
 
 namespace {
+
+using platform::Translatable;
 
 constexpr std::string_view kHeader = "tamore saved game 1";
 constexpr std::string_view kHeaderFamily = "tamore saved game ";
@@ -48,6 +51,10 @@ DecodeError Error(std::string problem) {
     return {std::move(problem)};
 }
 
+DecodeError Error(platform::Text problem) {
+    return {platform::Tr(problem)};
+}
+
 // Lays out the deal with `dan` rows and replays the removal record, each pair through the
 // judgement: the pair the two marks give must be the recorded one, and must match. Stops at the
 // first pair that fails.
@@ -75,7 +82,9 @@ std::optional<DecodeError> ReplayInto(const SavedGame& saved, GameState& state) 
                 pair.reset();
         }
         if (!pair || !state.PairMatches(*pair))
-            return Error(std::to_string(at / 4 + 1) + " 組目に取ったペアが規則に合いません");
+            return Error(platform::Arg(
+                platform::Tr(Translatable("SavedGame", "%1 組目に取ったペアが規則に合いません")),
+                {std::to_string(at / 4 + 1)}));
         state.RemovePair(*pair);
     }
     return std::nullopt;
@@ -118,19 +127,19 @@ std::string EncodeSavedGame(const SavedGame& saved) {
 
 std::variant<SavedGame, DecodeError> DecodeSavedGame(std::string_view text) {
     if (text.empty())
-        return Error("ファイルが空です");
+        return Error(Translatable("SavedGame", "ファイルが空です"));
     if (text.size() > kSavedGameMaxBytes)
-        return Error("ファイルが大きすぎます");
+        return Error(Translatable("SavedGame", "ファイルが大きすぎます"));
     if (!std::all_of(text.begin(), text.end(),
                      [](char c) { return c == '\n' || (c >= ' ' && c <= '~'); }))
-        return Error("読めない文字があります");
+        return Error(Translatable("SavedGame", "読めない文字があります"));
     if (text.back() != '\n')
-        return Error("ファイルが途中で切れています");
+        return Error(Translatable("SavedGame", "ファイルが途中で切れています"));
     std::vector<std::string_view> lines = Split(text.substr(0, text.size() - 1), '\n');
     if (lines.front() != kHeader)
         return Error(lines.front().substr(0, kHeaderFamily.size()) == kHeaderFamily
-                         ? "別の版の形式です"
-                         : "タモレの保存ファイルではありません");
+                         ? Translatable("SavedGame", "別の版の形式です")
+                         : Translatable("SavedGame", "タモレの保存ファイルではありません"));
 
     std::map<std::string_view, std::string_view> fields;
     for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -140,35 +149,38 @@ std::variant<SavedGame, DecodeError> DecodeSavedGame(std::string_view text) {
         const std::string_view value =
             space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
         if (!fields.emplace(key, value).second)
-            return Error("項目「" + std::string(key) + "」が二度あります");
+            return Error(platform::Arg(
+                platform::Tr(Translatable("SavedGame", "項目「%1」が二度あります")), {key}));
     }
     constexpr std::string_view kKeys[] = {"game",    "deal",       "order",  "rows",
                                           "removed", "most-pairs", "counted"};
     for (const std::string_view key : kKeys)
         if (!fields.count(key))
-            return Error("項目「" + std::string(key) + "」がありません");
+            return Error(platform::Arg(
+                platform::Tr(Translatable("SavedGame", "項目「%1」がありません")), {key}));
     if (fields.size() != std::size(kKeys))
-        return Error("知らない項目があります");
+        return Error(Translatable("SavedGame", "知らない項目があります"));
 
     SavedGame saved;
     const std::string_view game = fields["game"];
     if (game != "tamore" && game != "montecarlo")
-        return Error("ゲームの種類が読めません");
+        return Error(Translatable("SavedGame", "ゲームの種類が読めません"));
     saved.game = game == "tamore" ? 1 : 2;
 
     const auto deal = Number(fields["deal"], 9);
     if (!deal || !IsDealNumber(*deal))
-        return Error("ゲーム番号が範囲外です");
+        return Error(Translatable("SavedGame", "ゲーム番号が範囲外です"));
     saved.deal = static_cast<DealNumber>(*deal);
 
     const std::vector<std::string_view> cards = Split(fields["order"], ' ');
     std::array<bool, 4 * 100> seen{};
     if (cards.size() != kDeckSize)
-        return Error("カードの並びが 52 枚ではありません");
+        return Error(Translatable("SavedGame", "カードの並びが 52 枚ではありません"));
     for (int k = 0; k < kDeckSize; ++k) {
         const auto code = ParseCardText(cards[k]);
         if (!code || seen[*code])
-            return Error("カードの並びが 52 枚を 1 枚ずつ含んでいません");
+            return Error(
+                Translatable("SavedGame", "カードの並びが 52 枚を 1 枚ずつ含んでいません"));
         seen[*code] = true;
         saved.order[k] = *code;
     }
@@ -177,11 +189,11 @@ std::variant<SavedGame, DecodeError> DecodeSavedGame(std::string_view text) {
     GameState dealt;
     dealt.NewGame(saved.deal);
     if (dealt.trjun != saved.order)
-        return Error("カードの並びがゲーム番号の配り方と違います");
+        return Error(Translatable("SavedGame", "カードの並びがゲーム番号の配り方と違います"));
 
     const auto rows = Number(fields["rows"], 2);
     if (!rows || *rows < kRestartRows || *rows > MaxRows(saved.game))
-        return Error("配った行の数が範囲外です");
+        return Error(Translatable("SavedGame", "配った行の数が範囲外です"));
     saved.dan = static_cast<int>(*rows);
 
     const std::string_view removed = fields["removed"];
@@ -190,27 +202,27 @@ std::variant<SavedGame, DecodeError> DecodeSavedGame(std::string_view text) {
             const auto digits = Number(pair, 4);
             if (pair.size() != 4 || !digits || *digits / 100 >= kDeckSize ||
                 *digits % 100 >= kDeckSize)
-                return Error("取ったペアの記録が読めません");
+                return Error(Translatable("SavedGame", "取ったペアの記録が読めません"));
             saved.kiroku += pair;
         }
         if (saved.kiroku.size() > kWonRecordDigits)
-            return Error("取ったペアの記録が長すぎます");
+            return Error(Translatable("SavedGame", "取ったペアの記録が長すぎます"));
     }
 
     const auto mostPairs = Number(fields["most-pairs"], 2);
     if (!mostPairs || *mostPairs > kDeckSize / 2 ||
         *mostPairs < static_cast<long long>(saved.kiroku.size() / 4))
-        return Error("取ったペアの最多数が範囲外です");
+        return Error(Translatable("SavedGame", "取ったペアの最多数が範囲外です"));
     saved.mostPairs = static_cast<int>(*mostPairs);
     const std::string_view counted = fields["counted"];
     if (counted != "yes" && counted != "no")
-        return Error("記録済みかどうかが読めません");
+        return Error(Translatable("SavedGame", "記録済みかどうかが読めません"));
     saved.counted = counted == "yes";
 
     // Only the form this program writes is read: spaces, zeros or an order of its own show a
     // hand at work.
     if (EncodeSavedGame(saved) != text)
-        return Error("書き方が崩れています");
+        return Error(Translatable("SavedGame", "書き方が崩れています"));
     GameState replayed;
     if (auto problem = ReplayInto(saved, replayed))
         return *problem;

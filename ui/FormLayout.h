@@ -2,11 +2,14 @@
 #pragma once
 
 #include "platform/Surface.h"
+#include "platform/Translation.h"
 
 namespace ui {
 
-constexpr const char* kApplicationTitle = "タモレ";
-constexpr const char* kCaption = "タモレ Ver.1.2";
+using platform::Translatable;
+
+constexpr platform::Text kApplicationTitle = Translatable("Window", "タモレ");
+constexpr platform::Text kCaption = Translatable("Window", "タモレ Ver.1.2");
 constexpr const char* kFontFamily = "ＭＳ Ｐゴシック";
 constexpr int kFontPixelHeight = 12;
 constexpr int kLabelFontPixelHeight = 13;
@@ -18,23 +21,25 @@ constexpr platform::Rect kPanel1{216, 150, 216 + 169, 150 + 137};
 constexpr platform::Rect kLabel1{24, 15, 24 + 126, 15 + 13};
 constexpr platform::Rect kButton1{32, 48, 32 + 105, 48 + 25};
 constexpr platform::Rect kButton2{32, 96, 32 + 105, 96 + 25};
-constexpr const char* kLabel1Caption = "ゲームを選んでください";
-constexpr const char* kButton1Caption = "タモレ";
-constexpr const char* kButton2Caption = "モンテカルロ";
+constexpr platform::Text kLabel1Caption = Translatable("Panel", "ゲームを選んでください");
+constexpr platform::Text kButton1Caption = Translatable("Panel", "タモレ");
+constexpr platform::Text kButton2Caption = Translatable("Panel", "モンテカルロ");
 
 namespace message {
-constexpr const char* kCloseQuestion = "終了しますか？";
-constexpr const char* kSuccess = "成功しました。もう一度しますか？";
-constexpr const char* kSuccessCaption = "おめでとう！";
-constexpr const char* kNoCardCanBeTaken = "取れるカードがありません";
-constexpr const char* kNoCardCanBeTakenKana = "とれるカードがありません";
-constexpr const char* kCredit = "このソフトの作者はホロニクです";
+constexpr platform::Text kCloseQuestion = Translatable("Message", "終了しますか？");
+constexpr platform::Text kSuccess = Translatable("Message", "成功しました。もう一度しますか？");
+constexpr platform::Text kSuccessCaption = Translatable("Message", "おめでとう！");
+constexpr platform::Text kNoCardCanBeTaken = Translatable("Message", "取れるカードがありません");
+constexpr platform::Text kNoCardCanBeTakenKana =
+    Translatable("Message", "とれるカードがありません");
+constexpr platform::Text kCredit = Translatable("Message", "このソフトの作者はホロニクです");
 // The answers to 記録 → まだ勝てるか調べる.
-constexpr const char* kCanStillWin = "この局面からまだ勝てます。";
-constexpr const char* kCannotWin = "この局面からはもう勝てません。";
-constexpr const char* kDoNotKnow = "この局面から勝てるかどうかは、わかりませんでした。";
+constexpr platform::Text kCanStillWin = Translatable("Message", "この局面からまだ勝てます。");
+constexpr platform::Text kCannotWin = Translatable("Message", "この局面からはもう勝てません。");
+constexpr platform::Text kDoNotKnow =
+    Translatable("Message", "この局面から勝てるかどうかは、わかりませんでした。");
 // The winning move when no pair on the table keeps the game winnable, and a row does.
-constexpr const char* kWinningMoveIsDeal = "1 行配るのが勝てる手です。";
+constexpr platform::Text kWinningMoveIsDeal = Translatable("Message", "1 行配るのが勝てる手です。");
 } // namespace message
 
 } // namespace ui

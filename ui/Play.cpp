@@ -16,14 +16,14 @@ void TForm1::hanbetu() {
         record.PairTaken(state);
         announcement_ = {spoken::PairTaken(state)};
     } else {
-        announcement_ = {spoken::kNoPair};
+        announcement_ = {platform::Tr(spoken::kNoPair)};
     }
     state.ClearMarks();
     // After a removal the closing-up draws the table instead.
     if (!Timer2.Enabled())
         hyouji();
     if (state.nokori == 0 &&
-        dialogs_.MessageBox(message::kSuccess, message::kSuccessCaption,
+        dialogs_.MessageBox(platform::Tr(message::kSuccess), platform::Tr(message::kSuccessCaption),
                             platform::MessageButtons::YesNo,
                             platform::MessageIcon::Exclamation) == MessageAnswer::Yes)
         start();
@@ -48,7 +48,7 @@ void TForm1::hint() {
     table.ClearBackBuffer();
     const auto found = state.FindHint();
     if (!found) {
-        dialogs_.ShowMessage(message::kNoCardCanBeTaken);
+        dialogs_.ShowMessage(platform::Tr(message::kNoCardCanBeTaken));
         return;
     }
     table.ShowHint(state);
@@ -64,8 +64,8 @@ void TForm1::N8Click() {
 void TForm1::hint2() {
     if (state.CanRemoveAny())
         return;
-    dialogs_.ShowMessage(state.game == 1 ? message::kNoCardCanBeTakenKana
-                                         : message::kNoCardCanBeTaken);
+    dialogs_.ShowMessage(state.game == 1 ? platform::Tr(message::kNoCardCanBeTakenKana)
+                                         : platform::Tr(message::kNoCardCanBeTaken));
 }
 
 } // namespace ui

@@ -1,4 +1,5 @@
-// The spoken texts, built from the game state.
+// The spoken texts, built from the game state, each from whole sentences of the player's
+// language.
 #include "ui/SpokenText.h"
 
 #include "game/Partners.h"
@@ -11,97 +12,145 @@ namespace ui::spoken {
 
 namespace {
 
-constexpr std::array<const char*, game::kRanks> kRankNames = {
-    "エース", "2", "3", "4", "5", "6", "7", "8", "9", "10", "ジャック", "クイーン", "キング"};
-constexpr std::array<const char*, game::kSuits> kSuitNames = {"スペード", "クラブ", "ダイヤ",
-                                                              "ハート"};
+using platform::Arg;
+using platform::Text;
+using platform::Tr;
+using platform::TranslatableCount;
 
-std::string Counts(const game::GameState& state) {
-    return "場に " + std::to_string(state.TableCount()) + " 枚、山札 " +
-           std::to_string(state.StockCount()) + " 枚";
+// Numbers are read as they are; only the court cards and the ace have names.
+constexpr Text Number(const char* digits) {
+    return {nullptr, digits};
 }
 
-// A pair shown on the table, both cards with their places, after what showed it.
-std::string Pair(const char* shownBy, const game::GameState& state, int firstCell, int secondCell) {
-    return shownBy + CardAndPlace(state, firstCell) + " と " + CardAndPlace(state, secondCell);
+constexpr std::array<Text, game::kRanks> kRankNames = {Translatable("Card", "エース"),
+                                                       Number("2"),
+                                                       Number("3"),
+                                                       Number("4"),
+                                                       Number("5"),
+                                                       Number("6"),
+                                                       Number("7"),
+                                                       Number("8"),
+                                                       Number("9"),
+                                                       Number("10"),
+                                                       Translatable("Card", "ジャック"),
+                                                       Translatable("Card", "クイーン"),
+                                                       Translatable("Card", "キング")};
+constexpr std::array<Text, game::kSuits> kSuitNames = {
+    Translatable("Card", "スペード"), Translatable("Card", "クラブ"),
+    Translatable("Card", "ダイヤ"), Translatable("Card", "ハート")};
+
+std::string Name(Text text) {
+    return text.context == nullptr ? std::string(text.source) : Tr(text);
+}
+
+// Two items of a spoken list: a card and its place, a game and its number.
+std::string Listed(std::string_view first, std::string_view second) {
+    return Arg(Tr(Translatable("Spoken", "%1、%2")), {first, second});
+}
+
+std::string Counts(const game::GameState& state) {
+    return Arg(Tr(Translatable("Spoken", "場に %1 枚、山札 %2 枚")),
+               {std::to_string(state.TableCount()), std::to_string(state.StockCount())});
+}
+
+// What a move did, and how the table stands after it.
+std::string Done(Text what, const game::GameState& state) {
+    return Arg(Tr(what), {Counts(state)});
 }
 
 } // namespace
 
 std::string CardAndPlace(const game::GameState& state, int cell) {
-    return CardName(state.CardAt(cell)) + "、" + PlaceOf(cell, state.ColumnCount());
+    return Listed(CardName(state.CardAt(cell)), PlaceOf(cell, state.ColumnCount()));
 }
 
 std::string CardName(int code) {
-    return std::string(kRankNames.at(game::RankOf(code))) + "、" +
-           kSuitNames.at(game::SuitOf(code));
+    return Arg(Tr(Translatable("Card", "%1、%2")),
+               {Name(kRankNames.at(game::RankOf(code))), Name(kSuitNames.at(game::SuitOf(code)))});
 }
 
 std::string PlaceOf(int cell, int columns) {
     const game::Cell place = game::CellAt(cell, columns);
-    return std::to_string(place.row + 1) + " 行目の " + std::to_string(place.column + 1) + " 枚目";
+    return Arg(Tr(Translatable("Spoken", "%1 行目の %2 枚目")),
+               {std::to_string(place.row + 1), std::to_string(place.column + 1)});
 }
 
 std::string TableDescription(const game::GameState& state) {
-    const std::string deal =
-        state.dealNumber == 0 ? "" : "ゲーム番号 " + std::to_string(state.dealNumber) + "、";
+    std::string words = Counts(state);
+    if (state.dealNumber != 0)
+        words = Listed(
+            Arg(Tr(Translatable("Spoken", "ゲーム番号 %1")), {std::to_string(state.dealNumber)}),
+            words);
     switch (state.game) {
     case 1:
-        return "タモレ、" + deal + Counts(state);
+        return Listed(Tr(Translatable("Spoken", "タモレ")), words);
     case 2:
-        return "モンテカルロ、" + deal + Counts(state);
+        return Listed(Tr(Translatable("Spoken", "モンテカルロ")), words);
     default:
-        return deal + Counts(state);
+        return words;
     }
 }
 
 std::string StockDescription(const game::GameState& state) {
     const int stock = state.StockCount();
-    return stock == 0 ? "山札なし" : "残り " + std::to_string(stock) + " 枚";
+    return stock == 0 ? Tr(Translatable("Spoken", "山札なし"))
+                      : Arg(Tr(Translatable("Spoken", "残り %1 枚")), {std::to_string(stock)});
 }
 
 std::string PairTaken(const game::GameState& state) {
-    return "ペアを取りました。" + Counts(state);
+    return Done(Translatable("Spoken", "ペアを取りました。%1"), state);
 }
 
 std::string RowDealt(const game::GameState& state) {
-    return "1 行配りました。" + Counts(state);
+    return Done(Translatable("Spoken", "1 行配りました。%1"), state);
 }
 
 std::string OpeningDealt(const game::GameState& state) {
-    return std::to_string(state.dan) + " 行配りました。" + Counts(state);
+    return Arg(Tr(TranslatableCount("Spoken", "%n 行配りました。%1"), state.dan), {Counts(state)});
 }
 
 std::string Hint(const game::GameState& state, int firstCell, int secondCell) {
-    return Pair("ヒント：", state, firstCell, secondCell);
+    return Arg(Tr(Translatable("Spoken", "ヒント：%1 と %2")),
+               {CardAndPlace(state, firstCell), CardAndPlace(state, secondCell)});
 }
 
 std::string WinningMove(const game::GameState& state, int firstCell, int secondCell) {
-    return Pair("勝てる手：", state, firstCell, secondCell);
+    return Arg(Tr(Translatable("Spoken", "勝てる手：%1 と %2")),
+               {CardAndPlace(state, firstCell), CardAndPlace(state, secondCell)});
 }
 
 std::string Undone(const game::GameState& state) {
-    return "元に戻しました。" + Counts(state);
+    return Done(Translatable("Spoken", "元に戻しました。%1"), state);
 }
 
 std::string Restarted(const game::GameState& state) {
-    return "ゲームをやり直しました。" + Counts(state);
+    return Done(Translatable("Spoken", "ゲームをやり直しました。%1"), state);
+}
+
+std::string Sentences(std::string_view first, std::string_view second) {
+    return Arg(Tr(Translatable("Spoken", "%1。%2")), {first, second});
 }
 
 std::string Row(const game::GameState& state, int cell) {
     const int columns = state.ColumnCount();
     const int row = game::CellAt(cell, columns).row;
-    std::string words = std::to_string(row + 1) + " 行目：";
     const int end = std::min((row + 1) * columns, state.TableCount());
+    std::string cards;
     for (int card = row * columns; card < end; ++card)
-        words += (card > row * columns ? "。" : "") + CardName(state.CardAt(card));
-    return words;
+        cards = card == row * columns ? CardName(state.CardAt(card))
+                                      : Sentences(cards, CardName(state.CardAt(card)));
+    return Arg(Tr(Translatable("Spoken", "%1 行目：%2")), {std::to_string(row + 1), cards});
+}
+
+std::string Stock(const game::GameState& state) {
+    return Listed(Tr(kStockName), StockDescription(state));
 }
 
 std::string Summary(const game::GameState& state) {
     const int pairs = game::TakeablePairCount(state);
-    return TableDescription(state) +
-           (pairs == 0 ? "、取れるペアなし" : "、取れるペア " + std::to_string(pairs) + " 組");
+    return Listed(TableDescription(state),
+                  pairs == 0 ? Tr(Translatable("Spoken", "取れるペアなし"))
+                             : Tr(TranslatableCount("Spoken", "取れるペア %n 組"), pairs));
 }
 
 } // namespace ui::spoken

@@ -1,22 +1,25 @@
 // What a screen reader says of the table: the cards' names and places, the stock, and what
-// each move did. Plain Japanese strings, the same for every front end.
+// each move did. Plain strings in the player's language, the same for every front end.
 #pragma once
 
 #include "game/GameState.h"
+#include "platform/Translation.h"
 
 #include <string>
 
 namespace ui::spoken {
 
-inline constexpr const char* kTableName = "場";
-inline constexpr const char* kStockName = "山札";
-inline constexpr const char* kNoPair = "ペアになりません";
+using platform::Translatable;
+
+inline constexpr platform::Text kTableName = Translatable("Spoken", "場");
+inline constexpr platform::Text kStockName = Translatable("Spoken", "山札");
+inline constexpr platform::Text kNoPair = Translatable("Spoken", "ペアになりません");
 // A card marked; the card's own name follows it wherever it is spoken.
-inline constexpr const char* kMarked = "選びました";
+inline constexpr platform::Text kMarked = Translatable("Spoken", "選びました");
 // The partner key on a card that pairs with none, and the next-card key on a table without a
 // pair.
-inline constexpr const char* kNoPartner = "相手なし";
-inline constexpr const char* kNoTakeableCard = "取れるカードなし";
+inline constexpr platform::Text kNoPartner = Translatable("Spoken", "相手なし");
+inline constexpr platform::Text kNoTakeableCard = Translatable("Spoken", "取れるカードなし");
 
 // What a move did, for a screen reader, spoken on the card under the cursor. Words that name
 // that card and its place stand in for its own name and place, so that nothing is said twice.
@@ -48,9 +51,14 @@ std::string WinningMove(const game::GameState& state, int firstCell, int secondC
 std::string Undone(const game::GameState& state);
 std::string Restarted(const game::GameState& state);
 
+// One sentence after another: what a move did, then the name of the card it was spoken on.
+std::string Sentences(std::string_view first, std::string_view second);
+
 // --- Read-outs on demand ---
 // The row of a card, left to right: 「2 行目：7、クラブ。8、ハート」.
 std::string Row(const game::GameState& state, int cell);
+// 「山札、残り 32 枚」
+std::string Stock(const game::GameState& state);
 // The table in one line, the pairs that can be taken last:
 // 「タモレ、ゲーム番号 12345、場に 16 枚、山札 36 枚、取れるペア 2 組」.
 std::string Summary(const game::GameState& state);

@@ -34,7 +34,7 @@ void TForm1::FormResize() {
 
 CloseAction TForm1::FormClose() {
     const MessageAnswer answer =
-        dialogs_.MessageBox(message::kCloseQuestion, kApplicationTitle,
+        dialogs_.MessageBox(platform::Tr(message::kCloseQuestion), platform::Tr(kApplicationTitle),
                             platform::MessageButtons::YesNo, platform::MessageIcon::Question);
     return answer == MessageAnswer::No ? CloseAction::caNone : CloseAction::caFree;
 }

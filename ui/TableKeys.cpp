@@ -8,7 +8,7 @@ namespace ui {
 void TForm1::PartnerKey() {
     const CursorPlace place = CursorAt();
     if (place.stock) {
-        announcement_ = {spoken::kNoPartner};
+        announcement_ = {platform::Tr(spoken::kNoPartner)};
         return;
     }
     // Pressed again where it last landed, on the same table, it walks on round the card it
@@ -26,7 +26,7 @@ void TForm1::PartnerKey() {
     }
     if (!next) {
         partnerLanding_ = -1;
-        announcement_ = {spoken::kNoPartner};
+        announcement_ = {platform::Tr(spoken::kNoPartner)};
         return;
     }
     partnerLanding_ = *next;
@@ -39,15 +39,14 @@ void TForm1::TakeableKey(game::Direction direction) {
     if (const auto next = game::NextTakeable(state, from, direction))
         cursor.ToCell(*next);
     else
-        announcement_ = {spoken::kNoTakeableCard};
+        announcement_ = {platform::Tr(spoken::kNoTakeableCard)};
 }
 
 void TForm1::ReadRow() {
     const CursorPlace place = CursorAt();
     // Both name the place they are read on, so they stand alone.
     if (place.stock)
-        announcement_ = {spoken::kStockName + std::string("、") + spoken::StockDescription(state),
-                         true};
+        announcement_ = {spoken::Stock(state), true};
     else
         announcement_ = {spoken::Row(state, place.cell), true};
 }
@@ -73,10 +72,10 @@ bool TForm1::ShowWinningMove(const game::GameState& askedOn, const game::Winning
         return false;
     switch (move.verdict) {
     case game::Verdict::NotWinnable:
-        dialogs_.ShowMessage(message::kCannotWin);
+        dialogs_.ShowMessage(platform::Tr(message::kCannotWin));
         break;
     case game::Verdict::Unknown:
-        dialogs_.ShowMessage(message::kDoNotKnow);
+        dialogs_.ShowMessage(platform::Tr(message::kDoNotKnow));
         break;
     case game::Verdict::Winnable:
         if (move.pair) {
@@ -84,9 +83,9 @@ bool TForm1::ShowWinningMove(const game::GameState& askedOn, const game::Winning
             announcement_ = {spoken::WinningMove(state, move.pair->first, move.pair->second), true};
         } else if (move.dealRow) {
             cursor.ToStock();
-            dialogs_.ShowMessage(message::kWinningMoveIsDeal);
+            dialogs_.ShowMessage(platform::Tr(message::kWinningMoveIsDeal));
         } else {
-            dialogs_.ShowMessage(message::kNoCardCanBeTaken);
+            dialogs_.ShowMessage(platform::Tr(message::kNoCardCanBeTaken));
         }
         break;
     }

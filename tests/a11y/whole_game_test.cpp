@@ -5,20 +5,27 @@
 // step waits for the tree to show what it expects, up to a limit generous enough for a busy
 // machine.
 //
-// Usage: whole_game_test TAMORE [QtTest options]
-// Run it on an X display (xvfb-run) inside its own session bus (dbus-run-session), which the
-// accessibility bus hangs off.
+// The game is read in the language that the environment gives it and the test alike: Japanese,
+// or English with LANGUAGE=en, where no text it shows may hold Japanese writing.
+//
+// Usage: whole_game_test TAMORE ENGLISH_QM [QtTest options]
+// ENGLISH_QM is the program's English catalogue, which gives the test the game's own sentences
+// when it runs in English. Run it on an X display (xvfb-run) inside its own session bus
+// (dbus-run-session), which the accessibility bus hangs off.
 
 #include "Accessibility.h"
 #include "Programs.h"
 #include "game/GameState.h"
+#include "platform/Translation.h"
 #include "ui/SpokenText.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTranslator>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -32,6 +39,7 @@ using accessibility::State;
 namespace {
 
 QString tamorePath;
+QString englishCatalogue;
 
 constexpr int kDeckSize = 52;
 // A deal that the first-pair-found player wins, after dealing from the stock four times, the
@@ -42,14 +50,99 @@ constexpr int kStepTimeoutMs = 60000;
 // More moves than any deal can take: every pair and every row.
 constexpr int kMaxMoves = 100;
 
-const QStringList kRanks = {"エース", "2", "3",  "4",        "5",        "6",     "7",
-                            "8",      "9", "10", "ジャック", "クイーン", "キング"};
-const QStringList kSuits = {"スペード", "クラブ", "ダイヤ", "ハート"};
-const QString kTableName = QStringLiteral("場");
-const QString kStockName = QStringLiteral("山札");
-const QString kSuccess = QStringLiteral("成功しました");
-const QStringList kNoPair = {QStringLiteral("とれるカードがありません"),
-                             QStringLiteral("取れるカードがありません")};
+// The game's words in one language. The English ones are written out here, not taken from the
+// program's catalogue, so that a wrong translation fails.
+struct Words {
+    QStringList ranks; // ace to king
+    QStringList suits; // in the order of the game's suits
+    QString card;      // %1 the rank, %2 the suit
+    QString place;     // %1 the row, %2 the card in it
+    QString counts;    // %1 on the table, %2 in the stock
+    // What joins what a move did to the name of the card it is said on.
+    QString sentences;
+    // The game's name: the application's, its button's on the panel, the table's first word.
+    QString game;
+    QString window; // what xdotool finds the main window's title by
+    QString table;
+    QString stock;
+    QString stockEmpty;
+    QString stockLeft; // %1 cards
+    QString success;
+    QStringList noPair;
+    QString no; // the answer to the success question that leaves the game as it is
+    bool english = false;
+};
+
+const Words kJapanese{
+    .ranks = {"エース", "2", "3", "4", "5", "6", "7", "8", "9", "10", "ジャック", "クイーン",
+              "キング"},
+    .suits = {"スペード", "クラブ", "ダイヤ", "ハート"},
+    .card = QStringLiteral("%1、%2"),
+    .place = QStringLiteral("%1 行目の %2 枚目"),
+    .counts = QStringLiteral("場に %1 枚、山札 %2 枚"),
+    .sentences = QStringLiteral("。"),
+    .game = QStringLiteral("タモレ"),
+    .window = QStringLiteral("Ver\\.1\\.2"),
+    .table = QStringLiteral("場"),
+    .stock = QStringLiteral("山札"),
+    .stockEmpty = QStringLiteral("山札なし"),
+    .stockLeft = QStringLiteral("残り %1 枚"),
+    .success = QStringLiteral("成功しました"),
+    .noPair = {QStringLiteral("とれるカードがありません"),
+               QStringLiteral("取れるカードがありません")},
+    .no = QStringLiteral("いいえ"),
+};
+
+const Words kEnglish{
+    .ranks = {"Ace", "2", "3", "4", "5", "6", "7", "8", "9", "10", "Jack", "Queen", "King"},
+    .suits = {"spades", "clubs", "diamonds", "hearts"},
+    .card = QStringLiteral("%1 of %2"),
+    .place = QStringLiteral("row %1, card %2"),
+    .counts = QStringLiteral("%1 on the table, %2 in the stock"),
+    .sentences = QStringLiteral(". "),
+    .game = QStringLiteral("Tamore"),
+    .window = QStringLiteral("^Tamore$"),
+    .table = QStringLiteral("Table"),
+    .stock = QStringLiteral("Stock"),
+    .stockEmpty = QStringLiteral("stock empty"),
+    .stockLeft = QStringLiteral("%1 left"),
+    .success = QStringLiteral("You won!"),
+    .noPair = {QStringLiteral("No card can be taken.")},
+    .no = QStringLiteral("No"),
+    .english = true,
+};
+
+// Chosen before anything is read, once for the whole run.
+const Words* words = &kJapanese;
+
+// Loads the English catalogue into this process, as the program does, so that the game's own
+// sentences come out in English here too. What went wrong, or empty.
+QString SpeakEnglish() {
+    auto* catalogue = new QTranslator(QCoreApplication::instance());
+    if (!catalogue->load(englishCatalogue))
+        return QStringLiteral("cannot load the English catalogue %1").arg(englishCatalogue);
+    QCoreApplication::installTranslator(catalogue);
+    platform::SetTranslator([](const char* context, const char* source, int count) {
+        return QCoreApplication::translate(context, source, nullptr, count).toStdString();
+    });
+    return {};
+}
+
+// Kana, kanji, and Japanese punctuation and full-width forms: none belongs in an English text.
+bool HasJapanese(const QString& text) {
+    for (const char32_t c : text.toUcs4())
+        if ((c >= 0x3000 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) ||
+            (c >= 0xFF00 && c <= 0xFFEF) || QChar::script(c) == QChar::Script_Han)
+            return true;
+    return false;
+}
+
+// What is wrong with `text` of `what` in the language the game is read in: empty in Japanese.
+QString NotInEnglish(const QString& what, const QString& text) {
+    if (!words->english || !HasJapanese(text))
+        return {};
+    return QStringLiteral("%1 「%2」 holds Japanese").arg(what, text);
+}
 
 // What the game says of the table of kDeal in タモレ with these counts.
 QString DescriptionOf(int onTable, int inStock) {
@@ -61,16 +154,30 @@ QString DescriptionOf(int onTable, int inStock) {
     return QString::fromStdString(ui::spoken::TableDescription(state));
 }
 
-// The rank of a card's name (「8、ハート」), or -1 when the name is not a card's.
+// The rank of a card's name (「8、ハート」, "8 of hearts"), or -1 when the name is not a card's.
 int RankOf(const QString& name) {
-    const QStringList parts = name.split(QStringLiteral("、"));
-    if (parts.size() != 2 || !kSuits.contains(parts[1]))
-        return -1;
-    return static_cast<int>(kRanks.indexOf(parts[0]));
+    static const QHash<QString, int> ranks = [] {
+        QHash<QString, int> names;
+        for (int rank = 0; rank < words->ranks.size(); ++rank)
+            for (const QString& suit : words->suits)
+                names.insert(words->card.arg(words->ranks[rank], suit), rank);
+        return names;
+    }();
+    return ranks.value(name, -1);
 }
 
 QString PlaceText(int index, int columns) {
-    return QStringLiteral("%1 行目の %2 枚目").arg(index / columns + 1).arg(index % columns + 1);
+    return words->place.arg(index / columns + 1).arg(index % columns + 1);
+}
+
+// The table's counts from the end of its description.
+const QRegularExpression& CountsAtTheEnd() {
+    static const QRegularExpression counts = [] {
+        QString pattern = QRegularExpression::escape(words->counts);
+        pattern.replace(QRegularExpression(QStringLiteral(R"(\\%\d)")), QStringLiteral("(\\d+)"));
+        return QRegularExpression(pattern + "$");
+    }();
+    return counts;
 }
 
 struct Place {
@@ -100,9 +207,7 @@ struct Table {
         return names;
     }
     int Total() const { return onTable + inStock; }
-    QString Counts() const {
-        return QStringLiteral("場に %1 枚、山札 %2 枚").arg(onTable).arg(inStock);
-    }
+    QString Counts() const { return words->counts.arg(onTable).arg(inStock); }
     // Two touching cards of equal rank, the first in deal order.
     std::optional<std::pair<int, int>> FindPair() const {
         const int count = static_cast<int>(cards.size());
@@ -170,17 +275,17 @@ class WholeGame : public QObject {
 
     // Reads the whole list and checks it is a table: its description names the game and the
     // counts, one child per card and the stock last, every card named as a card once, every
-    // card but the focused one described by its place. Empty when all holds.
+    // card but the focused one described by its place, and in English no Japanese in any of
+    // their texts. Empty when all holds.
     QString Read(Table& table) const {
         table = Table();
         table.description = bus_.Description(list_);
         // The counts are read from its end; the whole must be what the game says of the deal
         // with those counts.
-        static const QRegularExpression counts(QStringLiteral("(\\d+) 枚、山札 (\\d+) 枚$"));
-        const QRegularExpressionMatch match = counts.match(table.description);
-        if (!match.hasMatch())
+        const QRegularExpressionMatch match = CountsAtTheEnd().match(table.description);
+        if (!match.hasMatch() || !table.description.startsWith(words->game))
             return QStringLiteral("the table's description is 「%1」").arg(table.description);
-        table.game = QStringLiteral("タモレ");
+        table.game = words->game;
         table.columns = 4;
         table.onTable = match.captured(1).toInt();
         table.inStock = match.captured(2).toInt();
@@ -188,11 +293,23 @@ class WholeGame : public QObject {
             table.description != expected)
             return QStringLiteral("the table's description is 「%1」, not 「%2」")
                 .arg(table.description, expected);
+        if (const QString problem =
+                NotInEnglish(QStringLiteral("the table's description"), table.description);
+            !problem.isEmpty())
+            return problem;
 
         const QList<Accessible> children = bus_.Children(list_);
         QList<Place> places;
         for (const Accessible& child : children)
             places.append({child, bus_.Name(child), bus_.Description(child), bus_.States(child)});
+        QStringList problems;
+        for (int index = 0; index < places.size(); ++index)
+            for (const QString& problem :
+                 {NotInEnglish(QStringLiteral("child %1's name").arg(index), places[index].name),
+                  NotInEnglish(QStringLiteral("child %1's description").arg(index),
+                               places[index].description)})
+                if (!problem.isEmpty())
+                    problems << problem;
         if (bus_.Description(list_) != table.description)
             return QStringLiteral("the table changed while it was read");
         if (places.size() != table.onTable + 1)
@@ -204,18 +321,17 @@ class WholeGame : public QObject {
         QStringList strayNames;
         for (int index = 0; index < places.size(); ++index) {
             Place& place = places[index];
-            if (!place.name.contains(QStringLiteral("。")))
+            if (!place.name.contains(words->sentences))
                 continue;
             if (!AccessibilityBus::Has(place.states, State::Focused))
                 strayNames << QStringLiteral("child %1 is named 「%2」 without the focus")
                                   .arg(index)
                                   .arg(place.name);
-            place.name = place.name.section(QStringLiteral("。"), -1);
+            place.name = place.name.section(words->sentences, -1);
         }
         table.stock = places.takeLast();
         table.cards = places;
 
-        QStringList problems;
         table.strayDescriptions = strayNames;
         int focused = 0;
         int focusedIndex = -1;
@@ -228,12 +344,11 @@ class WholeGame : public QObject {
             }
         if (focused > 1)
             problems << QStringLiteral("%1 children are focused").arg(focused);
-        if (table.stock.name != kStockName)
+        if (table.stock.name != words->stock)
             problems
                 << QStringLiteral("the last child is 「%1」, not the stock").arg(table.stock.name);
-        const QString stockText = table.inStock == 0
-                                      ? QStringLiteral("山札なし")
-                                      : QStringLiteral("残り %1 枚").arg(table.inStock);
+        const QString stockText =
+            table.inStock == 0 ? words->stockEmpty : words->stockLeft.arg(table.inStock);
         if (!AccessibilityBus::Has(table.stock.states, State::Focused) &&
             table.stock.description != stockText)
             table.strayDescriptions
@@ -467,6 +582,11 @@ class WholeGame : public QObject {
 
 private slots:
     void initTestCase() {
+        if (qEnvironmentVariable("LANGUAGE").startsWith(QStringLiteral("en"))) {
+            words = &kEnglish;
+            const QString problem = SpeakEnglish();
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         const QString asan = environment.value("ASAN_OPTIONS");
         environment.insert("ASAN_OPTIONS",
@@ -479,34 +599,35 @@ private slots:
         const auto window = WaitFor<QString>(kStepTimeoutMs, [&]() -> std::optional<QString> {
             const QString id =
                 Run("xdotool", {"search", "--all", "--onlyvisible", "--pid",
-                                QString::number(tamore_.processId()), "--name", "Ver\\.1\\.2"})
+                                QString::number(tamore_.processId()), "--name", words->window})
                     .section('\n', 0, 0);
             if (id.isEmpty())
                 return std::nullopt;
             return id;
         });
         QVERIFY2(ProgramGone().isEmpty(), qPrintable(ProgramGone()));
-        QVERIFY2(window, "no visible window titled \"... Ver.1.2\" appeared");
+        QVERIFY2(window, qPrintable("no visible window titled " + words->window + " appeared"));
         bool focused = false;
         Run("xdotool", {"windowfocus", "--sync", *window}, &focused);
         QVERIFY2(focused, "cannot focus the window");
 
         QVERIFY2(bus_.Connect(), "no accessibility bus on the session bus");
-        const auto application = WaitFor<Accessible>(
-            kStepTimeoutMs, [&] { return bus_.Application(QStringLiteral("タモレ")); });
+        const auto application =
+            WaitFor<Accessible>(kStepTimeoutMs, [&] { return bus_.Application(words->game); });
         QVERIFY2(application, "the program never showed on the accessibility bus");
         application_ = *application;
         const auto list = bus_.Find(application_, [&](const Accessible& object) {
-            return bus_.Name(object) == kTableName && bus_.RoleName(object) == "list";
+            return bus_.Name(object) == words->table && bus_.RoleName(object) == "list";
         });
-        QVERIFY2(list, "no list 「場」 in the program's tree");
+        QVERIFY2(list, qPrintable("no list 「" + words->table + "」 in the program's tree"));
         list_ = *list;
     }
 
     void cleanup() {
         // The game goes on without the panel's button read: Space still reaches it.
         if (QTest::currentTestFailed() &&
-            qstrcmp(QTest::currentTestFunction(), "theChoiceIsReadable") != 0)
+            qstrcmp(QTest::currentTestFunction(), "theChoiceIsReadable") != 0 &&
+            qstrcmp(QTest::currentTestFunction(), "theWindowReadsInEnglish") != 0)
             broken_ = true;
     }
 
@@ -523,17 +644,30 @@ private slots:
     // find it there: the choice is the first thing a player hears.
     void theChoiceIsReadable() {
         const auto button = bus_.Find(application_, [&](const Accessible& object) {
-            return bus_.Name(object) == QStringLiteral("タモレ") &&
-                   bus_.RoleName(object) == "push button";
+            return bus_.Name(object) == words->game && bus_.RoleName(object) == "push button";
         });
-        QVERIFY2(button, qPrintable("no button タモレ on the panel in\n" + Outline(application_)));
+        QVERIFY2(button, qPrintable("no button " + words->game + " on the panel in\n" +
+                                    Outline(application_)));
         QVERIFY2(WaitFor<bool>(kStepTimeoutMs,
                                [&]() -> std::optional<bool> {
                                    if (AccessibilityBus::Has(bus_.States(*button), State::Focused))
                                        return true;
                                    return std::nullopt;
                                }),
-                 "the button タモレ does not have the focus at the start");
+                 qPrintable("the button " + words->game + " does not have the focus at the start"));
+    }
+
+    // Everything the window names before a game is chosen: the panel, the menu bar, the table.
+    void theWindowReadsInEnglish() {
+        if (!words->english)
+            QSKIP("the game is read in Japanese");
+        QStringList problems;
+        for (const QString& name : bus_.NamesWithin(application_))
+            if (const QString problem = NotInEnglish(QStringLiteral("the name"), name);
+                !problem.isEmpty())
+                problems << problem;
+        QVERIFY2(problems.isEmpty(),
+                 qPrintable(problems.join('\n') + "\nin\n" + Outline(application_)));
     }
 
     // Space on the focused button deals four rows of four, and the keys go to the table after.
@@ -591,16 +725,20 @@ private slots:
         const QStringList texts = bus_.NamesWithin(*endBox_);
         const QString all = texts.join(QStringLiteral(" | "));
         Log(QStringLiteral("the game says: %1").arg(all));
+        for (const QString& text : texts) {
+            const QString problem = NotInEnglish(QStringLiteral("the message's text"), text);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
         Table end;
         const QString problem = Read(end);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QString answer;
-        if (all.contains(kSuccess)) {
+        if (all.contains(words->success)) {
             QVERIFY2(end.cards.isEmpty() && end.inStock == 0,
                      qPrintable("success with " + end.Counts()));
-            answer = QStringLiteral("いいえ");
+            answer = words->no;
         } else {
-            QVERIFY2(std::any_of(kNoPair.begin(), kNoPair.end(),
+            QVERIFY2(std::any_of(words->noPair.begin(), words->noPair.end(),
                                  [&](const QString& text) { return all.contains(text); }),
                      qPrintable("the box at the end says neither success nor no pair: " + all));
             QCOMPARE(end.inStock, 0);
@@ -637,7 +775,14 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
-    return test_support::RunWithProgramPath<WholeGame>(argc, argv, tamorePath);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s TAMORE ENGLISH_QM [QtTest options]\n", argv[0]);
+        return 2;
+    }
+    // The catalogue is this test's own argument; the rest is the program's path and QtTest's.
+    englishCatalogue = QString::fromLocal8Bit(argv[2]);
+    std::copy(argv + 3, argv + argc + 1, argv + 2);
+    return test_support::RunWithProgramPath<WholeGame>(argc - 1, argv, tamorePath);
 }
 
 #include "whole_game_test.moc"

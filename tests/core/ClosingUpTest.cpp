@@ -162,7 +162,7 @@ TEST_F(ClosingUp, RefillThatEmptiesTheStock) {
         EXPECT_NE(testing_support::Describe(t.Image3.Pixel(x, 400)), "back") << "x " << x;
     dialogs.answers.clear();
     RunAnimations();
-    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{ui::message::kNoCardCanBeTakenKana});
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{ui::message::kNoCardCanBeTakenKana.source});
     EXPECT_EQ(form.Timer2.Tag, 0);
     EXPECT_EQ(form.table.Image1, FullRedraw());
 }
@@ -196,8 +196,8 @@ TEST_F(ClosingUp, MonteCarloRefillLeavesTheStockBandAsTheHandOffDrewIt) {
 TEST_F(ClosingUp, LastPairEndsWithoutTheStuckCheckAndUndoBringsItBack) {
     RemoveThrough(1, 13, testing_support::Indexes(0, 50), {0, 0}, {1, 0});
     EXPECT_EQ(form.state.nokori, 0);
-    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{ui::message::kSuccess});
-    EXPECT_EQ(dialogs.asked[0].caption, ui::message::kSuccessCaption);
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{ui::message::kSuccess.source});
+    EXPECT_EQ(dialogs.asked[0].caption, ui::message::kSuccessCaption.source);
     EXPECT_EQ(dialogs.asked[0].icon, platform::MessageIcon::Exclamation);
     Tick();
     Tick();

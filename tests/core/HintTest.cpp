@@ -130,7 +130,7 @@ class Hint : public testing_support::FormTest {};
 
 TEST_F(Hint, OnAnEmptyTableSaysNoCardCanBeTaken) {
     form.N8Click();
-    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{ui::message::kNoCardCanBeTaken});
+    EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{ui::message::kNoCardCanBeTaken.source});
     EXPECT_EQ(form.state.hij, 0);
 }
 
@@ -199,8 +199,14 @@ TEST_P(StuckCheck, SpeaksOnlyWhenNoPairIsLeft) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, StuckCheck,
     ::testing::Values(
-        StuckCase{"TamoreWording", 1, {0, 1, 2, 3, 4, 5, 6, 7}, ui::message::kNoCardCanBeTakenKana},
-        StuckCase{"MonteCarloWording", 2, {0, 1, 2, 3, 4, 5, 6, 7}, ui::message::kNoCardCanBeTaken},
+        StuckCase{"TamoreWording",
+                  1,
+                  {0, 1, 2, 3, 4, 5, 6, 7},
+                  ui::message::kNoCardCanBeTakenKana.source},
+        StuckCase{"MonteCarloWording",
+                  2,
+                  {0, 1, 2, 3, 4, 5, 6, 7},
+                  ui::message::kNoCardCanBeTaken.source},
         StuckCase{"TamoreDiagonalPair", 1, {0, 1, 2, 3, 4, 2, 6, 7}, nullptr},
         StuckCase{"MonteCarloDiagonalPair", 2, {0, 1, 2, 3, 4, 5, 6, 3}, nullptr},
         StuckCase{"ShortRowBelowIsReadWhereItHasCards", 2, {0, 1, 2, 3, 4, 5, 6, 2}, nullptr}),

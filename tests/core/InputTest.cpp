@@ -136,7 +136,7 @@ TEST_P(Typing, ShowsTheCreditForTheWord) {
         form.FormKeyPress(key);
     EXPECT_EQ(dialogs.asked.size(), GetParam().credits);
     for (const auto& asked : dialogs.asked)
-        EXPECT_EQ(asked.text, ui::message::kCredit);
+        EXPECT_EQ(asked.text, ui::message::kCredit.source);
     EXPECT_EQ(form.keybuf, GetParam().keybuf);
 }
 

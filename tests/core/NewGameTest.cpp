@@ -118,8 +118,8 @@ TEST_F(NewGame, CloseQuestionNoKeepsTheWindowAndYesClosesIt) {
     form.Exit1Click();
     EXPECT_FALSE(form.Closed());
     ASSERT_EQ(dialogs.asked.size(), 1u);
-    EXPECT_EQ(dialogs.asked[0].text, ui::message::kCloseQuestion);
-    EXPECT_EQ(dialogs.asked[0].caption, ui::kApplicationTitle);
+    EXPECT_EQ(dialogs.asked[0].text, ui::message::kCloseQuestion.source);
+    EXPECT_EQ(dialogs.asked[0].caption, ui::kApplicationTitle.source);
     EXPECT_EQ(dialogs.asked[0].icon, platform::MessageIcon::Question);
     EXPECT_EQ(form.state.trjun, before.trjun);
     EXPECT_EQ(form.state.dan, before.dan);

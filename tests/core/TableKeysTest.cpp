@@ -166,10 +166,12 @@ TEST_F(TableKeys, WinningMoveTellsWhatElseItFound) {
         CursorPlace cursor;
     };
     for (const Case& c :
-         {Case{{game::Verdict::NotWinnable, {}, false}, ui::message::kCannotWin, Card(1)},
-          Case{{game::Verdict::Unknown, {}, false}, ui::message::kDoNotKnow, Card(1)},
-          Case{{game::Verdict::Winnable, {}, true}, ui::message::kWinningMoveIsDeal, kStock},
-          Case{{game::Verdict::Winnable, {}, false}, ui::message::kNoCardCanBeTaken, Card(1)}}) {
+         {Case{{game::Verdict::NotWinnable, {}, false}, ui::message::kCannotWin.source, Card(1)},
+          Case{{game::Verdict::Unknown, {}, false}, ui::message::kDoNotKnow.source, Card(1)},
+          Case{{game::Verdict::Winnable, {}, true}, ui::message::kWinningMoveIsDeal.source, kStock},
+          Case{{game::Verdict::Winnable, {}, false},
+               ui::message::kNoCardCanBeTaken.source,
+               Card(1)}}) {
         dialogs.asked.clear();
         form.cursor.ToCell(1);
         ASSERT_TRUE(form.ShowWinningMove(asked, c.move));

@@ -70,8 +70,8 @@ TEST_P(WholeGame, WonThenYesStartsANewGame) {
     dialogs.answers = {MessageAnswer::Yes};
     ASSERT_EQ(testing_support::PlayToTheEnd(form, clock, dialogs), GameEnd::Won);
     const auto& success = dialogs.asked.back();
-    EXPECT_EQ(success.text, ui::message::kSuccess);
-    EXPECT_EQ(success.caption, ui::message::kSuccessCaption);
+    EXPECT_EQ(success.text, ui::message::kSuccess.source);
+    EXPECT_EQ(success.caption, ui::message::kSuccessCaption.source);
     EXPECT_TRUE(form.Panel1.Visible);
     EXPECT_EQ(form.state.dan, 0);
     EXPECT_EQ(form.state.nokori, 52);
@@ -83,7 +83,7 @@ TEST_P(WholeGame, WonThenNoLeavesTheEmptyTableFromWhichUndoWorks) {
     StartSeeded();
     dialogs.answers = {MessageAnswer::No};
     ASSERT_EQ(testing_support::PlayToTheEnd(form, clock, dialogs), GameEnd::Won);
-    EXPECT_EQ(dialogs.asked.back().text, ui::message::kSuccess);
+    EXPECT_EQ(dialogs.asked.back().text, ui::message::kSuccess.source);
     EXPECT_FALSE(form.Panel1.Visible);
     EXPECT_EQ(form.state.kiroku.size(), 104u);
     const int first = std::stoi(form.state.kiroku.substr(100, 2));

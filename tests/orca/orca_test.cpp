@@ -7,7 +7,12 @@
 // on the screen, the focus back on the window), up to a limit generous enough for a busy
 // machine, where Orca may answer seconds late and Qt holds each key until Orca has seen it.
 //
-// Usage: orca_test TAMORE CARDS_PNG OUT_DIR  (under an X server, inside dbus-run-session)
+// The game speaks the language that the environment gives it and the test alike: Japanese, or
+// English with LANGUAGE=en, where nothing Orca says may hold Japanese writing.
+//
+// Usage: orca_test TAMORE CARDS_PNG OUT_DIR ENGLISH_QM  (under an X server, inside
+// dbus-run-session), where ENGLISH_QM is the program's English catalogue, which gives the test
+// the game's own sentences when it runs in English.
 
 #include "Accessibility.h"
 #include "Descriptions.h"
@@ -15,6 +20,7 @@
 #include "SheetMatcher.h"
 #include "TableGeometry.h"
 #include "game/Partners.h"
+#include "platform/Translation.h"
 #include "ui/SpokenText.h"
 #include "ui/qt/TableView.h"
 
@@ -28,6 +34,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -39,6 +46,7 @@ namespace {
 QString tamorePath;
 QString sheetPath;
 QString outDir;
+QString englishCatalogue;
 
 // A deal with no pair among its first sixteen cards and one once a row is dealt, and a pair for
 // the hint after that pair and another row: every step below meets what it is there for.
@@ -70,10 +78,102 @@ bool WaitUntil(const std::function<bool()>& done) {
     return true;
 }
 
+// The game's words in one language. The English ones are written out here, not taken from the
+// program's catalogue, so that a wrong translation fails.
+struct Words {
+    QStringList ranks; // ace to king
+    QStringList suits; // in the order of the sheet's rows
+    QString card;      // %1 the rank, %2 the suit
+    QString place;     // %1 the row, %2 the card in it
+    // The panel's buttons.
+    QString tamore;
+    QString monteCarlo;
+    // What a move starts with.
+    QString pairTaken;
+    QString rowDealt;
+    QString stock; // the stock's name
+    // The menu bar: its first menu, the hint two to the right of it, the first menu's last item.
+    QString gameMenu;
+    QString hintItem;
+    QString quitItem;
+    QString hint;         // what a hint starts with
+    QString hintPattern;  // a hint: a card, its place, the other card, its place
+    QString quitQuestion; // the close question
+    bool english = false;
+};
+
+const Words kJapanese{
+    .ranks = {"エース", "2", "3", "4", "5", "6", "7", "8", "9", "10", "ジャック", "クイーン",
+              "キング"},
+    .suits = {"スペード", "クラブ", "ダイヤ", "ハート"},
+    .card = QStringLiteral("%1、%2"),
+    .place = QStringLiteral("%1 行目の %2 枚目"),
+    .tamore = QStringLiteral("タモレ"),
+    .monteCarlo = QStringLiteral("モンテカルロ"),
+    .pairTaken = QStringLiteral("ペアを取りました"),
+    .rowDealt = QStringLiteral("1 行配りました"),
+    .stock = QStringLiteral("山札"),
+    .gameMenu = QStringLiteral("ゲーム"),
+    .hintItem = QStringLiteral("ヒントを出す"),
+    .quitItem = QStringLiteral("終了"),
+    .hint = QStringLiteral("ヒント："),
+    .hintPattern = QStringLiteral(
+        "ヒント：(\\S+)、(\\d+ 行目の \\d+ 枚目) と (\\S+)、(\\d+ 行目の \\d+ 枚目)"),
+    .quitQuestion = QStringLiteral("終了しますか？"),
+};
+
+const Words kEnglish{
+    .ranks = {"Ace", "2", "3", "4", "5", "6", "7", "8", "9", "10", "Jack", "Queen", "King"},
+    .suits = {"spades", "clubs", "diamonds", "hearts"},
+    .card = QStringLiteral("%1 of %2"),
+    .place = QStringLiteral("row %1, card %2"),
+    .tamore = QStringLiteral("Tamore"),
+    .monteCarlo = QStringLiteral("Monte Carlo"),
+    .pairTaken = QStringLiteral("Pair taken."),
+    .rowDealt = QStringLiteral("Row dealt."),
+    .stock = QStringLiteral("Stock"),
+    .gameMenu = QStringLiteral("Game"),
+    .hintItem = QStringLiteral("Hint"),
+    .quitItem = QStringLiteral("Quit"),
+    .hint = QStringLiteral("Hint: "),
+    .hintPattern = QStringLiteral("Hint: (\\S+ of \\S+), (row \\d+, card \\d+) and "
+                                  "(\\S+ of \\S+), (row \\d+, card \\d+)"),
+    .quitQuestion = QStringLiteral("Do you want to quit?"),
+    .english = true,
+};
+
+// Chosen before the game starts, once for the whole run.
+const Words* words = &kJapanese;
+
+// Loads the English catalogue into this process, as the program does, so that the game's own
+// sentences come out in English here too. What went wrong, or empty.
+QString SpeakEnglish() {
+    auto* catalogue = new QTranslator(QCoreApplication::instance());
+    if (!catalogue->load(englishCatalogue))
+        return QStringLiteral("cannot load the English catalogue %1").arg(englishCatalogue);
+    QCoreApplication::installTranslator(catalogue);
+    platform::SetTranslator([](const char* context, const char* source, int count) {
+        return QCoreApplication::translate(context, source, nullptr, count).toStdString();
+    });
+    return {};
+}
+
+// Kana, kanji, and Japanese punctuation and full-width forms: none belongs in an English text.
+bool HasJapanese(const QString& text) {
+    for (const char32_t c : text.toUcs4())
+        if ((c >= 0x3000 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) ||
+            (c >= 0xFF00 && c <= 0xFFEF) || QChar::script(c) == QChar::Script_Han)
+            return true;
+    return false;
+}
+
 // The name the game gives a card of the sheet (suit row, rank column).
 QString NameOf(int sheetCard) {
-    return QString::fromStdString(
-        ui::spoken::CardName(game::CardCode(sheetCard / kRanks, sheetCard % kRanks)));
+    return words->card.arg(words->ranks[sheetCard % kRanks], words->suits[sheetCard / kRanks]);
+}
+
+QString PlaceText(int row, int card) {
+    return words->place.arg(row).arg(card);
 }
 
 // The table of the screen's cards (sheet cards in deal order), as the game lays it out.
@@ -94,10 +194,14 @@ game::GameState TableOf(const std::vector<int>& cards, int stockCards) {
     return state;
 }
 
-// The cell of a place as the game says it: 「3 行目の 2 枚目」.
+// The cell of a place as the game says it: 「3 行目の 2 枚目」, "row 3, card 2".
 int CellOfPlace(const QString& place) {
-    static const QRegularExpression words(QStringLiteral("(\\d+) 行目の (\\d+) 枚目"));
-    const QRegularExpressionMatch match = words.match(place);
+    static const QRegularExpression placeWords = [] {
+        QString pattern = QRegularExpression::escape(words->place);
+        pattern.replace(QRegularExpression(QStringLiteral(R"(\\%\d)")), QStringLiteral("(\\d+)"));
+        return QRegularExpression(pattern);
+    }();
+    const QRegularExpressionMatch match = placeWords.match(place);
     return match.hasMatch()
                ? (match.captured(1).toInt() - 1) * kColumns + match.captured(2).toInt() - 1
                : -1;
@@ -118,6 +222,7 @@ class WithOrca : public QObject {
     qint64 logSize_ = -1; // its size in bytes
     QElapsedTimer sinceShift_;
     qsizetype heard_ = 0; // how much of the log the checks have read
+    QStringList said_;    // all Orca said, as the checks read it
     int stockCards_ = kDeckSize;
 
     // Orca writes its log through a buffer; Shift types nothing and makes it write out. Each
@@ -146,6 +251,7 @@ class WithOrca : public QObject {
             if (const QString text = match.next().captured(1); !text.contains("shift"))
                 spoken << text;
         heard_ = log.size();
+        said_ << spoken;
         return spoken;
     }
 
@@ -288,6 +394,11 @@ class WithOrca : public QObject {
 
 private slots:
     void initTestCase() {
+        if (qEnvironmentVariable("LANGUAGE").startsWith(QStringLiteral("en"))) {
+            words = &kEnglish;
+            const QString problem = SpeakEnglish();
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        }
         QVERIFY(sheet_.Load(sheetPath));
         QVERIFY(home_.isValid());
         logPath_ = home_.filePath("orca-debug.log");
@@ -327,14 +438,14 @@ private slots:
         // activation only after the focus has reached the button, as on a busy machine, it
         // settles on the button in silence, which its log tells.
         QStringList heard;
-        QVERIFY2(
-            WaitUntil([&] {
-                heard << Spoken();
-                return heard.join('\n').contains("タモレ push button") ||
-                       log_.contains("locusOfFocus: [push button | タモレ]");
-            }),
-            qPrintable("Orca neither said 「タモレ push button」 nor settled on it; it said: 「" +
-                       heard.join("」 「") + "」"));
+        const QString button = words->tamore + " push button";
+        QVERIFY2(WaitUntil([&] {
+                     heard << Spoken();
+                     return heard.join('\n').contains(button) ||
+                            log_.contains("locusOfFocus: [push button | " + words->tamore + "]");
+                 }),
+                 qPrintable("Orca neither said 「" + button + "」 nor settled on it; it said: 「" +
+                            heard.join("」 「") + "」"));
     }
 
     void cleanupTestCase() {
@@ -354,9 +465,9 @@ private slots:
         QDir().mkpath(outDir);
         // The panel's tab order, then Space on タモレ.
         Key("Tab");
-        EXPECT_NO_PROBLEM(Hear("モンテカルロ push button"));
+        EXPECT_NO_PROBLEM(Hear(words->monteCarlo + " push button"));
         Key("Tab");
-        EXPECT_NO_PROBLEM(Hear("タモレ push button"));
+        EXPECT_NO_PROBLEM(Hear(words->tamore + " push button"));
         Key("space");
         game::GameState opening;
         opening.NewGame(kDeal);
@@ -373,7 +484,7 @@ private slots:
             QStringList heard;
             EXPECT_NO_PROBLEM(Hear(NameOf(cards[k]), &heard));
             // The place is an utterance of its own after the name, perhaps in a later write.
-            const QString place = QString("1 行目の %1 枚目").arg(k + 1);
+            const QString place = PlaceText(1, k + 1);
             if (!heard.join(' ').contains(place))
                 EXPECT_NO_PROBLEM(Hear(place));
         }
@@ -402,7 +513,7 @@ private slots:
                     EXPECT_NO_PROBLEM(Hear(NameOf(cards[k])));
                     Key("space");
                 }
-                EXPECT_NO_PROBLEM(Hear("ペアを取りました"));
+                EXPECT_NO_PROBLEM(Hear(words->pairTaken));
                 // The next press would be dropped while the cards close up.
                 const int refill = std::min(2, stockCards_);
                 EXPECT_NO_PROBLEM(SettleOn(count - 2 + refill, stockCards_ - refill, cards));
@@ -413,9 +524,9 @@ private slots:
             Key("Home");
             Key("End");
             Key("End");
-            EXPECT_NO_PROBLEM(Hear("山札"));
+            EXPECT_NO_PROBLEM(Hear(words->stock));
             Key("space");
-            EXPECT_NO_PROBLEM(Hear("1 行配りました"));
+            EXPECT_NO_PROBLEM(Hear(words->rowDealt));
             const int dealt = std::min(kColumns, stockCards_);
             EXPECT_NO_PROBLEM(SettleOn(count + dealt, stockCards_ - dealt, cards));
         }
@@ -426,28 +537,27 @@ private slots:
         Key("End");
         Key("End");
         Key("space");
-        EXPECT_NO_PROBLEM(Hear("1 行配りました"));
+        EXPECT_NO_PROBLEM(Hear(words->rowDealt));
         const int dealt = std::min(kColumns, stockCards_);
         EXPECT_NO_PROBLEM(
             SettleOn(static_cast<int>(cards.size()) + dealt, stockCards_ - dealt, cards));
 
         // The hint through F10 and the menu bar: to the right of ゲーム, past カードを配る.
         Key("F10");
-        EXPECT_NO_PROBLEM(Hear("ゲーム"));
+        EXPECT_NO_PROBLEM(Hear(words->gameMenu));
         Key("Right");
         Key("Right");
-        EXPECT_NO_PROBLEM(Hear("ヒントを出す"));
+        EXPECT_NO_PROBLEM(Hear(words->hintItem));
         Key("Return");
         // The deal holds a pair here: the hint names both cards with their places.
-        EXPECT_NO_PROBLEM(Hear("ヒント："));
+        EXPECT_NO_PROBLEM(Hear(words->hint));
 
         // The keys that find and read cards, on the table as the screen shows it.
         const game::GameState table = TableOf(cards, stockCards_);
         QStringList heard;
         Key("h");
-        EXPECT_NO_PROBLEM(Hear("ヒント：", &heard));
-        static const QRegularExpression hintWords(QStringLiteral(
-            "ヒント：(\\S+)、(\\d+ 行目の \\d+ 枚目) と (\\S+)、(\\d+ 行目の \\d+ 枚目)"));
+        EXPECT_NO_PROBLEM(Hear(words->hint, &heard));
+        const QRegularExpression hintWords(words->hintPattern);
         const QRegularExpressionMatch hint = hintWords.match(heard.join('\n'));
         QVERIFY2(hint.hasMatch(), qPrintable("the hint named no two cards with places: 「" +
                                              heard.join("」 「") + "」"));
@@ -473,26 +583,42 @@ private slots:
 
         // The close question, through the menu: ゲーム, up to 終了.
         Key("F10");
-        EXPECT_NO_PROBLEM(Hear("ゲーム"));
+        EXPECT_NO_PROBLEM(Hear(words->gameMenu));
         Key("Up");
-        EXPECT_NO_PROBLEM(Hear("終了"));
+        EXPECT_NO_PROBLEM(Hear(words->quitItem));
         Key("Return");
-        EXPECT_NO_PROBLEM(Hear("終了しますか？"));
+        EXPECT_NO_PROBLEM(Hear(words->quitQuestion));
+    }
+
+    // In English, all Orca said from its start, the game's names, cards, places and moves among
+    // it, without a word of Japanese; Orca's own words come in English here too.
+    void saidNothingInJapanese() {
+        if (!words->english)
+            QSKIP("the game speaks Japanese");
+        said_ << Spoken();
+        QVERIFY2(said_.size() > 1, "Orca said nothing");
+        QStringList japanese;
+        for (const QString& line : said_)
+            if (HasJapanese(line))
+                japanese << line;
+        QVERIFY2(japanese.isEmpty(),
+                 qPrintable("Orca said in Japanese: 「" + japanese.join("」 「") + "」"));
     }
 };
 
 int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    if (arguments.size() < 4) {
-        qCritical("usage: orca_test TAMORE CARDS_PNG OUT_DIR");
+    if (arguments.size() < 5) {
+        qCritical("usage: orca_test TAMORE CARDS_PNG OUT_DIR ENGLISH_QM");
         return 2;
     }
     tamorePath = arguments[1];
     sheetPath = arguments[2];
     outDir = arguments[3];
+    englishCatalogue = arguments[4];
     QStringList testArguments{arguments[0]};
-    testArguments << arguments.mid(4);
+    testArguments << arguments.mid(5);
     WithOrca test;
     return QTest::qExec(&test, testArguments);
 }

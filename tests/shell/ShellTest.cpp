@@ -75,7 +75,7 @@ private slots:
 
     void menuBarFollowsTheMenuTree() {
         const QList<QAction*> bar = window->menuBar()->actions();
-        QCOMPARE(bar.size(), 4);
+        QCOMPARE(bar.size(), 5);
         QCOMPARE(bar[0]->text(), Text("ゲーム"));
         QVERIFY(bar[0]->menu());
         QCOMPARE(bar[1]->text(), Text("カードを配る"));
@@ -90,6 +90,12 @@ private slots:
             record << item->text();
         QCOMPARE(record, QStringList({Text("番号を指定して配る..."), Text("成績を見る..."),
                                       Text("まだ勝てるか調べる"), Text("勝てる手を探す")}));
+        // Help comes last, as on every desktop.
+        QCOMPARE(bar[4]->text(), Text("ヘルプ"));
+        QStringList help;
+        for (QAction* item : bar[4]->menu()->actions())
+            help << item->text() + " " + item->shortcut().toString(QKeySequence::PortableText);
+        QCOMPARE(help, QStringList({Text("遊び方 F1"), Text("このゲームについて ")}));
 
         const QList<QAction*> items = bar[0]->menu()->actions();
         // The captions stay as they are; the desktop's keys stand beside them.

@@ -68,15 +68,15 @@ public:
 
     platform::MessageAnswer MessageBox(const std::string& text, const std::string&,
                                        platform::MessageButtons, platform::MessageIcon) override {
-        if (text == ui::message::kSuccess)
+        if (text == ui::message::kSuccess.source)
             session_.gameWon_ = true;
         session_.KeepOpen();
         return yes ? platform::MessageAnswer::Yes : platform::MessageAnswer::No;
     }
     void ShowMessage(const std::string& text) override {
         // The menu's hint speaks from its handler; the stuck check from the end of an animation.
-        if (session_.ticking_ > 0 &&
-            (text == ui::message::kNoCardCanBeTaken || text == ui::message::kNoCardCanBeTakenKana))
+        if (session_.ticking_ > 0 && (text == ui::message::kNoCardCanBeTaken.source ||
+                                      text == ui::message::kNoCardCanBeTakenKana.source))
             session_.gameStuck_ = true;
         session_.KeepOpen();
     }

@@ -29,7 +29,7 @@ inline GameEnd PlayToTheEnd(ui::TForm1& form, platform::SimulatedClock& clock,
         clock.RunUntilIdle();
         // Won: the table is empty, or a Yes to the success message has started a new game.
         const bool congratulated =
-            !dialogs.asked.empty() && dialogs.asked.back().text == ui::message::kSuccess;
+            !dialogs.asked.empty() && dialogs.asked.back().text == ui::message::kSuccess.source;
         if (form.state.nokori == 0 || congratulated)
             return GameEnd::Won;
         const std::size_t messages = dialogs.asked.size();

@@ -189,9 +189,9 @@ GameFigures MeasureGame(Display& display, const std::string& path, int scale, bo
     figures.afterDeal = MeasureRest(program);
 
     const auto items = MenuBarItems(display, view, scale);
-    // ゲーム, カードを配る, ヒントを出す and 記録.
-    if (items.size() != 4)
-        throw std::runtime_error("the menu bar does not show four items");
+    // ゲーム, カードを配る, ヒントを出す, 記録 and ヘルプ.
+    if (items.size() != 5)
+        throw std::runtime_error("the menu bar does not show five items");
     const int dealItem = (items[1].first + items[1].second) / 2;
     figures.dealFlight =
         MeasureAnimation(display, program, view, view.x + dealItem, view.y - 10 * s);

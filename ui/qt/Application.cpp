@@ -1,16 +1,64 @@
-// Application title, version, icon, the Japanese gothic font and Qt's Japanese texts.
+// Application title, version, icon, the Japanese gothic font, and the player's language for
+// the program's texts and Qt's own.
 #include "ui/qt/Application.h"
 
+#include "platform/Translation.h"
 #include "ui/FormLayout.h"
+#include "ui/Language.h"
 #include "ui/Version.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace shell {
+
+namespace {
+
+// The catalogues built into the program, by language: tamore_en.qm gives "en".
+std::vector<std::string> Catalogues() {
+    std::vector<std::string> languages;
+    const QString prefix = QStringLiteral("tamore_");
+    for (const QString& name : QDir(QStringLiteral(":/i18n")).entryList({prefix + "*.qm"}))
+        languages.push_back(name.mid(prefix.size()).chopped(3).toStdString());
+    return languages;
+}
+
+std::string TranslateWithQt(const char* context, const char* source, int count) {
+    return QCoreApplication::translate(context, source, nullptr, count).toStdString();
+}
+
+void InstallCatalogue(QApplication& application, const QString& name, const QString& folder) {
+    auto* translator = new QTranslator(&application);
+    if (translator->load(name, folder))
+        QApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+} // namespace
+
+QString SetUpLanguage(QApplication& application) {
+    std::vector<std::string> desktop;
+    for (const QString& tag : QLocale::system().uiLanguages())
+        desktop.push_back(tag.toStdString());
+    const QString language = QString::fromStdString(ui::ChooseLanguage(desktop, Catalogues()));
+    // Japanese is the program's own: no catalogue, and every text exactly as written.
+    if (language != QLatin1String(ui::kSourceLanguage)) {
+        InstallCatalogue(application, QStringLiteral("tamore_") + language,
+                         QStringLiteral(":/i18n"));
+        platform::SetTranslator(&TranslateWithQt);
+    }
+    // Qt's own words, Yes and No among them, in the same language; Qt is written in English.
+    if (language != QLatin1String("en"))
+        InstallCatalogue(application, QStringLiteral("qtbase_") + language,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return language;
+}
 
 void SetUpApplication(QApplication& application) {
     SetUpBeforeWindow(application);
@@ -22,7 +70,8 @@ void SetUpAfterFirstFrame() {
 }
 
 void SetUpBeforeWindow(QApplication& application) {
-    QApplication::setApplicationName(QString::fromUtf8(ui::kApplicationTitle));
+    SetUpLanguage(application);
+    QApplication::setApplicationName(QString::fromStdString(platform::Tr(ui::kApplicationTitle)));
     QApplication::setApplicationVersion(QString::fromUtf8(ui::kVersion));
     // Wayland compositors and window managers find the installed desktop entry and icon by it.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(ui::kAppId));
@@ -34,11 +83,6 @@ void SetUpBeforeWindow(QApplication& application) {
     QFont font({family, "MS PGothic", "IPAPGothic"});
     font.setPixelSize(ui::kFontPixelHeight);
     QApplication::setFont(font);
-
-    // Yes and No on the message boxes in Japanese.
-    auto* translator = new QTranslator(&application);
-    if (translator->load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
 }
 
 } // namespace shell

@@ -4,6 +4,7 @@
 // followed out of it.
 #include "ui/qt/GameFiles.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -96,7 +97,8 @@ GameFiles::GameFiles(QString directory) : directory_(std::move(directory)) {
     }
     struct stat info {};
     if (::fstat(lockFd_, &info) != 0 || !IsOurRegularFile(info)) {
-        CannotKeepTheGame(lock, QStringLiteral("このユーザーの通常のファイルではありません"));
+        CannotKeepTheGame(lock, QCoreApplication::translate(
+                                    "Files", "このユーザーの通常のファイルではありません"));
         return;
     }
     // The kernel lets the lock go when the program ends in any way, a kill included. Held by
@@ -180,17 +182,19 @@ GameFiles::Read GameFiles::ReadFile(const char* name, qint64 cap, QByteArray& co
         const int error = errno;
         if (error == ENOENT)
             return Read::Missing;
-        problem = error == ELOOP ? QStringLiteral("通常のファイルではありません")
-                                 : QStringLiteral("ファイルを開けません: ") + ErrorText(error);
+        problem = error == ELOOP
+                      ? QCoreApplication::translate("Files", "通常のファイルではありません")
+                      : QCoreApplication::translate("Files", "ファイルを開けません: %1")
+                            .arg(ErrorText(error));
         return Read::Bad;
     }
     struct stat info {};
     Read result = Read::Ok;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        problem = QStringLiteral("通常のファイルではありません");
+        problem = QCoreApplication::translate("Files", "通常のファイルではありません");
         result = Read::Bad;
     } else if (info.st_size > cap) {
-        problem = QStringLiteral("ファイルが大きすぎます");
+        problem = QCoreApplication::translate("Files", "ファイルが大きすぎます");
         result = Read::Bad;
     } else {
         contents.resize(static_cast<qsizetype>(info.st_size));
@@ -208,8 +212,10 @@ GameFiles::Read GameFiles::ReadFile(const char* name, qint64 cap, QByteArray& co
             got += n;
         }
         if (got != contents.size()) {
-            problem = error != 0 ? QStringLiteral("ファイルを読めません: ") + ErrorText(error)
-                                 : QStringLiteral("読んでいる間にファイルが短くなりました");
+            problem = error != 0 ? QCoreApplication::translate("Files", "ファイルを読めません: %1")
+                                       .arg(ErrorText(error))
+                                 : QCoreApplication::translate(
+                                       "Files", "読んでいる間にファイルが短くなりました");
             result = Read::Bad;
         }
     }
@@ -267,13 +273,12 @@ QByteArray GameFiles::AsideName(const char* name, const char* tag) const {
     return aside;
 }
 
-bool GameFiles::MoveAside(const char* name, const QString& kind) {
+bool GameFiles::MoveAside(const char* name, const QString& whatWasKept) {
     const QByteArray aside = AsideName(name, "bad");
     if (::renameat(directoryFd_, name, directoryFd_, aside.constData()) != 0)
         return false;
     SyncDirectory();
-    Warn(QStringLiteral("%1のファイルは %2 として残しました。")
-             .arg(kind, directory_ + QStringLiteral("/") + QString::fromLatin1(aside)));
+    Warn(whatWasKept.arg(directory_ + QStringLiteral("/") + QString::fromLatin1(aside)));
     return true;
 }
 
@@ -293,9 +298,12 @@ std::optional<game::SavedGame> GameFiles::LoadGame() {
         }
         problem = Utf8(std::get<game::DecodeError>(decoded).problem);
     }
-    Warn(QStringLiteral("保存されていたゲームを読めませんでした（%1）。新しいゲームを始めます。")
+    Warn(QCoreApplication::translate(
+             "Files", "保存されていたゲームを読めませんでした（%1）。新しいゲームを始めます。")
              .arg(problem));
-    if (!keepsTheGame_ || !MoveAside(kGameName, QStringLiteral("元")))
+    if (!keepsTheGame_ ||
+        !MoveAside(kGameName,
+                   QCoreApplication::translate("Files", "元のファイルは %1 として残しました。")))
         gameFileBlocked_ = true;
     return std::nullopt;
 }
@@ -309,7 +317,8 @@ void GameFiles::KeepGame(const std::optional<game::SavedGame>& inProgress) {
             if (!OpenDirectory())
                 CannotWriteGame(ErrorText(errno));
             else if (::unlinkat(directoryFd_, kGameName, 0) != 0 && errno != ENOENT)
-                CannotWriteGame(QStringLiteral("消せません: ") + ErrorText(errno));
+                CannotWriteGame(
+                    QCoreApplication::translate("Files", "消せません: %1").arg(ErrorText(errno)));
             else
                 SyncDirectory();
         }
@@ -337,8 +346,9 @@ bool GameFiles::AppendHistory(const ui::FinishedGame& finished) {
                        0644)
             : -1;
     if (fd < 0) {
-        CannotWriteHistory(errno == ELOOP ? QStringLiteral("通常のファイルではありません")
-                                          : ErrorText(errno));
+        CannotWriteHistory(
+            errno == ELOOP ? QCoreApplication::translate("Files", "通常のファイルではありません")
+                           : ErrorText(errno));
         return false;
     }
     struct stat info {};
@@ -371,8 +381,9 @@ bool GameFiles::AppendHistory(const ui::FinishedGame& finished) {
         error = errno;
     ::close(fd);
     if (error != 0)
-        CannotWriteHistory(error == EINVAL ? QStringLiteral("通常のファイルではありません")
-                                           : ErrorText(error));
+        CannotWriteHistory(
+            error == EINVAL ? QCoreApplication::translate("Files", "通常のファイルではありません")
+                            : ErrorText(error));
     return error == 0;
 }
 
@@ -385,8 +396,10 @@ ui::HistoryReading GameFiles::LoadHistory() {
         return ui::ReadHistory(
             std::string_view(contents.constData(), static_cast<std::size_t>(contents.size())));
     if (read == Read::Bad) {
-        Warn(QStringLiteral("成績の記録を読めませんでした（%1）。").arg(problem));
-        MoveAside(kHistoryName, QStringLiteral("元の記録"));
+        Warn(QCoreApplication::translate("Files", "成績の記録を読めませんでした（%1）。")
+                 .arg(problem));
+        MoveAside(kHistoryName, QCoreApplication::translate(
+                                    "Files", "元の記録のファイルは %1 として残しました。"));
     }
     return {};
 }
@@ -407,24 +420,26 @@ std::optional<QString> GameFiles::ClearHistory() {
 
 void GameFiles::CannotKeepTheGame(const QString& lock, const QString& why) {
     keepsTheGame_ = false;
-    Warn(QStringLiteral("ゲームを保存できません（%1: %2）。このまま遊べますが、"
-                        "閉じるとゲームは残りません。")
+    Warn(QCoreApplication::translate("Files",
+                                     "ゲームを保存できません（%1: %2）。このまま遊べますが、"
+                                     "閉じるとゲームは残りません。")
              .arg(lock, why));
 }
 
 void GameFiles::CannotWriteGame(const QString& why) {
     if (std::exchange(toldCannotWriteGame_, true))
         return;
-    Warn(QStringLiteral("ゲームを保存できません（%1: %2）。このまま遊べますが、"
-                        "閉じるとゲームは残りません。")
+    Warn(QCoreApplication::translate("Files",
+                                     "ゲームを保存できません（%1: %2）。このまま遊べますが、"
+                                     "閉じるとゲームは残りません。")
              .arg(GamePath(), why));
 }
 
 void GameFiles::CannotWriteHistory(const QString& why) {
     if (std::exchange(toldCannotWriteHistory_, true))
         return;
-    Warn(QStringLiteral("成績を保存できません（%1: %2）。このまま遊べますが、"
-                        "このゲームは成績に数えられません。")
+    Warn(QCoreApplication::translate("Files", "成績を保存できません（%1: %2）。このまま遊べますが、"
+                                              "このゲームは成績に数えられません。")
              .arg(HistoryPath(), why));
 }
 

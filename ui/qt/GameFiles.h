@@ -62,7 +62,7 @@ private:
     // `why` when it cannot.
     bool WriteWhole(const char* name, const std::string& text, QString& why);
     // Renames a bad file to NAME.bad-DATE; false when it cannot.
-    bool MoveAside(const char* name, const QString& kind);
+    bool MoveAside(const char* name, const QString& whatWasKept);
     // A name beside `name`, tagged and dated, that no file has.
     QByteArray AsideName(const char* name, const char* tag) const;
     // The folder, made when it is missing and opened again when it was removed while the

@@ -6,6 +6,7 @@
 #include "ui/FormLayout.h"
 #include "ui/MenuTree.h"
 #include "ui/qt/CardSheet.h"
+#include "ui/qt/HelpWindows.h"
 #include "ui/qt/MenuBarKeys.h"
 #include "ui/qt/RecordDialog.h"
 #include "ui/qt/TableAccessible.h"
@@ -13,6 +14,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -28,6 +30,10 @@ namespace {
 
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString Text(platform::Text text) {
+    return QString::fromStdString(platform::Tr(text));
 }
 
 } // namespace
@@ -115,7 +121,7 @@ void MainWindow::BuildMenus() {
             QMenu* menu = menuBar()->addMenu(Text(item.caption));
             menus[item.name] = menu;
             action = menu->menuAction();
-        } else if (item.caption == "-") {
+        } else if (item.caption.context == nullptr) {
             action = menus.at(item.parent)->addSeparator();
         } else {
             action = item.parent.empty() ? menuBar()->addAction(Text(item.caption))
@@ -133,6 +139,10 @@ void MainWindow::BuildMenus() {
                 connect(action, &QAction::triggered, this, &MainWindow::AskCanStillWin);
             else if (item.name == "WinningMove")
                 connect(action, &QAction::triggered, this, &MainWindow::AskWinningMove);
+            else if (item.name == "HowToPlay")
+                connect(action, &QAction::triggered, this, &MainWindow::ShowHowToPlay);
+            else if (item.name == "About")
+                connect(action, &QAction::triggered, this, &MainWindow::ShowAbout);
         }
         action->setObjectName(Text(item.name));
         actions_[std::string(item.name)] = action;
@@ -238,7 +248,8 @@ void MainWindow::TellWarnings() {
 void MainWindow::DealByNumber() {
     bool ok = false;
     const int number = QInputDialog::getInt(
-        this, QStringLiteral("番号を指定して配る"), QStringLiteral("ゲーム番号（1〜999999999）:"),
+        this, QCoreApplication::translate("DealDialog", "番号を指定して配る"),
+        QCoreApplication::translate("DealDialog", "ゲーム番号（1〜999999999）:"),
         static_cast<int>(form_.state.dealNumber), static_cast<int>(game::kFirstDealNumber),
         static_cast<int>(game::kLastDealNumber), 1, &ok);
     if (ok)
@@ -297,9 +308,10 @@ void MainWindow::AskCanStillWin() {
         const game::Verdict verdict =
             game::Solve(position, SolverLimits(std::chrono::milliseconds(200))).verdict;
         return [this, verdict] {
-            dialogs_.ShowMessage(verdict == game::Verdict::Winnable      ? ui::message::kCanStillWin
-                                 : verdict == game::Verdict::NotWinnable ? ui::message::kCannotWin
-                                                                         : ui::message::kDoNotKnow);
+            dialogs_.ShowMessage(
+                platform::Tr(verdict == game::Verdict::Winnable      ? ui::message::kCanStillWin
+                             : verdict == game::Verdict::NotWinnable ? ui::message::kCannotWin
+                                                                     : ui::message::kDoNotKnow));
         };
     });
 }
@@ -335,6 +347,18 @@ void MainWindow::ShowRecord() {
     RecordDialog dialog(*files_, form_.state.dealNumber, this);
     dialog.exec();
     TellWarnings();
+}
+
+void MainWindow::ShowHowToPlay() {
+    if (!howToPlay_)
+        howToPlay_ = new HowToPlayWindow(this);
+    howToPlay_->show();
+    howToPlay_->raise();
+    howToPlay_->activateWindow();
+}
+
+void MainWindow::ShowAbout() {
+    shell::ShowAbout(this, files_->Directory());
 }
 
 void MainWindow::RequestScale(int scale) {

@@ -25,6 +25,8 @@ class QAction;
 
 namespace shell {
 
+class HowToPlayWindow;
+
 class MainWindow : public QMainWindow {
 public:
     // Draws at scale 2 on a screen denser than one device pixel to the logical one, else at 1.
@@ -68,6 +70,10 @@ private:
     // The window's own commands.
     void DealByNumber();
     void ShowRecord();
+    // Help: the rules in a window of their own that stays open beside the game, and the
+    // program's name, version, licence and folder.
+    void ShowHowToPlay();
+    void ShowAbout();
     // The table's letter keys.
     void OnTableKey(ui::TableKey key);
     // Runs `work` on the solver's thread, one at a time, and then on the window's thread what it
@@ -105,6 +111,7 @@ private:
     std::atomic<bool> cancelSolving_{false};
     TableView* view_;
     ChoicePanel* panel_;
+    HowToPlayWindow* howToPlay_ = nullptr;
     std::map<std::string, QAction*, std::less<>> actions_;
     bool keyPreviewInstalled_ = false;
     int requestedScale_ = 1;

@@ -34,12 +34,13 @@ QString PlaceAccessible::text(QAccessible::Text kind) const {
     // Only while it has the focus: a move is told to the one who made it, then forgotten.
     const bool announcing = !announcement_.isEmpty() && PlaceAccessible::state().focused;
     if (kind == QAccessible::Name) {
-        const QString name = IsStock() ? QString::fromUtf8(ui::spoken::kStockName)
-                                       : Text(ui::spoken::CardName(state.CardAt(index_)));
+        const std::string name = IsStock() ? platform::Tr(ui::spoken::kStockName)
+                                           : ui::spoken::CardName(state.CardAt(index_));
         if (!announcing)
-            return name;
-        return announcementNamesPlace_ ? announcement_
-                                       : announcement_ + QStringLiteral("。") + name;
+            return Text(name);
+        return announcementNamesPlace_
+                   ? announcement_
+                   : Text(ui::spoken::Sentences(announcement_.toStdString(), name));
     }
     if (kind == QAccessible::Description) {
         if (announcing && announcementNamesPlace_)

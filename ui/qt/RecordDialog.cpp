@@ -5,6 +5,7 @@
 #include "ui/GameHistory.h"
 #include "ui/qt/GameFiles.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -19,9 +20,9 @@ namespace {
 
 QString Streak(int streak) {
     if (streak > 0)
-        return QStringLiteral("%1 連勝").arg(streak);
+        return QCoreApplication::translate("Record", "%n 連勝", nullptr, streak);
     if (streak < 0)
-        return QStringLiteral("%1 連敗").arg(-streak);
+        return QCoreApplication::translate("Record", "%n 連敗", nullptr, -streak);
     return QStringLiteral("—");
 }
 
@@ -29,18 +30,20 @@ QString Streak(int streak) {
 
 RecordDialog::RecordDialog(GameFiles& files, game::DealNumber currentDeal, QWidget* parent)
     : QDialog(parent), files_(files), table_(new QTableWidget(this)), note_(new QLabel(this)) {
-    setWindowTitle(QStringLiteral("成績"));
+    setWindowTitle(QCoreApplication::translate("Record", "成績"));
     auto* layout = new QVBoxLayout(this);
-    auto* deal = new QLabel(QStringLiteral("今のゲーム番号: %1").arg(currentDeal), this);
+    auto* deal = new QLabel(
+        QCoreApplication::translate("Record", "今のゲーム番号: %1").arg(currentDeal), this);
     layout->addWidget(deal);
 
-    table_->setAccessibleName(QStringLiteral("成績"));
+    table_->setAccessibleName(QCoreApplication::translate("Record", "成績"));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     // Tab leaves the table for the buttons; the arrows walk it.
     table_->setTabKeyNavigation(false);
     table_->setColumnCount(2);
-    table_->setHorizontalHeaderLabels({QStringLiteral("タモレ"), QStringLiteral("モンテカルロ")});
+    table_->setHorizontalHeaderLabels({QCoreApplication::translate("Panel", "タモレ"),
+                                       QCoreApplication::translate("Panel", "モンテカルロ")});
     table_->setVerticalHeaderLabels({});
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     layout->addWidget(table_);
@@ -48,10 +51,11 @@ RecordDialog::RecordDialog(GameFiles& files, game::DealNumber currentDeal, QWidg
     note_->setWordWrap(true);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* clear =
-        buttons->addButton(QStringLiteral("記録を消す..."), QDialogButtonBox::ResetRole);
+    QPushButton* clear = buttons->addButton(QCoreApplication::translate("Record", "記録を消す..."),
+                                            QDialogButtonBox::ResetRole);
     clear->setObjectName(QStringLiteral("ClearRecord"));
-    QPushButton* close = buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::RejectRole);
+    QPushButton* close = buttons->addButton(QCoreApplication::translate("Record", "閉じる"),
+                                            QDialogButtonBox::RejectRole);
     close->setDefault(true);
     layout->addWidget(buttons);
     connect(clear, &QPushButton::clicked, this, &RecordDialog::AskToClear);
@@ -66,13 +70,13 @@ RecordDialog::RecordDialog(GameFiles& files, game::DealNumber currentDeal, QWidg
 void RecordDialog::Fill() {
     const ui::HistoryReading history = files_.LoadHistory();
     const std::array<ui::GameFigures, 2> figures = ui::CountFigures(history.games);
-    const QStringList rows = {QStringLiteral("遊んだゲーム"),
-                              QStringLiteral("勝ったゲーム"),
-                              QStringLiteral("勝率"),
-                              QStringLiteral("今の連続"),
-                              QStringLiteral("最長の連勝"),
-                              QStringLiteral("最長の連敗"),
-                              QStringLiteral("勝てたはずの負け")};
+    const QStringList rows = {QCoreApplication::translate("Record", "遊んだゲーム"),
+                              QCoreApplication::translate("Record", "勝ったゲーム"),
+                              QCoreApplication::translate("Record", "勝率"),
+                              QCoreApplication::translate("Record", "今の連続"),
+                              QCoreApplication::translate("Record", "最長の連勝"),
+                              QCoreApplication::translate("Record", "最長の連敗"),
+                              QCoreApplication::translate("Record", "勝てたはずの負け")};
     table_->setRowCount(static_cast<int>(rows.size()));
     table_->setVerticalHeaderLabels(rows);
     for (int column = 0; column < 2; ++column) {
@@ -89,29 +93,33 @@ void RecordDialog::Fill() {
             // A screen reader names the figure and the game with the value.
             item->setData(
                 Qt::AccessibleTextRole,
-                QStringLiteral("%1、%2: %3")
+                QCoreApplication::translate("Record", "%1、%2: %3")
                     .arg(table_->horizontalHeaderItem(column)->text(), rows[row], values[row]));
             table_->setItem(row, column, item);
         }
     }
     note_->setText(history.unreadLines == 0
                        ? QString()
-                       : QStringLiteral("記録の %1 行は読めないので数えていません。")
-                             .arg(history.unreadLines));
+                       : QCoreApplication::translate("Record",
+                                                     "記録の %n 行は読めないので数えていません。",
+                                                     nullptr, history.unreadLines));
     note_->setVisible(history.unreadLines != 0);
 }
 
 void RecordDialog::AskToClear() {
     QMessageBox box(
         QMessageBox::Question, windowTitle(),
-        QStringLiteral("成績の記録を消しますか？\n今までの記録は別のファイルに残します。"),
+        QCoreApplication::translate(
+            "Record", "成績の記録を消しますか？\n今までの記録は別のファイルに残します。"),
         QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
     if (box.exec() != QMessageBox::Yes)
         return;
     if (const auto why = files_.ClearHistory())
-        QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("成績の記録を消せませんでした（%1）。").arg(*why));
+        QMessageBox::warning(
+            this, windowTitle(),
+            QCoreApplication::translate("Record", "成績の記録を消せませんでした（%1）。")
+                .arg(*why));
     Fill();
 }
 

@@ -40,7 +40,7 @@ TableView* TableAccessible::View() const {
 QString TableAccessible::text(QAccessible::Text kind) const {
     switch (kind) {
     case QAccessible::Name:
-        return QString::fromUtf8(ui::spoken::kTableName);
+        return QString::fromStdString(platform::Tr(ui::spoken::kTableName));
     case QAccessible::Description:
         return QString::fromStdString(ui::spoken::TableDescription(Form().state));
     default:
