@@ -520,11 +520,11 @@
     </message>
     <message>
         <source>最長の連勝</source>
-        <translation>Longest winning streak</translation>
+        <translation>Longest win streak</translation>
     </message>
     <message>
         <source>最長の連敗</source>
-        <translation>Longest losing streak</translation>
+        <translation>Longest loss streak</translation>
     </message>
     <message>
         <source>勝てたはずの負け</source>
