@@ -36,7 +36,8 @@ QString shotDir;
 // 100 ms at the slowest while anything moves.
 constexpr int kSettleMs = 800;
 constexpr int kStepTimeoutMs = 25000;
-constexpr std::size_t kMenuBarItems = 4;
+// ゲーム, カードを配る, ヒントを出す, 記録 and ヘルプ.
+constexpr std::size_t kMenuBarItems = 5;
 
 } // namespace
 
