@@ -14,9 +14,9 @@
 // (dbus-run-session), which the accessibility bus hangs off.
 
 #include "Accessibility.h"
+#include "EnglishText.h"
 #include "Programs.h"
 #include "game/GameState.h"
-#include "platform/Translation.h"
 #include "ui/SpokenText.h"
 
 #include <QCoreApplication>
@@ -25,7 +25,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTranslator>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -115,31 +114,9 @@ const Words kEnglish{
 // Chosen before anything is read, once for the whole run.
 const Words* words = &kJapanese;
 
-// Loads the English catalogue into this process, as the program does, so that the game's own
-// sentences come out in English here too. What went wrong, or empty.
-QString SpeakEnglish() {
-    auto* catalogue = new QTranslator(QCoreApplication::instance());
-    if (!catalogue->load(englishCatalogue))
-        return QStringLiteral("cannot load the English catalogue %1").arg(englishCatalogue);
-    QCoreApplication::installTranslator(catalogue);
-    platform::SetTranslator([](const char* context, const char* source, int count) {
-        return QCoreApplication::translate(context, source, nullptr, count).toStdString();
-    });
-    return {};
-}
-
-// Kana, kanji, and Japanese punctuation and full-width forms: none belongs in an English text.
-bool HasJapanese(const QString& text) {
-    for (const char32_t c : text.toUcs4())
-        if ((c >= 0x3000 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) ||
-            (c >= 0xFF00 && c <= 0xFFEF) || QChar::script(c) == QChar::Script_Han)
-            return true;
-    return false;
-}
-
 // What is wrong with `text` of `what` in the language the game is read in: empty in Japanese.
 QString NotInEnglish(const QString& what, const QString& text) {
-    if (!words->english || !HasJapanese(text))
+    if (!words->english || !test_support::HasJapanese(text))
         return {};
     return QStringLiteral("%1 「%2」 holds Japanese").arg(what, text);
 }
@@ -584,7 +561,7 @@ private slots:
     void initTestCase() {
         if (qEnvironmentVariable("LANGUAGE").startsWith(QStringLiteral("en"))) {
             words = &kEnglish;
-            const QString problem = SpeakEnglish();
+            const QString problem = test_support::SpeakEnglish(englishCatalogue);
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
         }
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

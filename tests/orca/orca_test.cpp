@@ -16,11 +16,11 @@
 
 #include "Accessibility.h"
 #include "Descriptions.h"
+#include "EnglishText.h"
 #include "Programs.h"
 #include "SheetMatcher.h"
 #include "TableGeometry.h"
 #include "game/Partners.h"
-#include "platform/Translation.h"
 #include "ui/SpokenText.h"
 #include "ui/qt/TableView.h"
 
@@ -34,7 +34,6 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -144,28 +143,6 @@ const Words kEnglish{
 
 // Chosen before the game starts, once for the whole run.
 const Words* words = &kJapanese;
-
-// Loads the English catalogue into this process, as the program does, so that the game's own
-// sentences come out in English here too. What went wrong, or empty.
-QString SpeakEnglish() {
-    auto* catalogue = new QTranslator(QCoreApplication::instance());
-    if (!catalogue->load(englishCatalogue))
-        return QStringLiteral("cannot load the English catalogue %1").arg(englishCatalogue);
-    QCoreApplication::installTranslator(catalogue);
-    platform::SetTranslator([](const char* context, const char* source, int count) {
-        return QCoreApplication::translate(context, source, nullptr, count).toStdString();
-    });
-    return {};
-}
-
-// Kana, kanji, and Japanese punctuation and full-width forms: none belongs in an English text.
-bool HasJapanese(const QString& text) {
-    for (const char32_t c : text.toUcs4())
-        if ((c >= 0x3000 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) ||
-            (c >= 0xFF00 && c <= 0xFFEF) || QChar::script(c) == QChar::Script_Han)
-            return true;
-    return false;
-}
 
 // The name the game gives a card of the sheet (suit row, rank column).
 QString NameOf(int sheetCard) {
@@ -396,7 +373,7 @@ private slots:
     void initTestCase() {
         if (qEnvironmentVariable("LANGUAGE").startsWith(QStringLiteral("en"))) {
             words = &kEnglish;
-            const QString problem = SpeakEnglish();
+            const QString problem = test_support::SpeakEnglish(englishCatalogue);
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
         }
         QVERIFY(sheet_.Load(sheetPath));
@@ -599,7 +576,7 @@ private slots:
         QVERIFY2(said_.size() > 1, "Orca said nothing");
         QStringList japanese;
         for (const QString& line : said_)
-            if (HasJapanese(line))
+            if (test_support::HasJapanese(line))
                 japanese << line;
         QVERIFY2(japanese.isEmpty(),
                  qPrintable("Orca said in Japanese: 「" + japanese.join("」 「") + "」"));

@@ -5,6 +5,7 @@
 //
 // Run with LANGUAGE=en (or another language the program has no catalogue for).
 #include "game/Partners.h"
+#include "tests/support/EnglishText.h"
 #include "ui/qt/Application.h"
 #include "ui/qt/HelpWindows.h"
 #include "ui/qt/MainWindow.h"
@@ -18,7 +19,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -33,10 +33,6 @@ namespace {
 constexpr game::DealNumber kDeal = 1123;
 constexpr int kMaxMoves = 200;
 
-// Kana, kanji and the Japanese punctuation and full-width forms.
-const QRegularExpression kJapanese(
-    QStringLiteral("[\\p{Hiragana}\\p{Katakana}\\p{Han}\\x{3000}-\\x{303F}\\x{FF00}-\\x{FFEF}]"));
-
 // Every text seen, with where it was seen, for the failure message.
 struct Seen {
     QStringList japanese;
@@ -46,7 +42,7 @@ struct Seen {
         if (text.isEmpty())
             return;
         ++texts;
-        if (text.contains(kJapanese))
+        if (test_support::HasJapanese(text))
             japanese << where + QStringLiteral(": ") + text;
     }
 };
