@@ -52,11 +52,8 @@ constexpr int kMaxMoves = 100;
 // The game's words in one language. The English ones are written out here, not taken from the
 // program's catalogue, so that a wrong translation fails.
 struct Words {
-    QStringList ranks; // ace to king
-    QStringList suits; // in the order of the game's suits
-    QString card;      // %1 the rank, %2 the suit
-    QString place;     // %1 the row, %2 the card in it
-    QString counts;    // %1 on the table, %2 in the stock
+    test_support::CardWords cards;
+    QString counts; // %1 on the table, %2 in the stock
     // What joins what a move did to the name of the card it is said on.
     QString sentences;
     // The game's name: the application's, its button's on the panel, the table's first word.
@@ -73,11 +70,7 @@ struct Words {
 };
 
 const Words kJapanese{
-    .ranks = {"エース", "2", "3", "4", "5", "6", "7", "8", "9", "10", "ジャック", "クイーン",
-              "キング"},
-    .suits = {"スペード", "クラブ", "ダイヤ", "ハート"},
-    .card = QStringLiteral("%1、%2"),
-    .place = QStringLiteral("%1 行目の %2 枚目"),
+    .cards = test_support::kJapaneseCards,
     .counts = QStringLiteral("場に %1 枚、山札 %2 枚"),
     .sentences = QStringLiteral("。"),
     .game = QStringLiteral("タモレ"),
@@ -93,10 +86,7 @@ const Words kJapanese{
 };
 
 const Words kEnglish{
-    .ranks = {"Ace", "2", "3", "4", "5", "6", "7", "8", "9", "10", "Jack", "Queen", "King"},
-    .suits = {"spades", "clubs", "diamonds", "hearts"},
-    .card = QStringLiteral("%1 of %2"),
-    .place = QStringLiteral("row %1, card %2"),
+    .cards = test_support::kEnglishCards,
     .counts = QStringLiteral("%1 on the table, %2 in the stock"),
     .sentences = QStringLiteral(". "),
     .game = QStringLiteral("Tamore"),
@@ -135,16 +125,16 @@ QString DescriptionOf(int onTable, int inStock) {
 int RankOf(const QString& name) {
     static const QHash<QString, int> ranks = [] {
         QHash<QString, int> names;
-        for (int rank = 0; rank < words->ranks.size(); ++rank)
-            for (const QString& suit : words->suits)
-                names.insert(words->card.arg(words->ranks[rank], suit), rank);
+        for (int rank = 0; rank < words->cards.ranks.size(); ++rank)
+            for (const QString& suit : words->cards.suits)
+                names.insert(words->cards.card.arg(words->cards.ranks[rank], suit), rank);
         return names;
     }();
     return ranks.value(name, -1);
 }
 
 QString PlaceText(int index, int columns) {
-    return words->place.arg(index / columns + 1).arg(index % columns + 1);
+    return words->cards.place.arg(index / columns + 1).arg(index % columns + 1);
 }
 
 // The table's counts from the end of its description.

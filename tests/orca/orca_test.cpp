@@ -80,10 +80,7 @@ bool WaitUntil(const std::function<bool()>& done) {
 // The game's words in one language. The English ones are written out here, not taken from the
 // program's catalogue, so that a wrong translation fails.
 struct Words {
-    QStringList ranks; // ace to king
-    QStringList suits; // in the order of the sheet's rows
-    QString card;      // %1 the rank, %2 the suit
-    QString place;     // %1 the row, %2 the card in it
+    test_support::CardWords cards;
     // The panel's buttons.
     QString tamore;
     QString monteCarlo;
@@ -102,11 +99,7 @@ struct Words {
 };
 
 const Words kJapanese{
-    .ranks = {"エース", "2", "3", "4", "5", "6", "7", "8", "9", "10", "ジャック", "クイーン",
-              "キング"},
-    .suits = {"スペード", "クラブ", "ダイヤ", "ハート"},
-    .card = QStringLiteral("%1、%2"),
-    .place = QStringLiteral("%1 行目の %2 枚目"),
+    .cards = test_support::kJapaneseCards,
     .tamore = QStringLiteral("タモレ"),
     .monteCarlo = QStringLiteral("モンテカルロ"),
     .pairTaken = QStringLiteral("ペアを取りました"),
@@ -122,10 +115,7 @@ const Words kJapanese{
 };
 
 const Words kEnglish{
-    .ranks = {"Ace", "2", "3", "4", "5", "6", "7", "8", "9", "10", "Jack", "Queen", "King"},
-    .suits = {"spades", "clubs", "diamonds", "hearts"},
-    .card = QStringLiteral("%1 of %2"),
-    .place = QStringLiteral("row %1, card %2"),
+    .cards = test_support::kEnglishCards,
     .tamore = QStringLiteral("Tamore"),
     .monteCarlo = QStringLiteral("Monte Carlo"),
     .pairTaken = QStringLiteral("Pair taken."),
@@ -146,11 +136,12 @@ const Words* words = &kJapanese;
 
 // The name the game gives a card of the sheet (suit row, rank column).
 QString NameOf(int sheetCard) {
-    return words->card.arg(words->ranks[sheetCard % kRanks], words->suits[sheetCard / kRanks]);
+    return words->cards.card.arg(words->cards.ranks[sheetCard % kRanks],
+                                 words->cards.suits[sheetCard / kRanks]);
 }
 
 QString PlaceText(int row, int card) {
-    return words->place.arg(row).arg(card);
+    return words->cards.place.arg(row).arg(card);
 }
 
 // The table of the screen's cards (sheet cards in deal order), as the game lays it out.
@@ -174,7 +165,7 @@ game::GameState TableOf(const std::vector<int>& cards, int stockCards) {
 // The cell of a place as the game says it: 「3 行目の 2 枚目」, "row 3, card 2".
 int CellOfPlace(const QString& place) {
     static const QRegularExpression placeWords = [] {
-        QString pattern = QRegularExpression::escape(words->place);
+        QString pattern = QRegularExpression::escape(words->cards.place);
         pattern.replace(QRegularExpression(QStringLiteral(R"(\\%\d)")), QStringLiteral("(\\d+)"));
         return QRegularExpression(pattern);
     }();
