@@ -27,8 +27,9 @@ std::string Tr(Text text) {
     return Tr(text, -1);
 }
 
+// A text without a context reads the same in every language: a number, a separator.
 std::string Tr(Text text, int count) {
-    if (installed != nullptr)
+    if (installed != nullptr && text.context != nullptr)
         return installed(text.context, text.source, count);
     return count < 0 ? std::string(text.source) : ReplaceCount(text.source, count);
 }

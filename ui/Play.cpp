@@ -64,8 +64,8 @@ void TForm1::N8Click() {
 void TForm1::hint2() {
     if (state.CanRemoveAny())
         return;
-    dialogs_.ShowMessage(state.game == 1 ? platform::Tr(message::kNoCardCanBeTakenKana)
-                                         : platform::Tr(message::kNoCardCanBeTaken));
+    dialogs_.ShowMessage(platform::Tr(state.game == 1 ? message::kNoCardCanBeTakenKana
+                                                      : message::kNoCardCanBeTaken));
 }
 
 } // namespace ui

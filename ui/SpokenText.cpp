@@ -39,10 +39,6 @@ constexpr std::array<Text, game::kSuits> kSuitNames = {
     Translatable("Card", "スペード"), Translatable("Card", "クラブ"),
     Translatable("Card", "ダイヤ"), Translatable("Card", "ハート")};
 
-std::string Name(Text text) {
-    return text.context == nullptr ? std::string(text.source) : Tr(text);
-}
-
 // Two items of a spoken list: a card and its place, a game and its number.
 std::string Listed(std::string_view first, std::string_view second) {
     return Arg(Tr(Translatable("Spoken", "%1、%2")), {first, second});
@@ -51,6 +47,11 @@ std::string Listed(std::string_view first, std::string_view second) {
 std::string Counts(const game::GameState& state) {
     return Arg(Tr(Translatable("Spoken", "場に %1 枚、山札 %2 枚")),
                {std::to_string(state.TableCount()), std::to_string(state.StockCount())});
+}
+
+// A pair shown on the table, both cards with their places.
+std::string Pair(Text shownAs, const game::GameState& state, int firstCell, int secondCell) {
+    return Arg(Tr(shownAs), {CardAndPlace(state, firstCell), CardAndPlace(state, secondCell)});
 }
 
 // What a move did, and how the table stands after it.
@@ -66,7 +67,7 @@ std::string CardAndPlace(const game::GameState& state, int cell) {
 
 std::string CardName(int code) {
     return Arg(Tr(Translatable("Card", "%1、%2")),
-               {Name(kRankNames.at(game::RankOf(code))), Name(kSuitNames.at(game::SuitOf(code)))});
+               {Tr(kRankNames.at(game::RankOf(code))), Tr(kSuitNames.at(game::SuitOf(code)))});
 }
 
 std::string PlaceOf(int cell, int columns) {
@@ -110,13 +111,11 @@ std::string OpeningDealt(const game::GameState& state) {
 }
 
 std::string Hint(const game::GameState& state, int firstCell, int secondCell) {
-    return Arg(Tr(Translatable("Spoken", "ヒント：%1 と %2")),
-               {CardAndPlace(state, firstCell), CardAndPlace(state, secondCell)});
+    return Pair(Translatable("Spoken", "ヒント：%1 と %2"), state, firstCell, secondCell);
 }
 
 std::string WinningMove(const game::GameState& state, int firstCell, int secondCell) {
-    return Arg(Tr(Translatable("Spoken", "勝てる手：%1 と %2")),
-               {CardAndPlace(state, firstCell), CardAndPlace(state, secondCell)});
+    return Pair(Translatable("Spoken", "勝てる手：%1 と %2"), state, firstCell, secondCell);
 }
 
 std::string Undone(const game::GameState& state) {

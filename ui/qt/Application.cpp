@@ -6,6 +6,7 @@
 #include "ui/FormLayout.h"
 #include "ui/Language.h"
 #include "ui/Version.h"
+#include "ui/qt/Translated.h"
 
 #include <QApplication>
 #include <QDir>
@@ -71,7 +72,7 @@ void SetUpAfterFirstFrame() {
 
 void SetUpBeforeWindow(QApplication& application) {
     SetUpLanguage(application);
-    QApplication::setApplicationName(QString::fromStdString(platform::Tr(ui::kApplicationTitle)));
+    QApplication::setApplicationName(Translated(ui::kApplicationTitle));
     QApplication::setApplicationVersion(QString::fromUtf8(ui::kVersion));
     // Wayland compositors and window managers find the installed desktop entry and icon by it.
     QGuiApplication::setDesktopFileName(QString::fromUtf8(ui::kAppId));

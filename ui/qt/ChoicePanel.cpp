@@ -2,6 +2,7 @@
 #include "ui/qt/ChoicePanel.h"
 
 #include "ui/FormLayout.h"
+#include "ui/qt/Translated.h"
 
 namespace shell {
 
@@ -11,16 +12,12 @@ QRect ToQRect(const platform::Rect& r) {
     return {r.left, r.top, r.Width(), r.Height()};
 }
 
-QString Text(platform::Text text) {
-    return QString::fromStdString(platform::Tr(text));
-}
-
 } // namespace
 
 ChoicePanel::ChoicePanel(QWidget* parent)
-    : QFrame(parent), Label1(new QLabel(Text(ui::kLabel1Caption), this)),
-      Button1(new QPushButton(Text(ui::kButton1Caption), this)),
-      Button2(new QPushButton(Text(ui::kButton2Caption), this)) {
+    : QFrame(parent), Label1(new QLabel(Translated(ui::kLabel1Caption), this)),
+      Button1(new QPushButton(Translated(ui::kButton1Caption), this)),
+      Button2(new QPushButton(Translated(ui::kButton2Caption), this)) {
     setObjectName("Panel1");
     Label1->setObjectName("Label1");
     Button1->setObjectName("Button1");

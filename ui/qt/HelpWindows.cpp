@@ -8,6 +8,7 @@
 #include "ui/FormLayout.h"
 #include "ui/Version.h"
 #include "ui/qt/HelpPictures.h"
+#include "ui/qt/Translated.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -214,7 +215,7 @@ void HowToPlayWindow::showEvent(QShowEvent* event) {
 }
 
 void ShowAbout(QWidget* parent, const QString& stateDirectory) {
-    const QString name = QString::fromStdString(platform::Tr(ui::kApplicationTitle));
+    const QString name = Translated(ui::kApplicationTitle);
     // The licence's own words, with the program's name as the player reads it.
     const QString copyright =
         QCoreApplication::translate("Help", "Copyright (c) 2026 The タモレ for Linux developers");
@@ -228,7 +229,7 @@ void ShowAbout(QWidget* parent, const QString& stateDirectory) {
             QStringLiteral("<br>") + copyright,
         QCoreApplication::translate("Help", "ゲームと成績の保存先: %1")
             .arg(stateDirectory.toHtmlEscaped()),
-        QString::fromStdString(platform::Tr(ui::message::kCredit)),
+        Translated(ui::message::kCredit),
     };
     QString html;
     for (const QString& line : lines)

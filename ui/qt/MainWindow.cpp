@@ -10,6 +10,7 @@
 #include "ui/qt/MenuBarKeys.h"
 #include "ui/qt/RecordDialog.h"
 #include "ui/qt/TableAccessible.h"
+#include "ui/qt/Translated.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -32,10 +33,6 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString Text(platform::Text text) {
-    return QString::fromStdString(platform::Tr(text));
-}
-
 } // namespace
 
 MainWindow::MainWindow(const StartOptions& options, const QString& stateDirectory)
@@ -43,7 +40,7 @@ MainWindow::MainWindow(const StartOptions& options, const QString& stateDirector
       deals_(+[]() -> std::uint64_t { return game::DealNumberFromClock(); }),
       form_(timers_, dialogs_, deals_), files_(std::make_unique<GameFiles>(stateDirectory)),
       view_(new TableView(form_.table.Image1, form_, this)), panel_(new ChoicePanel(view_)) {
-    setWindowTitle(Text(ui::kCaption));
+    setWindowTitle(Translated(ui::kCaption));
     requestedScale_ = view_->WantedScale();
     form_.table.UseCardSheet(LoadCardSheet(requestedScale_));
     form_.CloseMainWindow = [this] { close(); };
@@ -118,14 +115,15 @@ void MainWindow::BuildMenus() {
     for (const ui::MenuItem& item : ui::kMenuTree) {
         QAction* action = nullptr;
         if (item.parent.empty() && !item.handler) {
-            QMenu* menu = menuBar()->addMenu(Text(item.caption));
+            QMenu* menu = menuBar()->addMenu(Translated(item.caption));
             menus[item.name] = menu;
             action = menu->menuAction();
         } else if (item.caption.context == nullptr) {
             action = menus.at(item.parent)->addSeparator();
         } else {
-            action = item.parent.empty() ? menuBar()->addAction(Text(item.caption))
-                                         : menus.at(item.parent)->addAction(Text(item.caption));
+            action = item.parent.empty()
+                         ? menuBar()->addAction(Translated(item.caption))
+                         : menus.at(item.parent)->addAction(Translated(item.caption));
             if (!item.shortcut.empty())
                 action->setShortcut(QKeySequence(Text(item.shortcut), QKeySequence::PortableText));
             if (item.handler)

@@ -2,8 +2,10 @@
 // headers, a line for the current deal, and two buttons.
 #include "ui/qt/RecordDialog.h"
 
+#include "ui/FormLayout.h"
 #include "ui/GameHistory.h"
 #include "ui/qt/GameFiles.h"
+#include "ui/qt/Translated.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -42,8 +44,8 @@ RecordDialog::RecordDialog(GameFiles& files, game::DealNumber currentDeal, QWidg
     // Tab leaves the table for the buttons; the arrows walk it.
     table_->setTabKeyNavigation(false);
     table_->setColumnCount(2);
-    table_->setHorizontalHeaderLabels({QCoreApplication::translate("Panel", "タモレ"),
-                                       QCoreApplication::translate("Panel", "モンテカルロ")});
+    table_->setHorizontalHeaderLabels(
+        {Translated(ui::kButton1Caption), Translated(ui::kButton2Caption)});
     table_->setVerticalHeaderLabels({});
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     layout->addWidget(table_);

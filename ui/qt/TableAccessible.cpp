@@ -5,6 +5,7 @@
 #include "ui/TForm1.h"
 #include "ui/qt/PlaceAccessible.h"
 #include "ui/qt/TableView.h"
+#include "ui/qt/Translated.h"
 
 #include <utility>
 
@@ -40,7 +41,7 @@ TableView* TableAccessible::View() const {
 QString TableAccessible::text(QAccessible::Text kind) const {
     switch (kind) {
     case QAccessible::Name:
-        return QString::fromStdString(platform::Tr(ui::spoken::kTableName));
+        return Translated(ui::spoken::kTableName);
     case QAccessible::Description:
         return QString::fromStdString(ui::spoken::TableDescription(Form().state));
     default:
