@@ -17,6 +17,21 @@ constexpr int kUnremembered = 6;
 constexpr int kMostMoves = 6 * kRanks;
 // How many positions pass between looks at the clock and the cancel flag.
 constexpr std::uint64_t kCheckEvery = 1024;
+// The tables on which the search looks for locked ranks. With four columns only four places
+// in a row can lock, too seldom to pay for the look; beyond eight the patterns to look for
+// grow with the cube of the width.
+constexpr int kFewestLockColumns = 5;
+constexpr int kMostLockColumns = 8;
+
+// How many ways two pairs, each at most columns - 2 places wide, can interleave.
+constexpr int InterleavingCount(int columns) {
+    int count = 0;
+    for (int gap = 2; gap <= columns - 2; ++gap)
+        for (int offset = 1; offset < gap; ++offset)
+            for (int otherGap = gap - offset + 1; otherGap <= columns - 2; ++otherGap)
+                ++count;
+    return count;
+}
 
 struct Move {
     int first; // places in the layout, first < second
@@ -64,11 +79,21 @@ public:
         std::array<CardSet, kRanks> ofRank{};
         for (int p = 0; p < kDeckSize; ++p)
             ofRank[RankOf(order[p])] |= CardSet{1} << p;
-        for (int p = 0; p < kDeckSize; ++p)
-            sameRankBelow_[p] = ofRank[RankOf(order[p])] & ((CardSet{1} << p) - 1);
+        for (int p = 0; p < kDeckSize; ++p) {
+            sameRank_[p] = ofRank[RankOf(order[p])];
+            sameRankBelow_[p] = sameRank_[p] & ((CardSet{1} << p) - 1);
+        }
         for (std::size_t t = 0; t < kLaterNeighbours.size(); ++t) {
             steps_[t] = CellStep(kLaterNeighbours[t], columns);
             withNeighbour_[t] = CellsWithNeighbour(kLaterNeighbours[t], columns);
+        }
+        // Two cards of a rank this close touch only once every card between them has gone.
+        if (columns >= kFewestLockColumns && columns <= kMostLockColumns) {
+            lockedGaps_ = columns - 2;
+            for (int a = 2; a <= lockedGaps_; ++a)
+                for (int k = 1; k < a; ++k)
+                    for (int b = a - k + 1; b <= lockedGaps_; ++b)
+                        interleavings_[interleavingCount_++] = {a, k, b};
         }
     }
 
@@ -78,6 +103,8 @@ public:
     bool Clears(const Layout& layout, CardSet key) {
         if (layout.count == 0)
             return true;
+        if (interleavingCount_ != 0 && Locked(layout))
+            return false;
         if (!Count())
             return false;
         Move moves[kMostMoves];
@@ -125,6 +152,39 @@ private:
                 stopped_ = true;
         }
         return !stopped_;
+    }
+
+    // Whether two ranks, each down to its last two cards, lock each other: each pair holds a
+    // card of the other between its two, and is so close that it can touch only once every
+    // card between has gone. Neither pair can then ever leave first. A lock stays for good,
+    // so it ends the search below it at once. Out of line: inlined, it slows the narrow table's
+    // search, which never calls it.
+    [[gnu::noinline]] bool Locked(const Layout& layout) const {
+        // For each gap, the places whose card has one of its rank that many places on.
+        std::uint64_t sameAt[kMostLockColumns - 1] = {};
+        for (int gap = 2; gap <= lockedGaps_ && gap < layout.count; ++gap) {
+            std::uint64_t same = (std::uint64_t{1} << (layout.count - gap)) - 1;
+            for (const std::uint64_t bits : layout.rankBits)
+                same &= ~(bits ^ (bits >> gap));
+            sameAt[gap] = same;
+        }
+        for (int n = 0; n < interleavingCount_; ++n) {
+            const Interleaving& i = interleavings_[n];
+            for (std::uint64_t at = sameAt[i.gap] & (sameAt[i.otherGap] >> i.offset); at != 0;
+                 at &= at - 1) {
+                const int place = std::countr_zero(at);
+                if (LastTwo(layout, place) && LastTwo(layout, place + i.offset))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // Whether the card at place is one of the last two of its rank.
+    bool LastTwo(const Layout& layout, int place) const {
+        const CardSet rest = layout.set & sameRank_[layout.card[place]];
+        const CardSet others = rest & (rest - 1);
+        return others != 0 && (others & (others - 1)) == 0;
     }
 
     // The pairs that can leave: the places whose later neighbour holds the same rank. Pairs
@@ -220,8 +280,19 @@ private:
         return {std::countr_zero(move.pair), 63 - std::countl_zero(move.pair)};
     }
 
-    // For each card, the cards of its rank before it in the deal.
+    // For each card, the cards of its rank, and those before it in the deal.
+    std::array<CardSet, kDeckSize> sameRank_{};
     std::array<CardSet, kDeckSize> sameRankBelow_{};
+    // The ways two close pairs can interleave: a pair gap places wide, and one otherGap wide
+    // starting offset places after it and ending beyond it.
+    struct Interleaving {
+        int gap;
+        int offset;
+        int otherGap;
+    };
+    std::array<Interleaving, InterleavingCount(kMostLockColumns)> interleavings_{};
+    int interleavingCount_ = 0;
+    int lockedGaps_ = 0; // the widest gap that needs the cards between gone
     // For each later neighbour, its step in places and the places that have one.
     std::array<int, kLaterNeighbours.size()> steps_{};
     std::array<std::uint64_t, kLaterNeighbours.size()> withNeighbour_{};

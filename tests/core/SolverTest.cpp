@@ -130,6 +130,25 @@ INSTANTIATE_TEST_SUITE_P(
         HandCase{
             "BelowPairsBreakEachOtherUp", 4, {0, 1, 2, 3, 0, 1, 2, 3}, Verdict::NotWinnable, {}},
         HandCase{"FourOfARankInARow", 5, {9, 9, 9, 9}, Verdict::Winnable, {}},
+        // The last two aces and the last two twos each hold one of the other between them, too
+        // close to touch past it: neither pair can ever leave, though other pairs can.
+        HandCase{"CloseRanksInterleavedLockEachOther",
+                 5,
+                 {0, 1, 2, 0, 1, 3, 3, 2, 4, 4},
+                 Verdict::NotWinnable,
+                 {}},
+        // The twos one place further apart touch corner to corner past the ace between.
+        HandCase{"OneInterleavedRankWideEnoughToTouch",
+                 5,
+                 {0, 1, 2, 0, 3, 1, 3, 2, 4, 4},
+                 Verdict::Winnable,
+                 {}},
+        // Two more aces: the aces of the interleaving need not leave together.
+        HandCase{"InterleavedRankWithTwoMoreCards",
+                 5,
+                 {0, 1, 2, 0, 1, 3, 3, 2, 0, 0},
+                 Verdict::Winnable,
+                 {}},
         HandCase{"TheWholeDeckInRankOrder",
                  4,
                  {0, 0, 0, 0, 1,  1,  1,  1,  2,  2,  2,  2,  3,  3,  3,  3, 4, 4,
