@@ -2,11 +2,13 @@
 // their menu items do, on the panel, during a flight, on the table and after a won game; every
 // key does nothing while the close question is open; and the keys that find cards on the table
 // change nothing but the cursor.
+#include "game/SavedGame.h"
 #include "game/Solver.h"
 #include "ui/qt/MainWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -77,12 +79,25 @@ class TableKeysShellTest : public QObject {
     // One folder for each window, kept while the test runs: a window's files' thread may still
     // write when the next window opens, and must never find its folder being removed.
     std::vector<std::unique_ptr<QTemporaryDir>> stateDirectories;
+    // Deal 1 after its opening deal, and the same deal one pair from its end with that pair's
+    // places: played to once, then kept in each window's folder, so that a window opens there at
+    // once instead of waiting on the deal's animation in every row.
+    QByteArray dealt;
+    QByteArray onePairLeft;
+    std::pair<int, int> lastPair;
 
-    std::unique_ptr<shell::MainWindow> Open() {
+    std::unique_ptr<shell::MainWindow> Open(const QByteArray& keptGame = {}) {
         stateDirectories.push_back(std::make_unique<QTemporaryDir>());
+        const QString folder = stateDirectories.back()->path();
         shell::StartOptions options;
-        options.deal = kDeal;
-        auto window = std::make_unique<shell::MainWindow>(options, stateDirectories.back()->path());
+        if (keptGame.isEmpty()) {
+            options.deal = kDeal;
+        } else {
+            QFile file(folder + QStringLiteral("/game"));
+            if (!file.open(QIODevice::WriteOnly) || file.write(keptGame) != keptGame.size())
+                return nullptr;
+        }
+        auto window = std::make_unique<shell::MainWindow>(options, folder);
         window->show();
         if (!QTest::qWaitForWindowActive(window.get()))
             return nullptr;
@@ -94,31 +109,54 @@ class TableKeysShellTest : public QObject {
                                20000);
     }
 
-    // A window of deal 1 brought to the situation, its keys on the table where there is one.
-    std::unique_ptr<shell::MainWindow> In(Situation situation) {
+    static QByteArray Kept(const ui::TForm1& form) {
+        game::SavedGame saved = form.Save();
+        // The pairs below are taken past the form's record, which a kept game must agree with.
+        saved.mostPairs = static_cast<int>(saved.kiroku.size() / 4);
+        return QByteArray::fromStdString(game::EncodeSavedGame(saved));
+    }
+
+    // Plays deal 1 to its opening deal and to one pair from its end, once.
+    bool PlayToTheKeptGames() {
+        if (!dealt.isEmpty())
+            return true;
         auto window = Open();
-        if (!window || situation == Situation::Panel)
-            return window;
+        if (!window)
+            return false;
         ui::TForm1& form = window->Form();
         window->Panel()->Button1->click();
         if (!Still(*window))
+            return false;
+        dealt = Kept(form);
+        // Every pair of a winning line but the last, taken by the rules.
+        form.state.dan = game::kDeckSize / 4;
+        const auto line = game::Solve(form.state).line;
+        for (std::size_t k = 0; k + 1 < line.size(); ++k)
+            form.state.RemovePair({form.state.CellAt(form.state.CellOfDealIndex(line[k].first)),
+                                   form.state.CellAt(form.state.CellOfDealIndex(line[k].second))});
+        onePairLeft = Kept(form);
+        lastPair = line.back();
+        return true;
+    }
+
+    // A window of deal 1 brought to the situation, its keys on the table where there is one.
+    std::unique_ptr<shell::MainWindow> In(Situation situation) {
+        if (situation == Situation::Panel)
+            return Open();
+        if (!PlayToTheKeptGames())
             return nullptr;
+        auto window = Open(situation == Situation::Won ? onePairLeft : dealt);
+        if (!window || !Still(*window))
+            return nullptr;
+        ui::TForm1& form = window->Form();
         if (situation == Situation::Flight) {
             window->MenuAction("N7")->trigger();
             return form.table.timeon ? std::move(window) : nullptr;
         }
         if (situation == Situation::Won) {
-            // Every pair of a winning line but the last, taken by the rules, then the last one
-            // by keys; the success question is answered No.
-            form.state.dan = game::kDeckSize / 4;
-            const auto line = game::Solve(form.state).line;
-            for (std::size_t k = 0; k + 1 < line.size(); ++k)
-                form.state.RemovePair(
-                    {form.state.CellAt(form.state.CellOfDealIndex(line[k].first)),
-                     form.state.CellAt(form.state.CellOfDealIndex(line[k].second))});
-            form.hyouji();
+            // The last pair by keys; the success question is answered No.
             BoxAnswerer answerer;
-            for (const int p : {line.back().first, line.back().second}) {
+            for (const int p : {lastPair.first, lastPair.second}) {
                 form.cursor.ToCell(form.state.CellOfDealIndex(p));
                 QTest::keyClick(window->windowHandle(), Qt::Key_Space);
             }
