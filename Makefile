@@ -80,7 +80,7 @@ soak: deps
 # libFuzzer with the sanitizers for SECONDS (half an hour by default) on a corpus kept in
 # build/fuzz/corpus: each input is a saved position and a short run of events from there, first
 # seeded with positions from the seeded players' games. Inputs may take the whole max_len from
-# the start (-len_control=0).
+# the start (-len_control=0). The fuzz build draws no pixels: the screen is the soak's to check.
 fuzz: SECONDS ?= 1800
 fuzz: fuzz-build
 	mkdir -p $(FUZZ_DIR)/corpus

@@ -9,6 +9,17 @@
 
 namespace platform {
 
+namespace {
+// The fuzz build draws nothing: its pictures keep their sizes and changed areas but no pixels,
+// since it checks the game's rules and moving pixels took nine-tenths of each input's time.
+// Every other build, the soak run's included, draws and checks every pixel.
+#ifdef TAMORE_DRAW_NO_PIXELS
+constexpr bool kKeepsPixels = false;
+#else
+constexpr bool kKeepsPixels = true;
+#endif
+} // namespace
+
 Rect Intersect(const Rect& a, const Rect& b) {
     Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
            std::min(a.bottom, b.bottom)};
@@ -123,6 +134,10 @@ void Surface::FillRect(const Rect& rect, Colour colour) {
     const Rect r = Intersect(rect, ClipRect());
     if (r.Empty())
         return;
+    if constexpr (!kKeepsPixels) {
+        MarkDirty(r);
+        return;
+    }
     Fill(r, kOpaque | colour);
     MarkDirty(r);
 }
@@ -175,6 +190,10 @@ void Surface::CopyRect(const Rect& dest, const Surface& source, const Rect& sour
     if (s.Empty())
         return;
     const Rect d{s.left + dx, s.top + dy, s.right + dx, s.bottom + dy};
+    if constexpr (!kKeepsPixels) {
+        MarkDirty(d);
+        return;
+    }
     // After Hold: a wrapped picture copied into itself reads its own copy from then on.
     Hold(d.top, d.bottom);
     const auto width = static_cast<std::size_t>(s.Width() * scale_);

@@ -10,8 +10,11 @@ namespace {
 
 using Message = std::optional<std::string>;
 
-std::string Say(std::ostream& out) {
-    return static_cast<std::ostringstream&>(out).str();
+// The stream is made only for a breach: a check that passes costs no stream.
+template <typename... Parts> std::string Say(const Parts&... parts) {
+    std::ostringstream out;
+    (out << ... << parts);
+    return out.str();
 }
 
 Message DealOrder(const game::GameState& s) {
@@ -20,11 +23,10 @@ Message DealOrder(const game::GameState& s) {
         const int code = s.trjun[p];
         const bool valid =
             code >= 0 && game::SuitOf(code) < game::kSuits && game::RankOf(code) < game::kRanks;
-        std::ostringstream out;
         if (!valid)
-            return Say(out << "trjun[" << p << "] holds " << code << ", not a card");
+            return Say("trjun[", p, "] holds ", code, ", not a card");
         if (seen[static_cast<std::size_t>(code)])
-            return Say(out << "trjun[" << p << "] holds card " << code << " a second time");
+            return Say("trjun[", p, "] holds card ", code, " a second time");
         seen[static_cast<std::size_t>(code)] = true;
     }
     return std::nullopt;
@@ -38,29 +40,25 @@ int CountInPlay(const game::GameState& s) {
 }
 
 Message CardsInPlay(const game::GameState& s) {
-    std::ostringstream out;
     for (int p = 0; p < game::kDeckSize; ++p)
         if (s.trjunh[p] > 1)
-            return Say(out << "trjunh[" << p << "] is " << int{s.trjunh[p]});
+            return Say("trjunh[", p, "] is ", int{s.trjunh[p]});
     const int inPlay = CountInPlay(s);
     if (inPlay != s.nokori)
-        return Say(out << inPlay << " cards in play but nokori is " << s.nokori);
+        return Say(inPlay, " cards in play but nokori is ", s.nokori);
     return std::nullopt;
 }
 
 Message EvenCount(const game::GameState& s) {
-    std::ostringstream out;
     if (s.nokori < 0 || s.nokori > game::kDeckSize || s.nokori % 2 != 0)
-        return Say(out << "nokori is " << s.nokori);
+        return Say("nokori is ", s.nokori);
     return std::nullopt;
 }
 
 Message Record(const game::GameState& s) {
-    std::ostringstream out;
     const int removed = game::kDeckSize - CountInPlay(s);
     if (s.kiroku.size() != static_cast<std::size_t>(2 * removed))
-        return Say(out << "kiroku holds " << s.kiroku.size() << " digits for " << removed
-                       << " cards out of play");
+        return Say("kiroku holds ", s.kiroku.size(), " digits for ", removed, " cards out of play");
     std::array<bool, game::kDeckSize> named{};
     for (std::size_t at = 0; at + 4 <= s.kiroku.size(); at += 4) {
         int pair[2];
@@ -68,17 +66,17 @@ Message Record(const game::GameState& s) {
             const char high = s.kiroku[at + 2 * i];
             const char low = s.kiroku[at + 2 * i + 1];
             if (high < '0' || high > '9' || low < '0' || low > '9')
-                return Say(out << "kiroku \"" << s.kiroku << "\" has a non-digit at " << at);
+                return Say("kiroku \"", s.kiroku, "\" has a non-digit at ", at);
             const int p = (high - '0') * 10 + (low - '0');
             if (p >= game::kDeckSize || s.trjunh[p] || named[p])
-                return Say(out << "kiroku \"" << s.kiroku << "\" names index " << p
-                               << ", which is not a card out of play named once");
+                return Say("kiroku \"", s.kiroku, "\" names index ", p,
+                           ", which is not a card out of play named once");
             named[p] = true;
             pair[i] = p;
         }
         if (pair[0] >= pair[1] || !game::SameRank(s.trjun[pair[0]], s.trjun[pair[1]]))
-            return Say(out << "kiroku pairs index " << pair[0] << " (card " << s.trjun[pair[0]]
-                           << ") with " << pair[1] << " (card " << s.trjun[pair[1]] << ")");
+            return Say("kiroku pairs index ", pair[0], " (card ", s.trjun[pair[0]], ") with ",
+                       pair[1], " (card ", s.trjun[pair[1]], ")");
     }
     return std::nullopt;
 }
@@ -88,9 +86,8 @@ Message Marks(const game::GameState& s) {
         for (int row = 0; row < game::kGridRows; ++row)
             if (s.trm[column][row] != game::kUnmarked &&
                 (s.trm[column][row] != game::kMarked || !s.HoldsCard({column, row}))) {
-                std::ostringstream out;
-                return Say(out << "trm[" << column << "][" << row << "] is "
-                               << int{s.trm[column][row]} << " on a cell without a card");
+                return Say("trm[", column, "][", row, "] is ", int{s.trm[column][row]},
+                           " on a cell without a card");
             }
     return std::nullopt;
 }
@@ -98,14 +95,13 @@ Message Marks(const game::GameState& s) {
 Message Bounds(const ui::TForm1& form) {
     const game::GameState& s = form.state;
     const int maxRows = s.game == 1 ? 13 : 11;
-    std::ostringstream out;
     if (s.dan < 0 || s.dan > maxRows)
-        return Say(out << "dan is " << s.dan << " in game " << s.game);
+        return Say("dan is ", s.dan, " in game ", s.game);
     // The second click of a pair is judged at once, so between events han is 0 or 1.
     if (s.han < 0 || s.han > 1)
-        return Say(out << "han is " << s.han);
+        return Say("han is ", s.han);
     if (form.keybuf.size() > 10)
-        return Say(out << "keybuf holds " << form.keybuf.size() << " characters");
+        return Say("keybuf holds ", form.keybuf.size(), " characters");
     return std::nullopt;
 }
 
@@ -128,7 +124,6 @@ InvariantChecker::InvariantChecker(const platform::Surface& sheet) {
 
 std::optional<std::string> InvariantChecker::Check(Invariant invariant, const ui::TForm1& form) {
     const game::GameState& s = form.state;
-    std::ostringstream out;
     switch (invariant) {
     case Invariant::DealOrder:
         return DealOrder(s);
@@ -144,8 +139,8 @@ std::optional<std::string> InvariantChecker::Check(Invariant invariant, const ui
         return Bounds(form);
     case Invariant::FlightFlag:
         if (form.table.timeon != form.Timer1.Enabled())
-            return Say(out << "timeon is " << form.table.timeon << " while Timer1 is "
-                           << (form.Timer1.Enabled() ? "running" : "stopped"));
+            return Say("timeon is ", form.table.timeon, " while Timer1 is ",
+                       (form.Timer1.Enabled() ? "running" : "stopped"));
         return std::nullopt;
     case Invariant::OneAnimation:
         if (form.Timer1.Enabled() && form.Timer2.Enabled())
@@ -153,9 +148,8 @@ std::optional<std::string> InvariantChecker::Check(Invariant invariant, const ui
         return std::nullopt;
     case Invariant::PanelAtRest:
         if (form.Panel1.Visible && (s.dan != 0 || Animating(form) || form.Timer3.Tag != 0))
-            return Say(out << "the panel shows with dan " << s.dan << ", Timer1 "
-                           << form.Timer1.Enabled() << ", Timer2 " << form.Timer2.Enabled()
-                           << ", Timer3.Tag " << form.Timer3.Tag);
+            return Say("the panel shows with dan ", s.dan, ", Timer1 ", form.Timer1.Enabled(),
+                       ", Timer2 ", form.Timer2.Enabled(), ", Timer3.Tag ", form.Timer3.Tag);
         return std::nullopt;
     case Invariant::Screen: {
         if (Animating(form) || form.Timer3.Enabled() || form.Panel1.Visible)
@@ -164,17 +158,16 @@ std::optional<std::string> InvariantChecker::Check(Invariant invariant, const ui
         redraw_.Height = form.table.Height;
         redraw_.hyouji(s);
         if (redraw_.tatey != form.table.tatey)
-            return Say(out << "tatey is " << form.table.tatey << ", a redraw would make it "
-                           << redraw_.tatey);
+            return Say("tatey is ", form.table.tatey, ", a redraw would make it ", redraw_.tatey);
         const platform::Surface& screen = form.table.Image1;
         if (screen == redraw_.Image1)
             return std::nullopt;
         for (int y = 0; y < screen.Height(); ++y)
             for (int x = 0; x < screen.Width(); ++x)
                 if (screen.Pixel(x, y) != redraw_.Image1.Pixel(x, y))
-                    return Say(out << std::hex << "the screen shows " << screen.Pixel(x, y)
-                                   << " at (" << std::dec << x << ", " << y << ") where a full "
-                                   << "redraw shows " << std::hex << redraw_.Image1.Pixel(x, y));
+                    return Say(std::hex, "the screen shows ", screen.Pixel(x, y), " at (", std::dec,
+                               x, ", ", y, ") where a full ", "redraw shows ", std::hex,
+                               redraw_.Image1.Pixel(x, y));
         return "the screen differs from a full redraw";
     }
     }

@@ -7,6 +7,7 @@
 #include "ui/FormLayout.h"
 
 #include <algorithm>
+#include <array>
 
 namespace soak {
 
@@ -41,23 +42,42 @@ const char* SituationName(Situation situation) {
 }
 
 // Each new game's deal comes from the run's seed and the game's number, so a replay deals
-// the same cards.
+// the same cards. Mixed with splitmix64's step rather than a seeded engine, whose setting up
+// took a fifth of each fuzzer input's time.
 class Session::Random : public game::DealSource {
 public:
     Random(Session& session, std::uint32_t seed) : session_(session), seed_(seed) {}
     game::DealNumber NextDealNumber() override {
-        std::seed_seq seeds{seed_, games_++};
-        engine_.seed(seeds);
         session_.OnNewGame();
-        return game::ToDealNumber(engine_());
+        std::uint64_t z = (std::uint64_t{seed_} << 32 | games_++) + 0x9E3779B97F4A7C15u;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+        return game::ToDealNumber(z ^ (z >> 31));
     }
 
 private:
     Session& session_;
     std::uint32_t seed_;
     std::uint32_t games_ = 0;
-    std::mt19937 engine_;
 };
+
+namespace {
+
+// The synthetic sheets, made once for each scale and read in place by every session's forms
+// and checker: a new session (the fuzzer makes one for each input) then costs no sheet.
+platform::Surface SharedSheet(int scale) {
+    struct Sheets {
+        std::array<platform::Surface, 2> owned{testing_support::SyntheticSheet(1),
+                                               testing_support::SyntheticSheet(2)};
+        std::array<const platform::DevicePixel*, 2> pixels{owned[0].Bits(), owned[1].Bits()};
+    };
+    static const Sheets sheets;
+    const platform::Surface& sheet = sheets.owned[static_cast<std::size_t>(scale - 1)];
+    return platform::Surface::Wrap(sheets.pixels[static_cast<std::size_t>(scale - 1)],
+                                   sheet.Width(), sheet.Height(), scale);
+}
+
+} // namespace
 
 // Answers every question with the current event's answer, after the timers have run for the
 // time the message stays open.
@@ -86,8 +106,8 @@ private:
 };
 
 Session::Session(std::uint32_t seed, int scale)
-    : sheet_(testing_support::SyntheticSheet(scale)), checker_(sheet_),
-      random_(std::make_unique<Random>(*this, seed)), dialogs_(std::make_unique<Dialogs>(*this)) {
+    : sheet_(SharedSheet(scale)), checker_(sheet_), random_(std::make_unique<Random>(*this, seed)),
+      dialogs_(std::make_unique<Dialogs>(*this)) {
     NewForm();
 }
 
