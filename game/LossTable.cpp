@@ -21,6 +21,11 @@ LossTable::LossTable() : slots_(std::size_t{1} << kFirstBits, 0) {
 void LossTable::Clear() {
     count_ = 0;
     bits_ = kFirstBits;
+    NextStamp();
+}
+
+// A new stamp frees every slot at once; only when the stamps run out are the slots cleared.
+void LossTable::NextStamp() {
     if (++stamp_ > kLastStamp) {
         std::fill(slots_.begin(), slots_.end(), 0);
         stamp_ = 1;
@@ -51,14 +56,16 @@ void LossTable::Grow() {
     const int bits = std::min(bits_ + 2, kMostBits);
     if (slots_.size() < std::size_t{1} << bits)
         slots_.resize(std::size_t{1} << bits, 0);
-    // Only the used corner holds this search's entries; the rest of the slots are free to it.
-    // The copy keeps its memory from search to search, so growing asks the system for none.
+    // Only the used corner holds this search's entries. They move under a new stamp, which
+    // frees the old slots without clearing them; the copy keeps its memory from search to
+    // search, so growing asks the system for none.
     kept_.assign(slots_.begin(), slots_.begin() + static_cast<long>(used));
-    std::fill(slots_.begin(), slots_.begin() + static_cast<long>(used), 0);
+    const std::uint64_t old = stamp_;
+    NextStamp();
     bits_ = bits;
     count_ = 0;
     for (std::uint64_t entry : kept_)
-        if (entry >> kSetBits == stamp_)
+        if (entry >> kSetBits == old)
             Insert(entry & kSetMask);
 }
 

@@ -29,6 +29,7 @@ public:
 
 private:
     void Grow();
+    void NextStamp();
     std::size_t Home(std::uint64_t set) const {
         return static_cast<std::size_t>((set * 0x9E3779B97F4A7C15ull) >> (64 - bits_));
     }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace game {
 namespace {
@@ -33,21 +34,25 @@ constexpr int InterleavingCount(int columns) {
     return count;
 }
 
+// Places in the layout, first < second. Most moves only lead to a position already known lost,
+// so the cards they take are looked up only for those searched.
 struct Move {
-    int first; // places in the layout, first < second
+    int first;
     int second;
-    CardSet pair; // the two cards as a card set
 };
 
 // The cards in play in their places, 0 for the first card in play: the rank each place holds,
 // one bit of it a mask, and the card.
 constexpr int kRankBits = 4;
 static_assert(kRanks <= 1 << kRankBits);
+// The cards run on past count into a margin, so that closing up copies a fixed length: past
+// count they hold nothing that is read.
+constexpr int kCardRoom = 128;
 struct Layout {
-    std::array<std::uint64_t, kRankBits> rankBits{};
-    std::array<std::uint8_t, kDeckSize> card{}; // deal-order indexes
-    int count = 0;
-    CardSet set = 0;
+    std::array<std::uint64_t, kRankBits> rankBits;
+    alignas(64) std::array<std::uint8_t, kCardRoom> card; // deal-order indexes
+    int count;
+    CardSet set;
 };
 
 // The places below first keep their cards; those behind close up past the two removed.
@@ -62,12 +67,17 @@ Layout Without(const Layout& layout, const Move& move) {
     Layout next;
     for (int b = 0; b < kRankBits; ++b)
         next.rankBits[b] = CloseUp(layout.rankBits[b], move.first, move.second);
-    next.card = layout.card;
-    const auto from = layout.card.begin();
-    std::copy(from + move.first + 1, from + move.second, next.card.begin() + move.first);
-    std::copy(from + move.second + 1, from + layout.count, next.card.begin() + move.second - 1);
+    // Each copy reads and writes within the margin: a place is below kDeckSize.
+    constexpr int kSpan = 64;
+    static_assert(kDeckSize <= kSpan && kDeckSize + 1 + kSpan <= kCardRoom);
+    const std::uint8_t* from = layout.card.data();
+    std::uint8_t* to = next.card.data();
+    std::memcpy(to, from, kSpan);
+    std::memcpy(to + move.first, from + move.first + 1, kSpan);
+    std::memcpy(to + move.second - 1, from + move.second + 1, kSpan);
     next.count = layout.count - 2;
-    next.set = layout.set & ~move.pair;
+    next.set = layout.set & ~(CardSet{1} << layout.card[move.first]) &
+               ~(CardSet{1} << layout.card[move.second]);
     return next;
 }
 
@@ -82,6 +92,7 @@ public:
         for (int p = 0; p < kDeckSize; ++p) {
             sameRank_[p] = ofRank[RankOf(order[p])];
             sameRankBelow_[p] = sameRank_[p] & ((CardSet{1} << p) - 1);
+            sameRankUpTo_[p] = sameRankBelow_[p] | CardSet{1} << p;
         }
         for (std::size_t t = 0; t < kLaterNeighbours.size(); ++t) {
             steps_[t] = CellStep(kLaterNeighbours[t], columns);
@@ -122,7 +133,7 @@ public:
             if (childrenRemembered && lost_.Contains(keys[i]))
                 continue;
             if (Clears(Without(layout, moves[i]), keys[i])) {
-                line_.push_back(Pair(moves[i]));
+                line_.emplace_back(layout.card[moves[i].first], layout.card[moves[i].second]);
                 return true;
             }
             if (stopped_)
@@ -216,10 +227,7 @@ private:
             for (int t = 0; t < 4; ++t) {
                 if ((ends[t] >> second & 1) == 0)
                     continue;
-                const int first = second - steps_[t];
-                const CardSet pair =
-                    (CardSet{1} << layout.card[first]) | (CardSet{1} << layout.card[second]);
-                moves[count++] = {first, second, pair};
+                moves[count++] = {second - steps_[t], second};
             }
         }
         return count;
@@ -244,12 +252,12 @@ private:
         const int second = move.second;
         const auto& card = layout.card;
         const bool more = second + 1 < layout.count;
-        key ^= KeyBit(CardBefore(layout, first), card[first]) ^
-               KeyBit(CardBefore(layout, second), card[second]);
+        const int before = CardBefore(layout, first);
+        // second is never the first place.
+        key ^= KeyBit(before, card[first]) ^ KeyBit(card[second - 1], card[second]);
         if (second == first + 1)
-            return more ? key ^ GapGrown(card[second + 1], card[second], CardBefore(layout, first))
-                        : key;
-        key ^= GapGrown(card[first + 1], card[first], CardBefore(layout, first));
+            return more ? key ^ GapGrown(card[second + 1], card[second], before) : key;
+        key ^= GapGrown(card[first + 1], card[first], before);
         return more ? key ^ GapGrown(card[second + 1], card[second], card[second - 1]) : key;
     }
 
@@ -263,7 +271,7 @@ private:
     }
 
     // The cards from index up.
-    static CardSet AboveOrAt(int index) { return ~((CardSet{1} << index) - 1); }
+    static CardSet AboveOrAt(int index) { return ~CardSet{0} << index; }
 
     // The deal-order index of the card in play before place k; -1 for the first place.
     static int CardBefore(const Layout& layout, int k) { return k > 0 ? layout.card[k - 1] : -1; }
@@ -271,18 +279,14 @@ private:
     // Where card stands in the key when the card in play before it is before: on the first
     // removed card of its rank between them, or on itself.
     CardSet KeyBit(int before, int card) const {
-        const CardSet sameRank = sameRankBelow_[card] & AboveOrAt(before + 1);
-        return sameRank == 0 ? CardSet{1} << card : sameRank & ~(sameRank - 1);
-    }
-
-    // The pair as deal-order indexes, lower first.
-    std::pair<int, int> Pair(const Move& move) const {
-        return {std::countr_zero(move.pair), 63 - std::countl_zero(move.pair)};
+        const CardSet sameRank = sameRankUpTo_[card] & AboveOrAt(before + 1);
+        return sameRank & ~(sameRank - 1);
     }
 
     // For each card, the cards of its rank, and those before it in the deal.
     std::array<CardSet, kDeckSize> sameRank_{};
     std::array<CardSet, kDeckSize> sameRankBelow_{};
+    std::array<CardSet, kDeckSize> sameRankUpTo_{}; // and the card itself
     // The ways two close pairs can interleave: a pair gap places wide, and one otherGap wide
     // starting offset places after it and ending beyond it.
     struct Interleaving {
@@ -304,7 +308,7 @@ private:
 };
 
 Layout LayoutOf(const std::array<int, kDeckSize>& order, CardSet set) {
-    Layout layout;
+    Layout layout{};
     layout.set = set;
     for (CardSet rest = set; rest != 0; rest &= rest - 1) {
         const int p = std::countr_zero(rest);
