@@ -33,9 +33,9 @@ BENCH_DIR := build/bench
 run: build-release
 	./$(RELEASE_DIR)/ui/qt/tamore
 
-# A test that fails is run once more before the run fails: table_keys_shell_test has hung, about
-# one full run in three, waiting for the opening deal of a fresh window, and is being looked into.
-# Every failure is still printed.
+# A test that fails is run once more before the run fails: table_keys_shell_test has hung now
+# and then under load, for a cause not yet found, though its windows now open on kept games
+# instead of dealing. Every failure is still printed.
 test: build-test
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
 

@@ -24,13 +24,19 @@ constexpr std::uint64_t kCheckEvery = 1024;
 constexpr int kFewestLockColumns = 5;
 constexpr int kMostLockColumns = 8;
 
-// How many ways two pairs, each at most columns - 2 places wide, can interleave.
-constexpr int InterleavingCount(int columns) {
-    int count = 0;
+// Calls visit(gap, offset, otherGap) for each way two pairs, each at most columns - 2 places
+// wide, can interleave: a pair gap places wide, and one otherGap wide starting offset places
+// after it and ending beyond it.
+template <class Visit> constexpr void ForEachInterleaving(int columns, Visit visit) {
     for (int gap = 2; gap <= columns - 2; ++gap)
         for (int offset = 1; offset < gap; ++offset)
             for (int otherGap = gap - offset + 1; otherGap <= columns - 2; ++otherGap)
-                ++count;
+                visit(gap, offset, otherGap);
+}
+
+constexpr int InterleavingCount(int columns) {
+    int count = 0;
+    ForEachInterleaving(columns, [&count](int, int, int) { ++count; });
     return count;
 }
 
@@ -101,10 +107,9 @@ public:
         // Two cards of a rank this close touch only once every card between them has gone.
         if (columns >= kFewestLockColumns && columns <= kMostLockColumns) {
             lockedGaps_ = columns - 2;
-            for (int a = 2; a <= lockedGaps_; ++a)
-                for (int k = 1; k < a; ++k)
-                    for (int b = a - k + 1; b <= lockedGaps_; ++b)
-                        interleavings_[interleavingCount_++] = {a, k, b};
+            ForEachInterleaving(columns, [this](int gap, int offset, int otherGap) {
+                interleavings_[interleavingCount_++] = {gap, offset, otherGap};
+            });
         }
     }
 
@@ -287,8 +292,7 @@ private:
     std::array<CardSet, kDeckSize> sameRank_{};
     std::array<CardSet, kDeckSize> sameRankBelow_{};
     std::array<CardSet, kDeckSize> sameRankUpTo_{}; // and the card itself
-    // The ways two close pairs can interleave: a pair gap places wide, and one otherGap wide
-    // starting offset places after it and ending beyond it.
+    // The ways two close pairs can interleave on this table (see ForEachInterleaving).
     struct Interleaving {
         int gap;
         int offset;

@@ -134,11 +134,8 @@ void Surface::FillRect(const Rect& rect, Colour colour) {
     const Rect r = Intersect(rect, ClipRect());
     if (r.Empty())
         return;
-    if constexpr (!kKeepsPixels) {
-        MarkDirty(r);
-        return;
-    }
-    Fill(r, kOpaque | colour);
+    if constexpr (kKeepsPixels)
+        Fill(r, kOpaque | colour);
     MarkDirty(r);
 }
 
