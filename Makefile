@@ -31,7 +31,7 @@ BENCH_DIR := build/bench
         fuzz-deps bench measure odds translations
 
 run: build-release
-	./$(RELEASE_DIR)/ui/qt/tamore
+	./$(RELEASE_DIR)/shell/tamore
 
 # A test that fails is run once more before the run fails: table_keys_shell_test has hung now
 # and then under load, for a cause not yet found, though its windows now open on kept games
@@ -140,7 +140,7 @@ measure: deps
 	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DTAMORE_TESTS=OFF
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target tamore minimal_window tamore_measure
 	sh tests/support/with-xvfb.sh 2560x1600x24 ./$(RELEASE_DIR)/tools/measure/tamore_measure \
-	    ./$(RELEASE_DIR)/ui/qt/tamore ./$(RELEASE_DIR)/tools/measure/minimal_window $(RUNS) \
+	    ./$(RELEASE_DIR)/shell/tamore ./$(RELEASE_DIR)/tools/measure/minimal_window $(RUNS) \
 	    $(MODE) $(SCALES)
 
 # Redraws assets/cards.png and assets/tamore.png; the pictures are committed.

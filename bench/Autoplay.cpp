@@ -22,15 +22,14 @@ int main(int argc, char* argv[]) {
         int shown = 0;
         for (int seed = 1; seed <= games; ++seed) {
             currentSeed = static_cast<std::uint64_t>(seed);
-            platform::SimulatedClock clock;
-            platform::ScriptedDialogs dialogs;
+            test_support::SimulatedClock clock;
+            test_support::ScriptedDialogs dialogs;
             game::SeededDeals random(&CurrentSeed);
             ui::TForm1 form(clock, dialogs, random);
-            form.table.Image4 = testing_support::SyntheticSheet();
+            form.table.Image4 = test_support::SyntheticSheet();
             form.FormCreate();
             gameValue == 1 ? form.Button1Click() : form.Button2Click();
-            if (testing_support::PlayToTheEnd(form, clock, dialogs) ==
-                testing_support::GameEnd::Won) {
+            if (test_support::PlayToTheEnd(form, clock, dialogs) == test_support::GameEnd::Won) {
                 ++won;
                 if (shown++ < 5)
                     std::printf("game %d: seed %d is won\n", gameValue, seed);

@@ -3,9 +3,9 @@
 // first argument.
 #pragma once
 
-#include "platform/ScriptedDialogs.h"
-#include "platform/SimulatedClock.h"
 #include "table/Table.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/SimulatedClock.h"
 #include "tests/support/SyntheticSheet.h"
 #include "ui/TForm1.h"
 
@@ -38,20 +38,20 @@ inline game::GameState FullTable() {
 
 inline table::Table SheetTable(int scale) {
     table::Table table;
-    table.UseCardSheet(testing_support::SyntheticSheet(scale));
+    table.UseCardSheet(test_support::SyntheticSheet(scale));
     return table;
 }
 
 // A form on the simulated clock whose questions are all answered No.
 struct BenchForm {
     explicit BenchForm(int scale) : random(&Seed), form(clock, dialogs, random) {
-        form.table.UseCardSheet(testing_support::SyntheticSheet(scale));
+        form.table.UseCardSheet(test_support::SyntheticSheet(scale));
         form.FormCreate();
     }
     static std::uint64_t Seed() { return 20261216; }
 
-    platform::SimulatedClock clock;
-    platform::ScriptedDialogs dialogs;
+    test_support::SimulatedClock clock;
+    test_support::ScriptedDialogs dialogs;
     game::SeededDeals random;
     ui::TForm1 form;
 };

@@ -3,7 +3,7 @@
 // spaces as a hand or a fault might leave.
 //
 // Usage: history_bench
-#include "ui/GameHistory.h"
+#include "record/GameHistory.h"
 
 #include <algorithm>
 #include <chrono>
@@ -56,8 +56,8 @@ void Measure(const char* what, const std::string& text) {
         const std::size_t before = held;
         mostHeld = held;
         const auto start = std::chrono::steady_clock::now();
-        const ui::HistoryReading reading = ui::ReadHistory(text);
-        const auto figures = ui::CountFigures(reading.games);
+        const record::HistoryReading reading = record::ReadHistory(text);
+        const auto figures = record::CountFigures(reading.games);
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();
@@ -74,8 +74,9 @@ void Measure(const char* what, const std::string& text) {
 
 int main() {
     std::string lines;
-    const ui::FinishedGame lost{"2026-12-16T15:48:45Z", 2, 123456789, 12, false, ui::CouldWin::Yes};
-    const std::string line = ui::EncodeHistoryLine(lost) + "\n";
+    const record::FinishedGame lost{"2026-12-16T15:48:45Z", 2, 123456789, 12, false,
+                                    record::CouldWin::Yes};
+    const std::string line = record::EncodeHistoryLine(lost) + "\n";
     while (lines.size() + line.size() <= kCap)
         lines += line;
     Measure("16 MB of whole lines", lines);

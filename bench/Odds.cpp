@@ -1,7 +1,7 @@
 // The share of deals that can be won, for each game, from the game's own shuffle and from
 // uniformly shuffled decks, with a 95 % Wilson interval and the hardest deals found. Solves on
 // every core; a deal that reaches the node budget is counted apart as unknown.
-#include "game/Solver.h"
+#include "solver/Solver.h"
 
 #include <algorithm>
 #include <atomic>
@@ -64,7 +64,7 @@ Tally Run(Deck deck, int columns, std::uint64_t deals, unsigned threads, std::ui
     std::atomic<std::uint64_t> next{1};
     auto work = [&] {
         Tally mine;
-        game::SolveLimits limits;
+        solver::SolveLimits limits;
         limits.maxNodes = budget;
         for (;;) {
             const std::uint64_t first = next.fetch_add(kChunk);
@@ -73,18 +73,18 @@ Tally Run(Deck deck, int columns, std::uint64_t deals, unsigned threads, std::ui
             for (std::uint64_t n = first; n < first + kChunk && n <= deals; ++n) {
                 const auto order = OrderOf(deck, n);
                 const auto start = Clock::now();
-                const auto result = game::Solve(order, game::kWholeDeck, columns, limits);
+                const auto result = solver::Solve(order, solver::kWholeDeck, columns, limits);
                 const double millis =
                     std::chrono::duration<double, std::milli>(Clock::now() - start).count();
                 mine.nodes += result.nodes;
                 switch (result.verdict) {
-                case game::Verdict::Winnable:
+                case solver::Verdict::Winnable:
                     ++mine.won;
                     break;
-                case game::Verdict::NotWinnable:
+                case solver::Verdict::NotWinnable:
                     ++mine.lost;
                     break;
-                case game::Verdict::Unknown:
+                case solver::Verdict::Unknown:
                     ++mine.unknown;
                     break;
                 }

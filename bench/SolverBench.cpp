@@ -1,6 +1,6 @@
 // Times the solver on the deals numbered 1..N of each game from their start (10,000 unless
 // told otherwise): median, 99th percentile, maximum and positions a second, beside the targets.
-#include "game/Solver.h"
+#include "solver/Solver.h"
 
 #include <algorithm>
 #include <chrono>
@@ -43,11 +43,11 @@ int main(int argc, char* argv[]) {
             // The shuffle stays outside the clock: only the search is timed.
             const auto order = game::DealOrder(deal);
             const auto start = std::chrono::steady_clock::now();
-            const auto result = game::Solve(order, game::kWholeDeck, columns);
+            const auto result = solver::Solve(order, solver::kWholeDeck, columns);
             const auto end = std::chrono::steady_clock::now();
             const double micros = std::chrono::duration<double, std::micro>(end - start).count();
             times.push_back({micros, result.nodes, deal});
-            won += result.verdict == game::Verdict::Winnable;
+            won += result.verdict == solver::Verdict::Winnable;
             nodes += result.nodes;
             total += micros;
         }

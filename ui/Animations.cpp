@@ -1,7 +1,7 @@
 // The deal and its flight, the closing-up with its hand-off to the refill flight, the opening
 // deal and the hint timeout.
+#include "a11y/SpokenText.h"
 #include "ui/FormLayout.h"
-#include "ui/SpokenText.h"
 #include "ui/TForm1.h"
 
 namespace ui {
@@ -36,7 +36,7 @@ void TForm1::kubaru() {
     else if (!table.BackBufferHoldsRedraw())
         hyouji();
     state.DealRow();
-    announcement_ = {spoken::RowDealt(state)};
+    announcement_ = {a11y::RowDealt(state)};
     Timer1.Tag = 0;
     table.PlanDealFlight(state);
     Timer1.SetEnabled(true);
@@ -116,7 +116,7 @@ void TForm1::Timer3Timer() {
     const int step = Timer3.Tag;
     Timer3.Tag = step == kOpeningDealRows ? 0 : step + 1;
     kubaru();
-    announcement_ = {step == kOpeningDealRows ? spoken::OpeningDealt(state) : std::string()};
+    announcement_ = {step == kOpeningDealRows ? a11y::OpeningDealt(state) : std::string()};
     if (step == kOpeningDealRows) {
         Timer3.SetEnabled(false);
         Timer3.SetInterval(400);

@@ -1,15 +1,15 @@
 // The form's fixed texts and the places of its panel, label and buttons.
 #pragma once
 
+#include "i18n/Translation.h"
 #include "platform/Surface.h"
-#include "platform/Translation.h"
 
 namespace ui {
 
-using platform::Translatable;
+using i18n::Translatable;
 
-constexpr platform::Text kApplicationTitle = Translatable("Window", "タモレ");
-constexpr platform::Text kCaption = Translatable("Window", "タモレ Ver.1.2");
+constexpr i18n::Text kApplicationTitle = Translatable("Window", "タモレ");
+constexpr i18n::Text kCaption = Translatable("Window", "タモレ Ver.1.2");
 constexpr const char* kFontFamily = "ＭＳ Ｐゴシック";
 constexpr int kFontPixelHeight = 12;
 constexpr int kLabelFontPixelHeight = 13;
@@ -21,25 +21,24 @@ constexpr platform::Rect kPanel1{216, 150, 216 + 169, 150 + 137};
 constexpr platform::Rect kLabel1{24, 15, 24 + 126, 15 + 13};
 constexpr platform::Rect kButton1{32, 48, 32 + 105, 48 + 25};
 constexpr platform::Rect kButton2{32, 96, 32 + 105, 96 + 25};
-constexpr platform::Text kLabel1Caption = Translatable("Panel", "ゲームを選んでください");
-constexpr platform::Text kButton1Caption = Translatable("Panel", "タモレ");
-constexpr platform::Text kButton2Caption = Translatable("Panel", "モンテカルロ");
+constexpr i18n::Text kLabel1Caption = Translatable("Panel", "ゲームを選んでください");
+constexpr i18n::Text kButton1Caption = Translatable("Panel", "タモレ");
+constexpr i18n::Text kButton2Caption = Translatable("Panel", "モンテカルロ");
 
 namespace message {
-constexpr platform::Text kCloseQuestion = Translatable("Message", "終了しますか？");
-constexpr platform::Text kSuccess = Translatable("Message", "成功しました。もう一度しますか？");
-constexpr platform::Text kSuccessCaption = Translatable("Message", "おめでとう！");
-constexpr platform::Text kNoCardCanBeTaken = Translatable("Message", "取れるカードがありません");
-constexpr platform::Text kNoCardCanBeTakenKana =
-    Translatable("Message", "とれるカードがありません");
-constexpr platform::Text kCredit = Translatable("Message", "このソフトの作者はホロニクです");
+constexpr i18n::Text kCloseQuestion = Translatable("Message", "終了しますか？");
+constexpr i18n::Text kSuccess = Translatable("Message", "成功しました。もう一度しますか？");
+constexpr i18n::Text kSuccessCaption = Translatable("Message", "おめでとう！");
+constexpr i18n::Text kNoCardCanBeTaken = Translatable("Message", "取れるカードがありません");
+constexpr i18n::Text kNoCardCanBeTakenKana = Translatable("Message", "とれるカードがありません");
+constexpr i18n::Text kCredit = Translatable("Message", "このソフトの作者はホロニクです");
 // The answers to 記録 → まだ勝てるか調べる.
-constexpr platform::Text kCanStillWin = Translatable("Message", "この局面からまだ勝てます。");
-constexpr platform::Text kCannotWin = Translatable("Message", "この局面からはもう勝てません。");
-constexpr platform::Text kDoNotKnow =
+constexpr i18n::Text kCanStillWin = Translatable("Message", "この局面からまだ勝てます。");
+constexpr i18n::Text kCannotWin = Translatable("Message", "この局面からはもう勝てません。");
+constexpr i18n::Text kDoNotKnow =
     Translatable("Message", "この局面から勝てるかどうかは、わかりませんでした。");
 // The winning move when no pair on the table keeps the game winnable, and a row does.
-constexpr platform::Text kWinningMoveIsDeal = Translatable("Message", "1 行配るのが勝てる手です。");
+constexpr i18n::Text kWinningMoveIsDeal = Translatable("Message", "1 行配るのが勝てる手です。");
 } // namespace message
 
 } // namespace ui

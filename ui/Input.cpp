@@ -1,6 +1,6 @@
 // Pointer and keyboard input: what a press on the table means, and the typed credit.
+#include "a11y/SpokenText.h"
 #include "ui/FormLayout.h"
-#include "ui/SpokenText.h"
 #include "ui/TForm1.h"
 
 #include <string_view>
@@ -63,7 +63,7 @@ void TForm1::Image1MouseDown(int X, int Y) {
     const game::Cell cell{state.mx - 1, state.my - 1};
     if (state.mx >= 1 && state.my >= 1 && state.HoldsCard(cell)) {
         state.trm[cell.column][cell.row] = game::kMarked;
-        announcement_ = {platform::Tr(spoken::kMarked)};
+        announcement_ = {i18n::Tr(a11y::kMarked)};
     } else {
         state.ClearMarks();
         state.han = 0;
@@ -84,7 +84,7 @@ void TForm1::FormKeyPress(char16_t Key) {
         keybuf.clear();
     keybuf += Key;
     if (keybuf == kTrigger)
-        dialogs_.ShowMessage(platform::Tr(message::kCredit));
+        dialogs_.ShowMessage(i18n::Tr(message::kCredit));
     if (keybuf.size() > 10)
         keybuf.clear();
 }

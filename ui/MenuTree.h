@@ -1,7 +1,7 @@
 // The menu bar as one table: the window turns it into menus, in this order.
 #pragma once
 
-#include "platform/Translation.h"
+#include "i18n/Translation.h"
 #include "ui/TForm1.h"
 
 #include <string_view>
@@ -10,7 +10,7 @@ namespace ui {
 
 struct MenuItem {
     std::string_view name;
-    platform::Text caption;  // kSeparator is a separator
+    i18n::Text caption;      // kSeparator is a separator
     std::string_view parent; // empty: the item stands on the menu bar
     // The form's handler; none for a menu, and for the window's own commands, which the
     // window connects by name.
@@ -19,8 +19,8 @@ struct MenuItem {
     std::string_view shortcut = {};
 };
 
-using platform::Translatable;
-inline constexpr platform::Text kSeparator = {nullptr, "-"};
+using i18n::Translatable;
+inline constexpr i18n::Text kSeparator = {nullptr, "-"};
 
 inline constexpr MenuItem kMenuTree[] = {
     {"N1", Translatable("Menu", "ゲーム"), "", nullptr},

@@ -1,6 +1,6 @@
 // The player's moves: the judgement of two marked cards, undo, and the hints.
+#include "a11y/SpokenText.h"
 #include "ui/FormLayout.h"
-#include "ui/SpokenText.h"
 #include "ui/TForm1.h"
 
 namespace ui {
@@ -14,16 +14,16 @@ void TForm1::hanbetu() {
         table.SetHoles(state.RemovePair(*pair));
         Timer2.SetEnabled(true);
         record.PairTaken(state);
-        announcement_ = {spoken::PairTaken(state)};
+        announcement_ = {a11y::PairTaken(state)};
     } else {
-        announcement_ = {platform::Tr(spoken::kNoPair)};
+        announcement_ = {i18n::Tr(a11y::kNoPair)};
     }
     state.ClearMarks();
     // After a removal the closing-up draws the table instead.
     if (!Timer2.Enabled())
         hyouji();
     if (state.nokori == 0 &&
-        dialogs_.MessageBox(platform::Tr(message::kSuccess), platform::Tr(message::kSuccessCaption),
+        dialogs_.MessageBox(i18n::Tr(message::kSuccess), i18n::Tr(message::kSuccessCaption),
                             platform::MessageButtons::YesNo,
                             platform::MessageIcon::Exclamation) == MessageAnswer::Yes)
         start();
@@ -41,19 +41,19 @@ void TForm1::N4Click() {
         cursor.ToCell(cell);
     else
         cursor.ToStock();
-    announcement_ = {spoken::Undone(state)};
+    announcement_ = {a11y::Undone(state)};
 }
 
 void TForm1::hint() {
     table.ClearBackBuffer();
     const auto found = state.FindHint();
     if (!found) {
-        dialogs_.ShowMessage(platform::Tr(message::kNoCardCanBeTaken));
+        dialogs_.ShowMessage(i18n::Tr(message::kNoCardCanBeTaken));
         return;
     }
     table.ShowHint(state);
     cursor.ToCell(found->cellNumber);
-    announcement_ = {spoken::Hint(state, found->cellNumber, state.CellNumber(found->second)), true};
+    announcement_ = {a11y::Hint(state, found->cellNumber, state.CellNumber(found->second)), true};
 }
 
 void TForm1::N8Click() {
@@ -64,8 +64,8 @@ void TForm1::N8Click() {
 void TForm1::hint2() {
     if (state.CanRemoveAny())
         return;
-    dialogs_.ShowMessage(platform::Tr(state.game == 1 ? message::kNoCardCanBeTakenKana
-                                                      : message::kNoCardCanBeTaken));
+    dialogs_.ShowMessage(
+        i18n::Tr(state.game == 1 ? message::kNoCardCanBeTakenKana : message::kNoCardCanBeTaken));
 }
 
 } // namespace ui

@@ -1,8 +1,8 @@
 // The form's creation, new game and restart, the panel's choice and the close question.
 #include "ui/TForm1.h"
 
+#include "a11y/SpokenText.h"
 #include "ui/FormLayout.h"
-#include "ui/SpokenText.h"
 
 #include <algorithm>
 
@@ -34,7 +34,7 @@ void TForm1::FormResize() {
 
 CloseAction TForm1::FormClose() {
     const MessageAnswer answer =
-        dialogs_.MessageBox(platform::Tr(message::kCloseQuestion), platform::Tr(kApplicationTitle),
+        dialogs_.MessageBox(i18n::Tr(message::kCloseQuestion), i18n::Tr(kApplicationTitle),
                             platform::MessageButtons::YesNo, platform::MessageIcon::Question);
     return answer == MessageAnswer::No ? CloseAction::caNone : CloseAction::caFree;
 }
@@ -72,7 +72,7 @@ void TForm1::N3Click() {
     state.Restart();
     hyouji();
     cursor.ToFirstCard();
-    announcement_ = {spoken::Restarted(state)};
+    announcement_ = {a11y::Restarted(state)};
 }
 
 void TForm1::Button1Click() {
@@ -96,18 +96,18 @@ bool TForm1::GameInProgress() const {
     return !Panel1.Visible && state.game != 0 && state.nokori > 0;
 }
 
-game::SavedGame TForm1::Save() const {
-    game::SavedGame saved =
-        game::SaveOf(state, record.Progress().mostPairs, record.Progress().counted);
+saved::SavedGame TForm1::Save() const {
+    saved::SavedGame saved =
+        saved::SaveOf(state, record.Progress().mostPairs, record.Progress().counted);
     if (Timer3.Tag != 0)
         saved.dan = kOpeningDealRows;
     return saved;
 }
 
-void TForm1::RestoreGame(const game::SavedGame& saved) {
+void TForm1::RestoreGame(const saved::SavedGame& saved) {
     SettleAnimations();
     StopOpeningDeal();
-    state = game::Replay(saved);
+    state = saved::Replay(saved);
     record.Restore({saved.mostPairs, saved.counted});
     Panel1.Visible = false;
     hyouji();

@@ -3,16 +3,16 @@
 // rules and the drawing in the game's order.
 #pragma once
 
+#include "a11y/SpokenText.h"
 #include "game/GameState.h"
 #include "game/Partners.h"
-#include "game/SavedGame.h"
-#include "game/WinningMove.h"
 #include "platform/Dialogs.h"
 #include "platform/Timer.h"
+#include "record/GameRecord.h"
+#include "saved/SavedGame.h"
+#include "solver/WinningMove.h"
 #include "table/Table.h"
-#include "ui/GameRecord.h"
 #include "ui/KeyboardCursor.h"
-#include "ui/SpokenText.h"
 
 #include <functional>
 #include <string>
@@ -50,19 +50,19 @@ public:
     KeyboardCursor cursor;
     // Told when a pair leaves and when a deal replaces the game; it counts games, the form
     // does not.
-    GameRecord record;
+    record::GameRecord record;
 
     // What the last event's move did, in words for a screen reader; taken once after each
     // event, so words never outlive their move.
-    spoken::Announcement TakeAnnouncement() { return std::exchange(announcement_, {}); }
+    a11y::Announcement TakeAnnouncement() { return std::exchange(announcement_, {}); }
 
     // A game chosen and not yet won: what closing the window keeps.
     bool GameInProgress() const;
     // The game in progress as it is kept; during the opening deal, with all four of its rows, as
     // the deal will leave it.
-    game::SavedGame Save() const;
+    saved::SavedGame Save() const;
     // Puts a checked saved game on the table as it was, without the panel.
-    void RestoreGame(const game::SavedGame& saved);
+    void RestoreGame(const saved::SavedGame& saved);
 
     // Closes the main window, which asks the close question first. The window replaces it
     // with its own close; by default the form answers the question itself.
@@ -103,7 +103,7 @@ public:
     void ReadTable();
     // Shows a winning move worked out on `askedOn`, as the hint shows a pair; false, doing
     // nothing, when the game has moved on since it was asked.
-    bool ShowWinningMove(const game::GameState& askedOn, const game::WinningMove& move);
+    bool ShowWinningMove(const game::GameState& askedOn, const solver::WinningMove& move);
 
     // --- Menu commands ---
     void N2Click();
@@ -152,7 +152,7 @@ private:
     platform::Dialogs& dialogs_;
     game::DealSource& deals_;
     bool closed_ = false;
-    spoken::Announcement announcement_;
+    a11y::Announcement announcement_;
     // The partner key's round: the card it started from, and where it last put the cursor.
     int partnerAnchor_ = -1;
     int partnerAnchorCard_ = -1;

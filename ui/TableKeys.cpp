@@ -8,7 +8,7 @@ namespace ui {
 void TForm1::PartnerKey() {
     const CursorPlace place = CursorAt();
     if (place.stock) {
-        announcement_ = {platform::Tr(spoken::kNoPartner)};
+        announcement_ = {i18n::Tr(a11y::kNoPartner)};
         return;
     }
     // Pressed again where it last landed, on the same table, it walks on round the card it
@@ -26,7 +26,7 @@ void TForm1::PartnerKey() {
     }
     if (!next) {
         partnerLanding_ = -1;
-        announcement_ = {platform::Tr(spoken::kNoPartner)};
+        announcement_ = {i18n::Tr(a11y::kNoPartner)};
         return;
     }
     partnerLanding_ = *next;
@@ -39,20 +39,20 @@ void TForm1::TakeableKey(game::Direction direction) {
     if (const auto next = game::NextTakeable(state, from, direction))
         cursor.ToCell(*next);
     else
-        announcement_ = {platform::Tr(spoken::kNoTakeableCard)};
+        announcement_ = {i18n::Tr(a11y::kNoTakeableCard)};
 }
 
 void TForm1::ReadRow() {
     const CursorPlace place = CursorAt();
     // Both name the place they are read on, so they stand alone.
     if (place.stock)
-        announcement_ = {spoken::Stock(state), true};
+        announcement_ = {a11y::Stock(state), true};
     else
-        announcement_ = {spoken::Row(state, place.cell), true};
+        announcement_ = {a11y::Row(state, place.cell), true};
 }
 
 void TForm1::ReadTable() {
-    announcement_ = {spoken::Summary(state)};
+    announcement_ = {a11y::Summary(state)};
 }
 
 void TForm1::ShowPair(int firstCell, int secondCell) {
@@ -66,26 +66,26 @@ void TForm1::ShowPair(int firstCell, int secondCell) {
     cursor.ToCell(firstCell);
 }
 
-bool TForm1::ShowWinningMove(const game::GameState& askedOn, const game::WinningMove& move) {
+bool TForm1::ShowWinningMove(const game::GameState& askedOn, const solver::WinningMove& move) {
     if (askedOn.trjunh != state.trjunh || askedOn.dan != state.dan || askedOn.game != state.game ||
         askedOn.trjun != state.trjun)
         return false;
     switch (move.verdict) {
-    case game::Verdict::NotWinnable:
-        dialogs_.ShowMessage(platform::Tr(message::kCannotWin));
+    case solver::Verdict::NotWinnable:
+        dialogs_.ShowMessage(i18n::Tr(message::kCannotWin));
         break;
-    case game::Verdict::Unknown:
-        dialogs_.ShowMessage(platform::Tr(message::kDoNotKnow));
+    case solver::Verdict::Unknown:
+        dialogs_.ShowMessage(i18n::Tr(message::kDoNotKnow));
         break;
-    case game::Verdict::Winnable:
+    case solver::Verdict::Winnable:
         if (move.pair) {
             ShowPair(move.pair->first, move.pair->second);
-            announcement_ = {spoken::WinningMove(state, move.pair->first, move.pair->second), true};
+            announcement_ = {a11y::WinningMove(state, move.pair->first, move.pair->second), true};
         } else if (move.dealRow) {
             cursor.ToStock();
-            dialogs_.ShowMessage(platform::Tr(message::kWinningMoveIsDeal));
+            dialogs_.ShowMessage(i18n::Tr(message::kWinningMoveIsDeal));
         } else {
-            dialogs_.ShowMessage(platform::Tr(message::kNoCardCanBeTaken));
+            dialogs_.ShowMessage(i18n::Tr(message::kNoCardCanBeTaken));
         }
         break;
     }

@@ -1,6 +1,6 @@
 // The card sheets in the form the program loads them (raw rows built into it), at both scales:
 // the right size, opaque in every pixel, and exactly the committed pictures.
-#include "ui/qt/CardSheet.h"
+#include "shell/window/CardSheet.h"
 
 #include <QImage>
 #include <QTest>

@@ -1,10 +1,10 @@
 // libFuzzer target on the saved game's reader: any bytes are read without a crash, a hang or
 // a sanitizer's report; a file it accepts writes back to the same text, and the position it
 // gives passes every invariant of the soak once put on a window's table.
-#include "game/SavedGame.h"
-#include "platform/ScriptedDialogs.h"
-#include "platform/SimulatedClock.h"
+#include "saved/SavedGame.h"
 #include "tests/soak/Invariants.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/SimulatedClock.h"
 #include "tests/support/SyntheticSheet.h"
 
 #include <cstdio>
@@ -14,10 +14,10 @@
 namespace {
 
 struct Window {
-    platform::SimulatedClock clock;
-    platform::ScriptedDialogs dialogs;
+    test_support::SimulatedClock clock;
+    test_support::ScriptedDialogs dialogs;
     game::SeededDeals deals{+[]() -> std::uint64_t { return 1; }};
-    platform::Surface sheet = testing_support::SyntheticSheet(1);
+    platform::Surface sheet = test_support::SyntheticSheet(1);
     soak::InvariantChecker checker{sheet};
     ui::TForm1 form{clock, dialogs, deals};
     Window() {
@@ -35,11 +35,11 @@ struct Window {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const auto decoded = game::DecodeSavedGame(text);
-    const auto* saved = std::get_if<game::SavedGame>(&decoded);
+    const auto decoded = saved::DecodeSavedGame(text);
+    const auto* saved = std::get_if<saved::SavedGame>(&decoded);
     if (!saved)
         return 0;
-    if (game::EncodeSavedGame(*saved) != text)
+    if (saved::EncodeSavedGame(*saved) != text)
         Broken("an accepted file does not write back to itself", std::string(text));
     static Window window;
     window.form.RestoreGame(*saved);

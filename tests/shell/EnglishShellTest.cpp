@@ -5,10 +5,10 @@
 //
 // Run with LANGUAGE=en (or another language the program has no catalogue for).
 #include "game/Partners.h"
+#include "shell/app/Application.h"
+#include "shell/dialogs/HelpWindows.h"
+#include "shell/window/MainWindow.h"
 #include "tests/support/EnglishText.h"
-#include "ui/qt/Application.h"
-#include "ui/qt/HelpWindows.h"
-#include "ui/qt/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

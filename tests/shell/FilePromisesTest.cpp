@@ -2,10 +2,10 @@
 // a link in the folder is never followed, a write cut short by a kill leaves nothing behind,
 // each message gives its own reason, the window never waits on the disk, and no kill counts a
 // game twice.
+#include "shell/files/DiskQueue.h"
+#include "shell/files/GameFiles.h"
+#include "shell/window/MainWindow.h"
 #include "tests/shell/FilesFixture.h"
-#include "ui/qt/DiskQueue.h"
-#include "ui/qt/GameFiles.h"
-#include "ui/qt/MainWindow.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -78,7 +78,7 @@ private slots:
         files.KeepGame(OnePairOut());
         QVERIFY(!QFileInfo(directory + "/game").isSymLink());
         QCOMPARE(Contents(directory + "/game"),
-                 QByteArray::fromStdString(game::EncodeSavedGame(OnePairOut())));
+                 QByteArray::fromStdString(saved::EncodeSavedGame(OnePairOut())));
         QCOMPARE(Contents(outside), QByteArray("the player's own file\n"));
 
         // Read, a link is a bad file, set aside as one; what it points to is untouched.

@@ -2,8 +2,8 @@
 // message boxes answered, and small file systems of their own.
 #pragma once
 
-#include "game/SavedGame.h"
-#include "ui/qt/GameFiles.h"
+#include "saved/SavedGame.h"
+#include "shell/files/GameFiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,7 +37,7 @@ inline QStringList Named(const QString& directory, const QString& prefix) {
 }
 
 // A game of タモレ, deal 12345, four rows, with the first pair the hint finds taken.
-inline game::SavedGame OnePairOut() {
+inline saved::SavedGame OnePairOut() {
     game::GameState state;
     state.NewGame(12345);
     state.game = 1;
@@ -46,7 +46,7 @@ inline game::SavedGame OnePairOut() {
     const auto pair = state.FindMarkedPair();
     state.ClearMarks();
     state.RemovePair(*pair);
-    return game::SaveOf(state, 1, false);
+    return saved::SaveOf(state, 1, false);
 }
 
 // Keeps OnePairOut() in `directory` as a window would, and gives the file's contents.

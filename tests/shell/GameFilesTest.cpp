@@ -1,12 +1,12 @@
 // The program's files as the window keeps them: the game comes back in the next window, bad
 // files are moved aside and never overwritten, a second window keeps no game, the history grows
 // by whole lines, a read-only or full home keeps the earlier files, and the 記録 menu's commands.
-#include "ui/qt/GameFiles.h"
+#include "shell/files/GameFiles.h"
 
-#include "game/SavedGame.h"
+#include "saved/SavedGame.h"
+#include "shell/dialogs/RecordDialog.h"
+#include "shell/window/MainWindow.h"
 #include "tests/shell/FilesFixture.h"
-#include "ui/qt/MainWindow.h"
-#include "ui/qt/RecordDialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -73,7 +73,7 @@ private slots:
     }
 
     void badFilesAreMovedAsideAndNeverOverwritten() {
-        const QByteArray good = QByteArray::fromStdString(game::EncodeSavedGame(OnePairOut()));
+        const QByteArray good = QByteArray::fromStdString(saved::EncodeSavedGame(OnePairOut()));
         const struct {
             const char* name;
             QByteArray contents;
@@ -181,7 +181,7 @@ private slots:
         shell::GameFiles files(directory);
         QVERIFY(!files.KeepsTheGame());
         QVERIFY(files.TakeWarning().startsWith(Text("ゲームを保存できません")));
-        game::SavedGame other = OnePairOut();
+        saved::SavedGame other = OnePairOut();
         other.kiroku.clear();
         files.KeepGame(other);
         QCOMPARE(Contents(directory + "/game"), saved);
@@ -191,7 +191,8 @@ private slots:
     void theHistoryGrowsByWholeLinesAndClearingKeepsTheOldRecord() {
         QTemporaryDir state;
         shell::GameFiles files(state.path());
-        const ui::FinishedGame won{"2026-12-16T15:48:45Z", 1, 5, 26, true, ui::CouldWin::NotAsked};
+        const record::FinishedGame won{"2026-12-16T15:48:45Z",    1, 5, 26, true,
+                                       record::CouldWin::NotAsked};
         QVERIFY(files.AppendHistory(won));
         // A line cut short by a crash stays, on a line of its own, and is not counted.
         QFile history(files.HistoryPath());
@@ -199,7 +200,7 @@ private slots:
         history.write("1 2026-12-16T15:");
         history.close();
         QVERIFY(files.AppendHistory(won));
-        const ui::HistoryReading reading = files.LoadHistory();
+        const record::HistoryReading reading = files.LoadHistory();
         QCOMPARE(reading.games.size(), std::size_t{2});
         QCOMPARE(reading.unreadLines, 1);
         QVERIFY(Contents(files.HistoryPath()).endsWith("won\n"));
@@ -306,7 +307,7 @@ private slots:
             QSKIP("this machine does not let the test mount a file system of its own");
         shell::GameFiles files(disk + "/tamore");
         files.KeepGame(OnePairOut());
-        const ui::FinishedGame won{"2026-12-16T15:48:45Z", 1, 5, 26, true, {}};
+        const record::FinishedGame won{"2026-12-16T15:48:45Z", 1, 5, 26, true, {}};
         QVERIFY(files.AppendHistory(won));
         const QByteArray game = Contents(files.GamePath());
         const QByteArray history = Contents(files.HistoryPath());
@@ -318,7 +319,7 @@ private slots:
             }
         filler.close();
 
-        game::SavedGame next = OnePairOut();
+        saved::SavedGame next = OnePairOut();
         next.kiroku.clear();
         files.KeepGame(next);
         // The real reason, not an error left over from a later call.
@@ -330,7 +331,7 @@ private slots:
         QCOMPARE(Named(disk + "/tamore", "game"), QStringList({"game", "game.lock"}));
         // The history's last page may still have room for some lines; each append adds a whole
         // line or nothing.
-        const QByteArray line = QByteArray::fromStdString(ui::EncodeHistoryLine(won) + "\n");
+        const QByteArray line = QByteArray::fromStdString(record::EncodeHistoryLine(won) + "\n");
         int appended = 0;
         while (appended < 200 && files.AppendHistory(won))
             ++appended;

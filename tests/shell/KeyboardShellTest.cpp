@@ -1,9 +1,9 @@
 // The window from the keyboard alone, and what it tells a screen reader, on the offscreen
 // platform: the menu bar's keys, the focus, the cursor's ring, keys against clicks pixel for
 // pixel, and the table's accessible list after every kind of move.
+#include "a11y/SpokenText.h"
+#include "shell/window/MainWindow.h"
 #include "table/Geometry.h"
-#include "ui/SpokenText.h"
-#include "ui/qt/MainWindow.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -85,21 +85,20 @@ class KeyboardShellTest : public QObject {
         QVERIFY(table);
         QCOMPARE(table->role(), QAccessible::List);
         QCOMPARE(table->text(QAccessible::Name), QString("場"));
-        QCOMPARE(table->text(QAccessible::Description),
-                 Text(ui::spoken::TableDescription(form.state)));
+        QCOMPARE(table->text(QAccessible::Description), Text(a11y::TableDescription(form.state)));
         const int cards = form.state.TableCount();
         QCOMPARE(table->childCount(), cards + 1);
         const QAccessibleInterface* focused = table->focusChild();
         for (int cell = 0; cell < cards; ++cell) {
             QAccessibleInterface* item = table->child(cell);
             QCOMPARE(item->role(), QAccessible::ListItem);
-            const QString name = Text(ui::spoken::CardName(form.state.CardAt(cell)));
+            const QString name = Text(a11y::CardName(form.state.CardAt(cell)));
             if (item == focused)
                 QVERIFY(item->text(QAccessible::Name).endsWith(name));
             else
                 QCOMPARE(item->text(QAccessible::Name), name);
             QCOMPARE(item->text(QAccessible::Description),
-                     Text(ui::spoken::PlaceOf(cell, form.state.ColumnCount())));
+                     Text(a11y::PlaceOf(cell, form.state.ColumnCount())));
             const game::Cell place = form.state.CellAt(cell);
             QCOMPARE(item->state().selected,
                      form.state.trm[place.column][place.row] == game::kMarked);
@@ -107,8 +106,7 @@ class KeyboardShellTest : public QObject {
         }
         QAccessibleInterface* stock = table->child(cards);
         QVERIFY(stock->text(QAccessible::Name).endsWith(QString("山札")));
-        QCOMPARE(stock->text(QAccessible::Description),
-                 Text(ui::spoken::StockDescription(form.state)));
+        QCOMPARE(stock->text(QAccessible::Description), Text(a11y::StockDescription(form.state)));
         QVERIFY(stock->actionInterface());
         QCOMPARE(stock->actionInterface()->actionNames(),
                  QStringList{QAccessibleActionInterface::pressAction()});
@@ -333,13 +331,13 @@ private slots:
         CheckAccessibleTable();
         WalkTo(form.state.CellNumber(pair->second));
         Key(Qt::Key_Space);
-        QCOMPARE(Spoken(), Text(ui::spoken::PairTaken(form.state)));
+        QCOMPARE(Spoken(), Text(a11y::PairTaken(form.state)));
         CheckAccessibleTable();
         QVERIFY(WaitUntilStill(*window));
         CheckAccessibleTable();
 
         window->MenuAction("N4")->trigger();
-        QCOMPARE(Spoken(), Text(ui::spoken::Undone(form.state)));
+        QCOMPARE(Spoken(), Text(a11y::Undone(form.state)));
         QCOMPARE(Table()->focusChild(), Table()->child(first));
         CheckAccessibleTable();
         window->MenuAction("N3")->trigger();

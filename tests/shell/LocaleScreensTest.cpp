@@ -6,8 +6,8 @@
 //
 // Usage: locale_screens_test            (the cases, each starting this program again)
 //        locale_screens_test --grab DIR (one run in the environment's language)
-#include "ui/qt/Application.h"
-#include "ui/qt/MainWindow.h"
+#include "shell/app/Application.h"
+#include "shell/window/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>

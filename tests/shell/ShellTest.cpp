@@ -1,11 +1,11 @@
 // The Qt shell on the offscreen platform: menus, panel, close question, fixed client area,
 // pointer and key input reaching the form.
+#include "shell/app/Application.h"
+#include "shell/window/CardSheet.h"
+#include "shell/window/MainWindow.h"
 #include "table/Table.h"
 #include "ui/FormLayout.h"
 #include "ui/Version.h"
-#include "ui/qt/Application.h"
-#include "ui/qt/CardSheet.h"
-#include "ui/qt/MainWindow.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,9 +2,9 @@
 // their menu items do, on the panel, during a flight, on the table and after a won game; every
 // key does nothing while the close question is open; and the keys that find cards on the table
 // change nothing but the cursor.
-#include "game/SavedGame.h"
-#include "game/Solver.h"
-#include "ui/qt/MainWindow.h"
+#include "saved/SavedGame.h"
+#include "shell/window/MainWindow.h"
+#include "solver/Solver.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -110,10 +110,10 @@ class TableKeysShellTest : public QObject {
     }
 
     static QByteArray Kept(const ui::TForm1& form) {
-        game::SavedGame saved = form.Save();
+        saved::SavedGame saved = form.Save();
         // The pairs below are taken past the form's record, which a kept game must agree with.
         saved.mostPairs = static_cast<int>(saved.kiroku.size() / 4);
-        return QByteArray::fromStdString(game::EncodeSavedGame(saved));
+        return QByteArray::fromStdString(saved::EncodeSavedGame(saved));
     }
 
     // Plays deal 1 to its opening deal and to one pair from its end, once.
@@ -130,7 +130,7 @@ class TableKeysShellTest : public QObject {
         dealt = Kept(form);
         // Every pair of a winning line but the last, taken by the rules.
         form.state.dan = game::kDeckSize / 4;
-        const auto line = game::Solve(form.state).line;
+        const auto line = solver::Solve(form.state).line;
         for (std::size_t k = 0; k + 1 < line.size(); ++k)
             form.state.RemovePair({form.state.CellAt(form.state.CellOfDealIndex(line[k].first)),
                                    form.state.CellAt(form.state.CellOfDealIndex(line[k].second))});

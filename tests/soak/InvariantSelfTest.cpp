@@ -16,7 +16,7 @@ struct Corruption {
     void (*apply)(ui::TForm1& form);
 };
 
-class InvariantSelfTest : public testing_support::FormTest,
+class InvariantSelfTest : public test_support::FormTest,
                           public ::testing::WithParamInterface<Corruption> {
 protected:
     // A settled Tamore game with one pair removed and one card marked.
@@ -27,11 +27,11 @@ protected:
         game::GameState probe = form.state;
         const auto pair = probe.FindHint();
         ASSERT_TRUE(pair);
-        testing_support::ClickCell(form, pair->first);
-        testing_support::ClickCell(form, pair->second);
+        test_support::ClickCell(form, pair->first);
+        test_support::ClickCell(form, pair->second);
         RunAnimations();
         ASSERT_EQ(form.state.nokori, 50);
-        testing_support::ClickCell(form, {0, 0});
+        test_support::ClickCell(form, {0, 0});
         ASSERT_EQ(form.state.han, 1);
     }
 

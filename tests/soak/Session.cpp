@@ -1,7 +1,7 @@
 // Applying events to the form as the window would, and stepping its timers one tick at a time.
 #include "tests/soak/Session.h"
 
-#include "game/SavedGame.h"
+#include "saved/SavedGame.h"
 #include "table/Geometry.h"
 #include "tests/support/SyntheticSheet.h"
 #include "ui/FormLayout.h"
@@ -67,8 +67,8 @@ namespace {
 // and checker: a new session (the fuzzer makes one for each input) then costs no sheet.
 platform::Surface SharedSheet(int scale) {
     struct Sheets {
-        std::array<platform::Surface, 2> owned{testing_support::SyntheticSheet(1),
-                                               testing_support::SyntheticSheet(2)};
+        std::array<platform::Surface, 2> owned{test_support::SyntheticSheet(1),
+                                               test_support::SyntheticSheet(2)};
         std::array<const platform::DevicePixel*, 2> pixels{owned[0].Bits(), owned[1].Bits()};
     };
     static const Sheets sheets;
@@ -241,17 +241,17 @@ void Session::Dispatch(const Event& e) {
 }
 
 bool Session::Start(const std::string& savedGame) {
-    const auto decoded = game::DecodeSavedGame(savedGame);
-    if (!std::holds_alternative<game::SavedGame>(decoded))
+    const auto decoded = saved::DecodeSavedGame(savedGame);
+    if (!std::holds_alternative<saved::SavedGame>(decoded))
         return false;
-    form_->RestoreGame(std::get<game::SavedGame>(decoded));
+    form_->RestoreGame(std::get<saved::SavedGame>(decoded));
     return true;
 }
 
 std::optional<Failure> Session::Reopen() {
     EndGame();
     const bool kept = form_->GameInProgress();
-    const std::string text = kept ? game::EncodeSavedGame(form_->Save()) : std::string();
+    const std::string text = kept ? saved::EncodeSavedGame(form_->Save()) : std::string();
     // The opening deal is kept with all its rows.
     const int rows = kept ? form_->Save().dan : 0;
     const game::GameState before = form_->state;
@@ -262,10 +262,10 @@ std::optional<Failure> Session::Reopen() {
         return Failure{kReopenCode, "reopen", message + "\n" + text, "after a close",
                        static_cast<std::size_t>(tally_.events)};
     };
-    const auto decoded = game::DecodeSavedGame(text);
-    if (const auto* error = std::get_if<game::DecodeError>(&decoded))
+    const auto decoded = saved::DecodeSavedGame(text);
+    if (const auto* error = std::get_if<saved::DecodeError>(&decoded))
         return fail("the kept game cannot be read: " + error->problem);
-    form_->RestoreGame(std::get<game::SavedGame>(decoded));
+    form_->RestoreGame(std::get<saved::SavedGame>(decoded));
     ++tally_.reopened;
     const game::GameState& after = form_->state;
     if (after.game != before.game || after.dealNumber != before.dealNumber ||

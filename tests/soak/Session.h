@@ -4,9 +4,9 @@
 // and the game it kept is read back and must come back as it was.
 #pragma once
 
-#include "platform/SimulatedClock.h"
 #include "tests/soak/Event.h"
 #include "tests/soak/Invariants.h"
+#include "tests/support/SimulatedClock.h"
 #include "ui/TForm1.h"
 
 #include <array>
@@ -82,7 +82,7 @@ private:
 
     platform::Surface sheet_;
     InvariantChecker checker_;
-    platform::SimulatedClock clock_;
+    test_support::SimulatedClock clock_;
     std::unique_ptr<Random> random_;
     std::unique_ptr<Dialogs> dialogs_;
     std::unique_ptr<ui::TForm1> form_;

@@ -111,7 +111,7 @@ TEST(Shrink, KeepsJustTheEventsThatTogetherFail) {
 }
 
 TEST(SimulatedClock, MessageOpenInsideATickNeverTurnsTheClockBack) {
-    platform::SimulatedClock clock;
+    test_support::SimulatedClock clock;
     platform::Timer timer(clock, 20);
     int ticks = 0;
     timer.OnTimer = [&] {
@@ -127,7 +127,7 @@ TEST(SimulatedClock, MessageOpenInsideATickNeverTurnsTheClockBack) {
 }
 
 TEST(SimulatedClock, FireNextStepsOneTickAtATime) {
-    platform::SimulatedClock clock;
+    test_support::SimulatedClock clock;
     platform::Timer fast(clock, 20);
     platform::Timer slow(clock, 50);
     std::string order;

@@ -8,7 +8,7 @@
 //   tamore_soak --replay FILE [--shrink]         a text script, or a fuzzer's input bytes
 //   tamore_soak --start-seed S --events N [--scale 2] --shrink   shrink a seed's first events
 //   tamore_soak --write-corpus DIR [--start-seed S] [--seeds N] [--events N]
-#include "game/SavedGame.h"
+#include "saved/SavedGame.h"
 #include "tests/soak/RandomPlayer.h"
 #include "tests/soak/Replay.h"
 #include "tests/soak/Session.h"
@@ -188,7 +188,7 @@ int WriteCorpus() {
                 continue;
             soak::Script script;
             script.seed = seed;
-            script.start = game::EncodeSavedGame(session.Form().Save());
+            script.start = saved::EncodeSavedGame(session.Form().Save());
             soak::Session from(seed);
             from.Start(script.start);
             soak::RandomPlayer next(seed * 7919u + static_cast<std::uint32_t>(event));

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace testing_support {
+namespace test_support {
 
 // Deal-order indexes from first up to, not including, end.
 inline std::vector<int> Indexes(int first, int end) {
@@ -41,4 +41,4 @@ inline void ArrangeRanks(game::GameState& state, const std::vector<int>& ranks) 
             state.trjun[p] = codes[next++];
 }
 
-} // namespace testing_support
+} // namespace test_support

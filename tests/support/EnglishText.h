@@ -3,7 +3,7 @@
 // Japanese writing.
 #pragma once
 
-#include "platform/Translation.h"
+#include "i18n/Translation.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -43,7 +43,7 @@ inline QString SpeakEnglish(const QString& catalogue) {
     if (!translator->load(catalogue))
         return QStringLiteral("cannot load the English catalogue %1").arg(catalogue);
     QCoreApplication::installTranslator(translator);
-    platform::SetTranslator([](const char* context, const char* source, int count) {
+    i18n::SetTranslator([](const char* context, const char* source, int count) {
         return QCoreApplication::translate(context, source, nullptr, count).toStdString();
     });
     return {};

@@ -1,8 +1,8 @@
 // A form on a simulated clock with scripted dialogs, a fixed seed and the synthetic sheet.
 #pragma once
 
-#include "platform/ScriptedDialogs.h"
-#include "platform/SimulatedClock.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/SimulatedClock.h"
 #include "tests/support/SyntheticSheet.h"
 #include "ui/TForm1.h"
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace testing_support {
+namespace test_support {
 
 // The drawing scale of every form in a run: the tests run once at 1 and once at 2.
 inline int testScale = 1;
@@ -70,10 +70,10 @@ protected:
             form.state.trjun[p] = game::CardCode(p / game::kRanks, p % game::kRanks);
     }
 
-    platform::SimulatedClock clock;
-    platform::ScriptedDialogs dialogs;
+    test_support::SimulatedClock clock;
+    test_support::ScriptedDialogs dialogs;
     game::SeededDeals random;
     ui::TForm1 form;
 };
 
-} // namespace testing_support
+} // namespace test_support

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--scale=2") {
-            testing_support::testScale = 2;
+            test_support::testScale = 2;
         } else if (argument != "--scale=1") {
             std::fprintf(stderr, "unknown option %s\n", argv[i]);
             return 2;

@@ -2,12 +2,12 @@
 // deals when there is none, and stops when the game is won or stuck.
 #pragma once
 
-#include "platform/ScriptedDialogs.h"
-#include "platform/SimulatedClock.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/SimulatedClock.h"
 #include "ui/FormLayout.h"
 #include "ui/TForm1.h"
 
-namespace testing_support {
+namespace test_support {
 
 enum class GameEnd { Won, Stuck, TooLong };
 
@@ -23,8 +23,8 @@ inline void ClickCell(ui::TForm1& form, game::Cell cell) {
 }
 
 // Plays the chosen game from its opening deal until the table is empty or nothing helps.
-inline GameEnd PlayToTheEnd(ui::TForm1& form, platform::SimulatedClock& clock,
-                            platform::ScriptedDialogs& dialogs) {
+inline GameEnd PlayToTheEnd(ui::TForm1& form, test_support::SimulatedClock& clock,
+                            test_support::ScriptedDialogs& dialogs) {
     for (int move = 0; move < 500; ++move) {
         clock.RunUntilIdle();
         // Won: the table is empty, or a Yes to the success message has started a new game.
@@ -54,4 +54,4 @@ inline GameEnd PlayToTheEnd(ui::TForm1& form, platform::SimulatedClock& clock,
     return GameEnd::TooLong;
 }
 
-} // namespace testing_support
+} // namespace test_support

@@ -3,7 +3,7 @@
 
 #include "game/Card.h"
 
-namespace testing_support {
+namespace test_support {
 
 platform::Surface SyntheticSheet(int scale) {
     platform::Surface sheet(table::kSheetWidth, table::kSheetHeight, 0xFFFFFF, scale);
@@ -37,4 +37,4 @@ std::string Describe(platform::Colour colour) {
     return text;
 }
 
-} // namespace testing_support
+} // namespace test_support

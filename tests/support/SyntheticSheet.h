@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace testing_support {
+namespace test_support {
 
 constexpr platform::Colour kBackColour = 0x202080;
 
@@ -24,4 +24,4 @@ platform::Surface SyntheticSheet(int scale = 1);
 std::string Describe(platform::Colour colour);
 std::string Expected(int code, bool inverted = false);
 
-} // namespace testing_support
+} // namespace test_support

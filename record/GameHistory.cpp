@@ -1,0 +1,174 @@
+// History lines: a version, the time, the game, the deal number, the pairs and the outcome,
+// and for a lost game, once asked, whether its deal could have been won.
+#include "record/GameHistory.h"
+
+#include "game/Card.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace record {
+
+namespace {
+
+constexpr std::string_view kVersion = "1";
+
+// The longest line the program writes is under 70 bytes; anything longer is no line of ours,
+// and is refused before it is split, so that a huge line costs no memory.
+constexpr std::size_t kLineMaxBytes = 80;
+constexpr std::size_t kMostWords = 7;
+
+// The words of a line split at single spaces; false when there are more than kMostWords.
+bool SplitWords(std::string_view line, std::array<std::string_view, kMostWords>& words,
+                std::size_t& count) {
+    count = 0;
+    std::size_t start = 0;
+    while (start <= line.size()) {
+        if (count == kMostWords)
+            return false;
+        const std::size_t end = std::min(line.find(' ', start), line.size());
+        words[count++] = line.substr(start, end - start);
+        start = end + 1;
+    }
+    return true;
+}
+
+// A number as the program writes it: digits only, no leading zero.
+std::optional<long long> Number(std::string_view text, std::size_t digits) {
+    if (text.empty() || text.size() > digits || text[0] < '0' || text[0] > '9' ||
+        (text[0] == '0' && text.size() > 1))
+        return std::nullopt;
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+int Digits(std::string_view text, std::size_t at, std::size_t count) {
+    int value = 0;
+    for (std::size_t i = at; i < at + count; ++i)
+        value = value * 10 + (text[i] - '0');
+    return value;
+}
+
+// YYYY-MM-DDTHH:MM:SSZ, digits where digits belong, and a moment that exists: a month of the
+// year, a day of that month, a time of day.
+bool IsTime(std::string_view text) {
+    constexpr std::string_view kShape = "0000-00-00T00:00:00Z";
+    if (text.size() != kShape.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (kShape[i] == '0' ? (text[i] < '0' || text[i] > '9') : text[i] != kShape[i])
+            return false;
+    const int year = Digits(text, 0, 4);
+    const int month = Digits(text, 5, 2);
+    const int day = Digits(text, 8, 2);
+    if (month < 1 || month > 12 || day < 1)
+        return false;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (day > kDays[month - 1] + (month == 2 && leap ? 1 : 0))
+        return false;
+    return Digits(text, 11, 2) < 24 && Digits(text, 14, 2) < 60 && Digits(text, 17, 2) < 60;
+}
+
+constexpr std::string_view kCouldWinWords[] = {"", "winnable", "not-winnable", "unknown"};
+
+} // namespace
+
+std::string EncodeHistoryLine(const FinishedGame& finished) {
+    std::string line(kVersion);
+    line += " " + finished.when;
+    line += finished.game == 1 ? " tamore " : " montecarlo ";
+    line += std::to_string(finished.deal) + " " + std::to_string(finished.pairs);
+    line += finished.won ? " won" : " lost";
+    if (!finished.won && finished.couldWin != CouldWin::NotAsked) {
+        line += " ";
+        line += kCouldWinWords[static_cast<int>(finished.couldWin)];
+    }
+    return line;
+}
+
+std::optional<FinishedGame> DecodeHistoryLine(std::string_view line) {
+    std::array<std::string_view, kMostWords> words;
+    std::size_t count = 0;
+    if (line.size() > kLineMaxBytes || !SplitWords(line, words, count) ||
+        (count != 6 && count != 7) || words[0] != kVersion || !IsTime(words[1]))
+        return std::nullopt;
+    FinishedGame finished;
+    finished.when = words[1];
+    if (words[2] != "tamore" && words[2] != "montecarlo")
+        return std::nullopt;
+    finished.game = words[2] == "tamore" ? 1 : 2;
+    const auto deal = Number(words[3], 9);
+    const auto pairs = Number(words[4], 2);
+    if (!deal || !game::IsDealNumber(*deal) || !pairs)
+        return std::nullopt;
+    finished.deal = static_cast<game::DealNumber>(*deal);
+    finished.pairs = static_cast<int>(*pairs);
+    if (words[5] != "won" && words[5] != "lost")
+        return std::nullopt;
+    finished.won = words[5] == "won";
+    // A won game has every pair out; a lost one is recorded only once a pair was taken, and
+    // never with the last.
+    constexpr int kAllPairs = game::kDeckSize / 2;
+    if (finished.won ? finished.pairs != kAllPairs
+                     : finished.pairs < 1 || finished.pairs >= kAllPairs)
+        return std::nullopt;
+    if (count == 7) {
+        const auto* found =
+            std::find(std::begin(kCouldWinWords) + 1, std::end(kCouldWinWords), words[6]);
+        if (finished.won || found == std::end(kCouldWinWords))
+            return std::nullopt;
+        finished.couldWin = static_cast<CouldWin>(found - std::begin(kCouldWinWords));
+    }
+    return finished;
+}
+
+HistoryReading ReadHistory(std::string_view text) {
+    HistoryReading reading;
+    // One line a game at most: room for all at once, never a second copy while growing.
+    reading.games.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')));
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        // A last line without its newline is a write that never finished.
+        if (end == text.size() || !line.empty()) {
+            if (auto finished = end < text.size() ? DecodeHistoryLine(line) : std::nullopt)
+                reading.games.push_back(std::move(*finished));
+            else
+                ++reading.unreadLines;
+        }
+        start = end + 1;
+    }
+    return reading;
+}
+
+std::array<GameFigures, 2> CountFigures(const std::vector<FinishedGame>& games) {
+    std::array<GameFigures, 2> figures{};
+    for (const FinishedGame& finished : games) {
+        GameFigures& f = figures[finished.game == 1 ? 0 : 1];
+        ++f.played;
+        if (finished.won) {
+            ++f.won;
+            f.streak = std::max(f.streak, 0) + 1;
+            f.longestWinning = std::max(f.longestWinning, f.streak);
+        } else {
+            f.streak = std::min(f.streak, 0) - 1;
+            f.longestLosing = std::max(f.longestLosing, -f.streak);
+            if (finished.couldWin == CouldWin::Yes)
+                ++f.lostButWinnable;
+        }
+    }
+    return figures;
+}
+
+std::string ShareWon(const GameFigures& figures) {
+    if (figures.played == 0)
+        return "—";
+    return std::to_string((figures.won * 100 + figures.played / 2) / figures.played) + "%";
+}
+
+} // namespace record

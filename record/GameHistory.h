@@ -1,0 +1,55 @@
+// The record of games: a history of finished games, one line each, from which the figures
+// the record's window shows are counted.
+#pragma once
+
+#include "game/DealNumber.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace record {
+
+// Whether a lost game's deal could still have been won from its start.
+enum class CouldWin { NotAsked, Yes, No, Unknown };
+
+struct FinishedGame {
+    std::string when; // UTC, 2026-12-16T15:48:45Z
+    int game = 1;     // 1 タモレ, 2 モンテカルロ
+    game::DealNumber deal = game::kFirstDealNumber;
+    int pairs = 0; // the most pairs out at once; 26 when won
+    bool won = false;
+    CouldWin couldWin = CouldWin::NotAsked;
+
+    bool operator==(const FinishedGame&) const = default;
+};
+
+// One line, without its newline: "1 2026-12-16T15:48:45Z tamore 12345 26 won".
+std::string EncodeHistoryLine(const FinishedGame& finished);
+// Nothing for a line that cannot be read; such a line is skipped, and kept in the file.
+std::optional<FinishedGame> DecodeHistoryLine(std::string_view line);
+
+struct HistoryReading {
+    std::vector<FinishedGame> games;
+    int unreadLines = 0;
+};
+HistoryReading ReadHistory(std::string_view text);
+
+// The figures of one game, counted over the history in order.
+struct GameFigures {
+    int played = 0;
+    int won = 0;
+    int streak = 0; // the current streak: games won in a row (> 0) or lost in a row (< 0)
+    int longestWinning = 0;
+    int longestLosing = 0;
+    int lostButWinnable = 0;
+};
+// Index 0 タモレ, 1 モンテカルロ.
+std::array<GameFigures, 2> CountFigures(const std::vector<FinishedGame>& games);
+
+// "62%"-style share, or "—" before any game.
+std::string ShareWon(const GameFigures& figures);
+
+} // namespace record

@@ -1,0 +1,52 @@
+// Counting each game once, when it ends.
+#include "record/GameRecord.h"
+
+#include "solver/Solver.h"
+
+#include <algorithm>
+
+namespace record {
+
+void GameRecord::PairTaken(const game::GameState& state) {
+    progress_.mostPairs = std::max(progress_.mostPairs, static_cast<int>(state.kiroku.size() / 4));
+    if (state.nokori == 0 && !progress_.counted)
+        End(state, true);
+}
+
+void GameRecord::DealReplaced(const game::GameState& state) {
+    if (progress_.mostPairs > 0 && !progress_.counted)
+        End(state, false);
+    progress_ = {};
+}
+
+void GameRecord::End(const game::GameState& state, bool won) {
+    progress_.counted = true;
+    if (!GameEnded)
+        return;
+    EndedGame ended;
+    ended.finished = {"",
+                      state.game == 1 ? 1 : 2,
+                      state.dealNumber,
+                      won ? game::kDeckSize / 2 : progress_.mostPairs,
+                      won,
+                      CouldWin::NotAsked};
+    ended.order = state.trjun;
+    ended.columns = state.ColumnCount();
+    GameEnded(ended);
+}
+
+CouldWin CouldWinFromStart(const EndedGame& ended) {
+    solver::SolveLimits limits;
+    limits.maxNodes = kRecordSolveNodes;
+    switch (solver::Solve(ended.order, solver::kWholeDeck, ended.columns, limits).verdict) {
+    case solver::Verdict::Winnable:
+        return CouldWin::Yes;
+    case solver::Verdict::NotWinnable:
+        return CouldWin::No;
+    case solver::Verdict::Unknown:
+        break;
+    }
+    return CouldWin::Unknown;
+}
+
+} // namespace record

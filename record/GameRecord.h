@@ -1,0 +1,59 @@
+// The game on the table as the record of games sees it: how many pairs it has had out at once,
+// and whether it is in the history already. The form tells it when a pair leaves and when a new
+// deal replaces the game; it tells its listener once, when a game ends.
+#pragma once
+
+#include "game/GameState.h"
+#include "record/GameHistory.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace record {
+
+// The solver's budget for noting whether a lost game's deal could have been won.
+constexpr std::uint64_t kRecordSolveNodes = 500'000;
+
+// How far the game on the table has come: it is counted once, when it ends, if a pair was
+// ever taken.
+struct GameProgress {
+    int mostPairs = 0;    // the most pairs out at once since the deal
+    bool counted = false; // in the history already (won, then taken back)
+};
+
+// A game that has ended: its history line, whose lost games have not yet been asked whether
+// their deal could be won, and the deal to ask about.
+struct EndedGame {
+    FinishedGame finished;
+    std::array<int, game::kDeckSize> order{};
+    int columns = 4;
+};
+
+class GameRecord {
+public:
+    // Told at once when a game ends: won when its last pair leaves, lost when a new deal
+    // replaces it unwon, in both cases only if a pair was ever taken. The progress already
+    // says counted when it is told.
+    std::function<void(const EndedGame&)> GameEnded;
+
+    const GameProgress& Progress() const { return progress_; }
+    // A kept game's progress, as it was.
+    void Restore(const GameProgress& progress) { progress_ = progress; }
+
+    // After a pair has left `state`.
+    void PairTaken(const game::GameState& state);
+    // Before a new deal replaces the game on `state`; the next game starts from nothing.
+    void DealReplaced(const game::GameState& state);
+
+private:
+    void End(const game::GameState& state, bool won);
+
+    GameProgress progress_;
+};
+
+// Whether the deal could have been won from its start, within kRecordSolveNodes: a deal too
+// hard for the budget (a tenth of a second or so) is noted as unknown, never guessed. Meant
+// for a thread other than the window's.
+CouldWin CouldWinFromStart(const EndedGame& ended);
+
+} // namespace record

@@ -1,0 +1,238 @@
+// Writing and reading the saved game; every field is checked, and the removals must pass the
+// judgement again, in order, on the saved deal.
+#include "saved/SavedGame.h"
+
+#include "game/CardText.h"
+#include "i18n/Translation.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace saved {
+
+namespace {
+
+using i18n::Translatable;
+
+constexpr std::string_view kHeader = "tamore saved game 1";
+constexpr std::string_view kHeaderFamily = "tamore saved game ";
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find(separator, start), text.size());
+        parts.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+// A plain decimal number of at most `digits` digits; no sign, no spaces.
+std::optional<long long> Number(std::string_view text, std::size_t digits) {
+    if (text.empty() || text.size() > digits)
+        return std::nullopt;
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text[0] == '-' ||
+        text[0] == '+')
+        return std::nullopt;
+    return value;
+}
+
+int MaxRows(int game) {
+    return game == 1 ? game::kGridRows : (game::kDeckSize + 4) / 5;
+}
+
+DecodeError Error(std::string problem) {
+    return {std::move(problem)};
+}
+
+DecodeError Error(i18n::Text problem) {
+    return {i18n::Tr(problem)};
+}
+
+// Lays out the deal with `dan` rows and replays the removal record, each pair through the
+// judgement: the pair the two marks give must be the recorded one, and must match. Stops at the
+// first pair that fails.
+std::optional<DecodeError> ReplayInto(const SavedGame& saved, game::GameState& state) {
+    state.game = saved.game;
+    state.dealNumber = saved.deal;
+    state.trjun = saved.order;
+    for (auto& suit : state.tr)
+        suit.fill(1);
+    state.dan = saved.dan;
+    for (std::size_t at = 0; at + 4 <= saved.kiroku.size(); at += 4) {
+        const int p1 = (saved.kiroku[at] - '0') * 10 + (saved.kiroku[at + 1] - '0');
+        const int p2 = (saved.kiroku[at + 2] - '0') * 10 + (saved.kiroku[at + 3] - '0');
+        const int cell1 = state.CellOfDealIndex(p1);
+        const int cell2 = state.CellOfDealIndex(p2);
+        std::optional<game::CellPair> pair;
+        if (cell1 >= 0 && cell2 >= 0 && cell1 != cell2) {
+            const game::Cell first = state.CellAt(cell1);
+            const game::Cell second = state.CellAt(cell2);
+            state.trm[first.column][first.row] = game::kMarked;
+            state.trm[second.column][second.row] = game::kMarked;
+            pair = state.FindMarkedPair();
+            state.ClearMarks();
+            if (pair && !(pair->first == first && pair->second == second))
+                pair.reset();
+        }
+        if (!pair || !state.PairMatches(*pair))
+            return Error(i18n::Arg(
+                i18n::Tr(Translatable("SavedGame", "%1 組目に取ったペアが規則に合いません")),
+                {std::to_string(at / 4 + 1)}));
+        state.RemovePair(*pair);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+SavedGame SaveOf(const game::GameState& state, int mostPairs, bool counted) {
+    SavedGame saved;
+    saved.game = state.game;
+    saved.deal = state.dealNumber;
+    saved.order = state.trjun;
+    saved.dan = state.dan;
+    saved.kiroku = state.kiroku;
+    saved.mostPairs = mostPairs;
+    saved.counted = counted;
+    return saved;
+}
+
+std::string EncodeSavedGame(const SavedGame& saved) {
+    std::string text(kHeader);
+    text += "\ngame ";
+    text += saved.game == 1 ? "tamore" : "montecarlo";
+    text += "\ndeal " + std::to_string(saved.deal) + "\norder";
+    for (const int code : saved.order) {
+        text += ' ';
+        text += game::CardText(code);
+    }
+    text += "\nrows " + std::to_string(saved.dan) + "\nremoved";
+    for (std::size_t at = 0; at + 4 <= saved.kiroku.size(); at += 4) {
+        text += ' ';
+        text.append(saved.kiroku, at, 4);
+    }
+    text += "\nmost-pairs " + std::to_string(saved.mostPairs);
+    text += "\ncounted ";
+    text += saved.counted ? "yes" : "no";
+    text += "\n";
+    return text;
+}
+
+std::variant<SavedGame, DecodeError> DecodeSavedGame(std::string_view text) {
+    if (text.empty())
+        return Error(Translatable("SavedGame", "ファイルが空です"));
+    if (text.size() > kSavedGameMaxBytes)
+        return Error(Translatable("SavedGame", "ファイルが大きすぎます"));
+    if (!std::all_of(text.begin(), text.end(),
+                     [](char c) { return c == '\n' || (c >= ' ' && c <= '~'); }))
+        return Error(Translatable("SavedGame", "読めない文字があります"));
+    if (text.back() != '\n')
+        return Error(Translatable("SavedGame", "ファイルが途中で切れています"));
+    std::vector<std::string_view> lines = Split(text.substr(0, text.size() - 1), '\n');
+    if (lines.front() != kHeader)
+        return Error(lines.front().substr(0, kHeaderFamily.size()) == kHeaderFamily
+                         ? Translatable("SavedGame", "別の版の形式です")
+                         : Translatable("SavedGame", "タモレの保存ファイルではありません"));
+
+    std::map<std::string_view, std::string_view> fields;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        const std::size_t space = line.find(' ');
+        const std::string_view key = line.substr(0, space);
+        const std::string_view value =
+            space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
+        if (!fields.emplace(key, value).second)
+            return Error(
+                i18n::Arg(i18n::Tr(Translatable("SavedGame", "項目「%1」が二度あります")), {key}));
+    }
+    constexpr std::string_view kKeys[] = {"game",    "deal",       "order",  "rows",
+                                          "removed", "most-pairs", "counted"};
+    for (const std::string_view key : kKeys)
+        if (!fields.count(key))
+            return Error(
+                i18n::Arg(i18n::Tr(Translatable("SavedGame", "項目「%1」がありません")), {key}));
+    if (fields.size() != std::size(kKeys))
+        return Error(Translatable("SavedGame", "知らない項目があります"));
+
+    SavedGame saved;
+    const std::string_view game = fields["game"];
+    if (game != "tamore" && game != "montecarlo")
+        return Error(Translatable("SavedGame", "ゲームの種類が読めません"));
+    saved.game = game == "tamore" ? 1 : 2;
+
+    const auto deal = Number(fields["deal"], 9);
+    if (!deal || !game::IsDealNumber(*deal))
+        return Error(Translatable("SavedGame", "ゲーム番号が範囲外です"));
+    saved.deal = static_cast<game::DealNumber>(*deal);
+
+    const std::vector<std::string_view> cards = Split(fields["order"], ' ');
+    std::array<bool, 4 * 100> seen{};
+    if (cards.size() != game::kDeckSize)
+        return Error(Translatable("SavedGame", "カードの並びが 52 枚ではありません"));
+    for (int k = 0; k < game::kDeckSize; ++k) {
+        const auto code = game::ParseCardText(cards[k]);
+        if (!code || seen[*code])
+            return Error(
+                Translatable("SavedGame", "カードの並びが 52 枚を 1 枚ずつ含んでいません"));
+        seen[*code] = true;
+        saved.order[k] = *code;
+    }
+    // The deck is the one the number deals: a file cannot bring a hand-made deal under a
+    // number, nor count it in the record as that deal.
+    game::GameState dealt;
+    dealt.NewGame(saved.deal);
+    if (dealt.trjun != saved.order)
+        return Error(Translatable("SavedGame", "カードの並びがゲーム番号の配り方と違います"));
+
+    const auto rows = Number(fields["rows"], 2);
+    if (!rows || *rows < game::kRestartRows || *rows > MaxRows(saved.game))
+        return Error(Translatable("SavedGame", "配った行の数が範囲外です"));
+    saved.dan = static_cast<int>(*rows);
+
+    const std::string_view removed = fields["removed"];
+    if (!removed.empty()) {
+        for (const std::string_view pair : Split(removed, ' ')) {
+            const auto digits = Number(pair, 4);
+            if (pair.size() != 4 || !digits || *digits / 100 >= game::kDeckSize ||
+                *digits % 100 >= game::kDeckSize)
+                return Error(Translatable("SavedGame", "取ったペアの記録が読めません"));
+            saved.kiroku += pair;
+        }
+        if (saved.kiroku.size() > kWonRecordDigits)
+            return Error(Translatable("SavedGame", "取ったペアの記録が長すぎます"));
+    }
+
+    const auto mostPairs = Number(fields["most-pairs"], 2);
+    if (!mostPairs || *mostPairs > game::kDeckSize / 2 ||
+        *mostPairs < static_cast<long long>(saved.kiroku.size() / 4))
+        return Error(Translatable("SavedGame", "取ったペアの最多数が範囲外です"));
+    saved.mostPairs = static_cast<int>(*mostPairs);
+    const std::string_view counted = fields["counted"];
+    if (counted != "yes" && counted != "no")
+        return Error(Translatable("SavedGame", "記録済みかどうかが読めません"));
+    saved.counted = counted == "yes";
+
+    // Only the form this program writes is read: spaces, zeros or an order of its own show a
+    // hand at work.
+    if (EncodeSavedGame(saved) != text)
+        return Error(Translatable("SavedGame", "書き方が崩れています"));
+    game::GameState replayed;
+    if (auto problem = ReplayInto(saved, replayed))
+        return *problem;
+    return saved;
+}
+
+game::GameState Replay(const SavedGame& saved) {
+    game::GameState state;
+    ReplayInto(saved, state);
+    return state;
+}
+
+} // namespace saved

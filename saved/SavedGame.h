@@ -1,0 +1,50 @@
+// The game in progress as a small text file a person can read: the deal (game, number and
+// the deal order itself), the rows dealt and the removal record. A position is restored by
+// replaying the removals through the judgement, so a file can only give a position the rules
+// allow.
+#pragma once
+
+#include "game/GameState.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace saved {
+
+// Larger files are refused unread; a real one is under 300 bytes.
+constexpr std::size_t kSavedGameMaxBytes = 4096;
+
+// The removal record of a won game: four digits for each of its pairs.
+constexpr std::size_t kWonRecordDigits = 4 * (game::kDeckSize / 2);
+
+struct SavedGame {
+    int game = 1; // 1 タモレ, 2 モンテカルロ
+    game::DealNumber deal = game::kFirstDealNumber;
+    std::array<int, game::kDeckSize> order{};
+    int dan = 0;
+    std::string kiroku;
+    // For the record of games: the most pairs this game has had out at once, and whether it
+    // is in the history already (won, then taken back).
+    int mostPairs = 0;
+    bool counted = false;
+
+    bool operator==(const SavedGame&) const = default;
+};
+
+// The game in progress on a state; the record's two fields as given.
+SavedGame SaveOf(const game::GameState& state, int mostPairs, bool counted);
+std::string EncodeSavedGame(const SavedGame& saved);
+
+// What could not be read, in words for the player.
+struct DecodeError {
+    std::string problem;
+};
+// The saved game, checked field by field and its removals replayed; or what is wrong with it.
+std::variant<SavedGame, DecodeError> DecodeSavedGame(std::string_view text);
+
+// The position a checked save gives: the deal laid out, `dan` rows dealt, the removals
+// replayed in order through the judgement; no marks, hints from the first cell.
+game::GameState Replay(const SavedGame& saved);
+
+} // namespace saved

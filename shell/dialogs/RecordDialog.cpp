@@ -1,0 +1,128 @@
+// A plain dialog: one table that the keyboard walks and a screen reader reads with its
+// headers, a line for the current deal, and two buttons.
+#include "shell/dialogs/RecordDialog.h"
+
+#include "record/GameHistory.h"
+#include "shell/files/GameFiles.h"
+#include "shell/i18n/Translated.h"
+#include "ui/FormLayout.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace shell {
+
+namespace {
+
+QString Streak(int streak) {
+    if (streak > 0)
+        return QCoreApplication::translate("Record", "%n 連勝", nullptr, streak);
+    if (streak < 0)
+        return QCoreApplication::translate("Record", "%n 連敗", nullptr, -streak);
+    return QStringLiteral("—");
+}
+
+} // namespace
+
+RecordDialog::RecordDialog(GameFiles& files, game::DealNumber currentDeal, QWidget* parent)
+    : QDialog(parent), files_(files), table_(new QTableWidget(this)), note_(new QLabel(this)) {
+    setWindowTitle(QCoreApplication::translate("Record", "成績"));
+    auto* layout = new QVBoxLayout(this);
+    auto* deal = new QLabel(
+        QCoreApplication::translate("Record", "今のゲーム番号: %1").arg(currentDeal), this);
+    layout->addWidget(deal);
+
+    table_->setAccessibleName(QCoreApplication::translate("Record", "成績"));
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves the table for the buttons; the arrows walk it.
+    table_->setTabKeyNavigation(false);
+    table_->setColumnCount(2);
+    table_->setHorizontalHeaderLabels(
+        {Translated(ui::kButton1Caption), Translated(ui::kButton2Caption)});
+    table_->setVerticalHeaderLabels({});
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    layout->addWidget(table_);
+    layout->addWidget(note_);
+    note_->setWordWrap(true);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* clear = buttons->addButton(QCoreApplication::translate("Record", "記録を消す..."),
+                                            QDialogButtonBox::ResetRole);
+    clear->setObjectName(QStringLiteral("ClearRecord"));
+    QPushButton* close = buttons->addButton(QCoreApplication::translate("Record", "閉じる"),
+                                            QDialogButtonBox::RejectRole);
+    close->setDefault(true);
+    layout->addWidget(buttons);
+    connect(clear, &QPushButton::clicked, this, &RecordDialog::AskToClear);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    Fill();
+    resize(460, 340);
+    table_->setFocus();
+    table_->setCurrentCell(0, 0);
+}
+
+void RecordDialog::Fill() {
+    const record::HistoryReading history = files_.LoadHistory();
+    const std::array<record::GameFigures, 2> figures = record::CountFigures(history.games);
+    const QStringList rows = {QCoreApplication::translate("Record", "遊んだゲーム"),
+                              QCoreApplication::translate("Record", "勝ったゲーム"),
+                              QCoreApplication::translate("Record", "勝率"),
+                              QCoreApplication::translate("Record", "今の連続"),
+                              QCoreApplication::translate("Record", "最長の連勝"),
+                              QCoreApplication::translate("Record", "最長の連敗"),
+                              QCoreApplication::translate("Record", "勝てたはずの負け")};
+    table_->setRowCount(static_cast<int>(rows.size()));
+    table_->setVerticalHeaderLabels(rows);
+    for (int column = 0; column < 2; ++column) {
+        const record::GameFigures& f = figures[static_cast<std::size_t>(column)];
+        const QStringList values = {QString::number(f.played),
+                                    QString::number(f.won),
+                                    QString::fromStdString(record::ShareWon(f)),
+                                    Streak(f.streak),
+                                    QString::number(f.longestWinning),
+                                    QString::number(f.longestLosing),
+                                    QString::number(f.lostButWinnable)};
+        for (int row = 0; row < values.size(); ++row) {
+            auto* item = new QTableWidgetItem(values[row]);
+            // A screen reader names the figure and the game with the value.
+            item->setData(
+                Qt::AccessibleTextRole,
+                QCoreApplication::translate("Record", "%1、%2: %3")
+                    .arg(table_->horizontalHeaderItem(column)->text(), rows[row], values[row]));
+            table_->setItem(row, column, item);
+        }
+    }
+    note_->setText(history.unreadLines == 0
+                       ? QString()
+                       : QCoreApplication::translate("Record",
+                                                     "記録の %n 行は読めないので数えていません。",
+                                                     nullptr, history.unreadLines));
+    note_->setVisible(history.unreadLines != 0);
+}
+
+void RecordDialog::AskToClear() {
+    QMessageBox box(
+        QMessageBox::Question, windowTitle(),
+        QCoreApplication::translate(
+            "Record", "成績の記録を消しますか？\n今までの記録は別のファイルに残します。"),
+        QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes)
+        return;
+    if (const auto why = files_.ClearHistory())
+        QMessageBox::warning(
+            this, windowTitle(),
+            QCoreApplication::translate("Record", "成績の記録を消せませんでした（%1）。")
+                .arg(*why));
+    Fill();
+}
+
+} // namespace shell

@@ -1,0 +1,192 @@
+// Painting the screen image and the cursor's ring, taking presses of any mouse button and the
+// keys that play on the table.
+#include "shell/window/TableView.h"
+
+#include "shell/a11y/TableAccessible.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
+#include <optional>
+
+namespace shell {
+
+namespace {
+
+std::optional<ui::CursorKey> CursorKeyOf(int key) {
+    switch (key) {
+    case Qt::Key_Left:
+        return ui::CursorKey::Left;
+    case Qt::Key_Right:
+        return ui::CursorKey::Right;
+    case Qt::Key_Up:
+        return ui::CursorKey::Up;
+    case Qt::Key_Down:
+        return ui::CursorKey::Down;
+    case Qt::Key_Home:
+        return ui::CursorKey::Home;
+    case Qt::Key_End:
+        return ui::CursorKey::End;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Letters, never those of the typed credit word but for H, whose hint is harmless.
+std::optional<ui::TableKey> TableKeyOf(int key, Qt::KeyboardModifiers modifiers) {
+    modifiers &= ~Qt::KeypadModifier;
+    if (key == Qt::Key_T && modifiers == Qt::ShiftModifier)
+        return ui::TableKey::PreviousTakeable;
+    if (modifiers != Qt::NoModifier)
+        return std::nullopt;
+    switch (key) {
+    case Qt::Key_H:
+        return ui::TableKey::Hint;
+    case Qt::Key_D:
+        return ui::TableKey::Deal;
+    case Qt::Key_P:
+        return ui::TableKey::Partner;
+    case Qt::Key_T:
+        return ui::TableKey::NextTakeable;
+    case Qt::Key_R:
+        return ui::TableKey::ReadRow;
+    case Qt::Key_S:
+        return ui::TableKey::ReadTable;
+    case Qt::Key_W:
+        return ui::TableKey::WinningMove;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Two game pixels: a bright line over the card's own outline and a dark one inside it, so the
+// ring shows on the green, on a white card and on an inverted one alike.
+void PaintRing(QPainter& painter, const QRect& rect) {
+    const auto frame = [&](const QRect& r, const QColor& colour) {
+        painter.fillRect(r.left(), r.top(), r.width(), 1, colour);
+        painter.fillRect(r.left(), r.bottom(), r.width(), 1, colour);
+        painter.fillRect(r.left(), r.top(), 1, r.height(), colour);
+        painter.fillRect(r.right(), r.top(), 1, r.height(), colour);
+    };
+    frame(rect, TableView::kRingOuter);
+    frame(rect.adjusted(1, 1, -1, -1), TableView::kRingInner);
+}
+
+} // namespace
+
+TableView::TableView(const platform::Surface& image, ui::TForm1& form, QWidget* parent)
+    : QWidget(parent), form_(form) {
+    setFixedSize(image.Width(), image.Height());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+TableView::~TableView() {
+    if (accessible_)
+        accessible_->ForgetView();
+}
+
+void TableView::Show(platform::Surface& image) {
+    surface_ = &image;
+    image_ = QImage(reinterpret_cast<const uchar*>(image.Storage()), image.DeviceWidth(),
+                    image.DeviceHeight(), image.DeviceWidth() * 4, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(image.Scale());
+    update();
+}
+
+void TableView::SetCursorRect(const platform::Rect& rect) {
+    const QRect next(rect.left, rect.top, rect.Width(), rect.Height());
+    if (next == cursorRect_)
+        return;
+    if (cursorShown_) {
+        update(cursorRect_);
+        update(next);
+    }
+    cursorRect_ = next;
+}
+
+void TableView::ShowCursorRing(bool shown) {
+    if (shown == cursorShown_)
+        return;
+    cursorShown_ = shown;
+    update(cursorRect_);
+}
+
+void TableView::paintEvent(QPaintEvent* event) {
+    if (!surface_)
+        return;
+    if (onScaleMismatch && WantedScale() != image_.devicePixelRatio())
+        onScaleMismatch();
+    QPainter painter(this);
+    // Only when the screen's density differs from the picture's does this scale anything.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const qreal scale = image_.devicePixelRatio();
+    const QRect area = event->rect();
+    // Rows the picture stores come from its pixels; the others are all one colour, kept
+    // without memory, and are filled. The fills reach one row into the stored band so that
+    // on a screen of fractional density no row between them stays unpainted.
+    const platform::Surface::Rows held = surface_->HeldRows();
+    const QColor uniform = QColor::fromRgb(surface_->UniformPixel());
+    const QRect above(area.left(), area.top(), area.width(), held.top + 1 - area.top());
+    const QRect below(area.left(), held.bottom - 1, area.width(), area.bottom() + 2 - held.bottom);
+    for (const QRect& band : {above.intersected(area), below.intersected(area)})
+        if (!band.isEmpty())
+            painter.fillRect(band, uniform);
+    const QRect stored =
+        area.intersected(QRect(area.left(), held.top, area.width(), held.bottom - held.top));
+    if (!stored.isEmpty())
+        painter.drawImage(stored, image_,
+                          QRectF(stored.x() * scale, stored.y() * scale, stored.width() * scale,
+                                 stored.height() * scale));
+    if (cursorShown_ && area.intersects(cursorRect_))
+        PaintRing(painter, cursorRect_);
+}
+
+void TableView::mousePressEvent(QMouseEvent* event) {
+    ShowCursorRing(false);
+    // On a denser screen a press lands between the game's pixels; it belongs to the one whose
+    // square holds it, never to the next one over.
+    if (onMouseDown)
+        onMouseDown(static_cast<int>(std::floor(event->position().x())),
+                    static_cast<int>(std::floor(event->position().y())));
+}
+
+void TableView::keyPressEvent(QKeyEvent* event) {
+    if (const auto key = CursorKeyOf(event->key());
+        key && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        ShowCursorRing(true);
+        if (onCursorKey)
+            onCursorKey(*key);
+        return;
+    }
+    // The panel lies on the table: what its buttons leave of a key comes here, but the letters
+    // are the table's own, and only while it holds the keys.
+    if (const auto key = TableKeyOf(event->key(), event->modifiers()); key && hasFocus()) {
+        // The keys that move the cursor show where it went.
+        if (*key != ui::TableKey::Deal && *key != ui::TableKey::ReadTable)
+            ShowCursorRing(true);
+        if (onTableKey)
+            onTableKey(*key);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (onPress)
+            onPress();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void TableView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (onFocusIn)
+        onFocusIn();
+}
+
+} // namespace shell

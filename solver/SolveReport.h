@@ -1,0 +1,15 @@
+// The solver's answer for a numbered deal as text: the deal order, the verdict, the line.
+#pragma once
+
+#include "game/DealNumber.h"
+
+#include <string>
+
+namespace solver {
+
+// The deal order as 52 cards on one line, "winnable" or "not winnable" on the next, then, when
+// winnable, one pair of deal-order indexes "i j" a line in the order they leave. game is 1 for
+// Tamore, 2 for Monte Carlo.
+std::string SolveReport(game::DealNumber number, int game);
+
+} // namespace solver

@@ -1,0 +1,256 @@
+// Pixel surfaces: copies plain and inverted, cut off at either picture's edge, overlapping
+// copies within one picture, the changed rectangle, opaque pixels at either scale, pictures
+// that store only the rows drawn into, and read-only wrapped pixels.
+#include "platform/Surface.h"
+
+#include "tests/support/FormFixture.h"
+
+#include <gtest/gtest.h>
+#include <random>
+#include <vector>
+
+namespace {
+
+using platform::CopyMode;
+using platform::Rect;
+using platform::Surface;
+
+using test_support::testScale;
+
+// Every pixel its own colour.
+Surface Numbered(int width, int height) {
+    Surface surface(width, height, 0, testScale);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            surface.SetPixel(x, y, static_cast<platform::Colour>(y * 100 + x));
+    return surface;
+}
+
+TEST(Surface, CopiesPlainAndInverted) {
+    const Surface source = Numbered(10, 10);
+    Surface target(10, 10, 0xABCDEF, testScale);
+    target.CopyRect({0, 0, 2, 2}, source, {3, 4, 5, 6});
+    EXPECT_EQ(target.Pixel(0, 0), 403u);
+    EXPECT_EQ(target.Pixel(1, 1), 504u);
+    EXPECT_EQ(target.Pixel(2, 2), 0xABCDEFu);
+    target.CopyRect({5, 5, 6, 6}, source, {3, 4, 4, 5}, CopyMode::NOTSRCCOPY);
+    EXPECT_EQ(target.Pixel(5, 5), ~403u & 0xFFFFFF);
+}
+
+TEST(Surface, CopiesAreCutOffAtEitherEdgeAndStayAligned) {
+    const Surface source = Numbered(10, 10);
+    Surface target(6, 6, 0, testScale);
+    target.CopyRect({4, 4, 8, 8}, source, {0, 0, 4, 4});
+    EXPECT_EQ(target.Pixel(4, 4), 0u);
+    EXPECT_EQ(target.Pixel(5, 5), 101u);
+    target.CopyRect({-2, -2, 2, 2}, source, {6, 6, 10, 10}); // the target's edge
+    EXPECT_EQ(target.Pixel(0, 0), 808u);
+    EXPECT_EQ(target.Pixel(1, 1), 909u);
+    Surface other(6, 6, 7, testScale);
+    other.CopyRect({0, 0, 4, 4}, source, {8, 8, 12, 12}); // the source's edge
+    EXPECT_EQ(other.Pixel(0, 0), 808u);
+    EXPECT_EQ(other.Pixel(1, 1), 909u);
+    EXPECT_EQ(other.Pixel(2, 2), 7u);
+}
+
+TEST(Surface, OverlappingCopiesWithinOnePictureDoNotSmear) {
+    for (const auto& [dest, mode] : {std::pair{Rect{2, 2, 8, 8}, CopyMode::SRCCOPY},
+                                     {Rect{0, 0, 6, 6}, CopyMode::SRCCOPY},
+                                     {Rect{3, 1, 9, 7}, CopyMode::NOTSRCCOPY},
+                                     {Rect{1, 3, 7, 9}, CopyMode::NOTSRCCOPY}}) {
+        Surface surface = Numbered(10, 10);
+        const Surface original = surface;
+        surface.CopyRect(dest, surface, {1, 1, 7, 7}, mode);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 6; ++x) {
+                const platform::Colour expected = original.Pixel(1 + x, 1 + y);
+                ASSERT_EQ(surface.Pixel(dest.left + x, dest.top + y),
+                          mode == CopyMode::SRCCOPY ? expected : ~expected & 0xFFFFFF)
+                    << "to " << dest.left << "," << dest.top << " at " << x << "," << y;
+            }
+    }
+}
+
+TEST(Surface, RemembersTheChangedRectangleUntilTaken) {
+    Surface surface(20, 20, 0, testScale);
+    EXPECT_TRUE(surface.TakeDirtyRect().Empty());
+    surface.FillRect({2, 3, 4, 5}, 1);
+    surface.FillRect({10, 1, 30, 2}, 1);
+    EXPECT_EQ(surface.TakeDirtyRect(), (Rect{2, 1, 20, 5}));
+    EXPECT_TRUE(surface.TakeDirtyRect().Empty());
+}
+
+// Each of the game's pixels is scale × scale device pixels of one value, and every stored
+// pixel keeps its top byte set, so a compositor shows the picture opaque.
+void ExpectOpaqueBlocks(const Surface& surface, const char* after) {
+    const int scale = surface.Scale();
+    ASSERT_EQ(surface.DeviceWidth(), surface.Width() * scale);
+    ASSERT_EQ(surface.DeviceHeight(), surface.Height() * scale);
+    for (int y = 0; y < surface.DeviceHeight(); ++y)
+        for (int x = 0; x < surface.DeviceWidth(); ++x) {
+            const platform::DevicePixel pixel = surface.DevicePixelAt(x, y);
+            ASSERT_EQ(pixel & platform::kOpaque, platform::kOpaque)
+                << "after " << after << " at device pixel " << x << "," << y;
+            ASSERT_EQ(pixel, surface.DevicePixelAt(x - x % scale, y - y % scale))
+                << "after " << after << " at device pixel " << x << "," << y;
+        }
+}
+
+TEST(Surface, EveryPixelStaysOpaqueWhateverIsDrawn) {
+    const Surface source = Numbered(10, 10);
+    struct Drawing {
+        const char* name;
+        void (*draw)(Surface& target, const Surface& source);
+    };
+    const Drawing drawings[] = {
+        {"a new surface", [](Surface&, const Surface&) {}},
+        {"a fill with black",
+         [](Surface& t, const Surface&) {
+             t.FillRect({1, 1, 9, 9}, 0);
+         }},
+        {"a fill with white",
+         [](Surface& t, const Surface&) {
+             t.FillRect({0, 0, 10, 10}, 0xFFFFFF);
+         }},
+        {"a plain copy",
+         [](Surface& t, const Surface& s) {
+             t.CopyRect({0, 0, 8, 8}, s, {2, 2, 10, 10});
+         }},
+        {"an inverted copy",
+         [](Surface& t, const Surface& s) {
+             t.CopyRect({2, 2, 10, 10}, s, {0, 0, 8, 8}, CopyMode::NOTSRCCOPY);
+         }},
+        {"an inverted copy of an inverted copy",
+         [](Surface& t, const Surface& s) {
+             t.CopyRect({0, 0, 10, 10}, s, {0, 0, 10, 10}, CopyMode::NOTSRCCOPY);
+             t.CopyRect({0, 0, 10, 10}, t, {0, 0, 10, 10}, CopyMode::NOTSRCCOPY);
+         }},
+        {"an overlapping inverted copy within the picture",
+         [](Surface& t, const Surface&) {
+             t.CopyRect({3, 1, 9, 7}, t, {1, 1, 7, 7}, CopyMode::NOTSRCCOPY);
+         }},
+    };
+    for (const Drawing& drawing : drawings) {
+        Surface target(10, 10, 0, testScale);
+        drawing.draw(target, source);
+        ExpectOpaqueBlocks(target, drawing.name);
+    }
+}
+
+TEST(Surface, InvertingTwiceGivesTheColourBack) {
+    const Surface source = Numbered(10, 10);
+    Surface target(10, 10, 0, testScale);
+    target.CopyRect({0, 0, 10, 10}, source, {0, 0, 10, 10}, CopyMode::NOTSRCCOPY);
+    target.CopyRect({0, 0, 10, 10}, target, {0, 0, 10, 10}, CopyMode::NOTSRCCOPY);
+    EXPECT_TRUE(target == source);
+}
+
+// A picture keeps the rows it was never drawn into as one colour, without memory. Whatever is
+// drawn, it must show what a picture storing every row from the start shows: drawings that
+// start, cross and end the stored band, whole fills that give it up, copies from a picture's
+// one-colour rows (plain and inverted), within one picture in every direction, and copies of
+// the picture itself.
+TEST(Surface, StoringOnlyTheRowsDrawnIntoShowsWhatStoringAllShows) {
+    std::mt19937 random(20261216);
+    const auto number = [&](int below) { return static_cast<int>(random() % below); };
+    const auto anyRect = [&] {
+        const int left = number(36) - 3;
+        const int top = number(30) - 3;
+        return Rect{left, top, left + 1 + number(14), top + 1 + number(12)};
+    };
+    Surface lazy(30, 24, 0x204060, testScale);
+    Surface full = lazy;
+    full.Bits(); // every row stored from here on
+    Surface lazySource(30, 24, 0x00FF00, testScale);
+    Surface fullSource = lazySource;
+    fullSource.Bits();
+    for (int step = 0; step < 600; ++step) {
+        const Rect r = anyRect();
+        const Rect from = anyRect();
+        const auto colour = static_cast<platform::Colour>(random() & 0xFFFFFF);
+        const CopyMode mode = number(2) ? CopyMode::SRCCOPY : CopyMode::NOTSRCCOPY;
+        const int what = number(6);
+        for (auto [target, source] : {std::pair{&lazy, &lazySource}, {&full, &fullSource}}) {
+            switch (what) {
+            case 0:
+                target->FillRect(r, colour);
+                break;
+            case 1:
+                target->FillRect(target->ClipRect(), colour);
+                break;
+            case 2:
+                target->CopyRect(r, *target, from, mode);
+                break;
+            case 3:
+                target->CopyRect(r, *source, from, mode);
+                break;
+            case 4:
+                source->FillRect(r, colour);
+                break;
+            default:
+                *target = Surface(*target);
+                break;
+            }
+        }
+        ASSERT_TRUE(lazy == full) << "step " << step << ", drawing " << what;
+        ASSERT_TRUE(full == lazy) << "step " << step << ", drawing " << what;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 30; ++x)
+                ASSERT_EQ(lazy.Pixel(x, y), full.Pixel(x, y))
+                    << "step " << step << ", drawing " << what << ", pixel " << x << "," << y;
+    }
+}
+
+TEST(Surface, PicturesOfOneColourDifferFromAPictureWithOneOtherPixel) {
+    Surface one(8, 8, 0x123456, testScale);
+    Surface other = one;
+    EXPECT_TRUE(one == other);
+    other.SetPixel(7, 7, 0x123457);
+    EXPECT_FALSE(one == other);
+    EXPECT_FALSE(other == one);
+    one.SetPixel(7, 7, 0x123457);
+    EXPECT_TRUE(one == other);
+}
+
+// Pixels kept elsewhere are read in place and never written: drawing into the wrapping
+// picture, even copying it into itself, gives it a copy of its own first. Kept in rows, or in
+// upright strips two pixels wide, which copies cross.
+TEST(Surface, AWrappedPictureReadsItsPixelsInPlaceAndNeverWritesThem) {
+    const Surface numbered = Numbered(6, 4);
+    const int deviceWidth = numbered.DeviceWidth();
+    const int deviceHeight = numbered.DeviceHeight();
+    for (const int strip : {0, 2}) {
+        SCOPED_TRACE(strip ? "in strips" : "in rows");
+        std::vector<platform::DevicePixel> kept;
+        const int stripDevice = strip ? strip * testScale : deviceWidth;
+        for (int left = 0; left < deviceWidth; left += stripDevice)
+            for (int y = 0; y < deviceHeight; ++y)
+                for (int x = left; x < left + stripDevice; ++x)
+                    kept.push_back(numbered.DevicePixelAt(x, y));
+        const std::vector<platform::DevicePixel> before = kept;
+
+        Surface wrapped = Surface::Wrap(kept.data(), 6, 4, testScale, strip);
+        EXPECT_TRUE(wrapped == numbered);
+        EXPECT_EQ(wrapped.Pixel(3, 2), 203u);
+        Surface target(6, 4, 0, testScale);
+        target.CopyRect({0, 0, 5, 4}, wrapped, {1, 0, 6, 4}, CopyMode::NOTSRCCOPY);
+        EXPECT_EQ(target.Pixel(0, 0), ~1u & 0xFFFFFF);
+        EXPECT_EQ(target.Pixel(4, 3), ~305u & 0xFFFFFF);
+        target.CopyRect({0, 0, 3, 1}, wrapped, {1, 2, 4, 3});
+        EXPECT_EQ(target.Pixel(0, 0), 201u);
+        EXPECT_EQ(target.Pixel(2, 0), 203u);
+
+        Surface copy = wrapped;
+        copy.CopyRect({1, 1, 6, 4}, copy, {0, 0, 5, 3});
+        EXPECT_EQ(copy.Pixel(1, 1), 0u);
+        EXPECT_EQ(copy.Pixel(5, 3), 204u);
+        EXPECT_EQ(copy.Pixel(5, 0), 5u);
+        wrapped.FillRect({0, 0, 2, 2}, 0xFFFFFF);
+        EXPECT_EQ(wrapped.Pixel(1, 1), 0xFFFFFFu);
+        EXPECT_EQ(wrapped.Pixel(2, 2), 202u);
+        EXPECT_EQ(wrapped.Pixel(5, 3), 305u);
+        EXPECT_EQ(kept, before);
+    }
+}
+
+} // namespace

@@ -1,0 +1,279 @@
+// The saved game: positions from random play written and read back equal the original on the
+// screen and under undo; every kind of bad file is refused with its reason; the record of games
+// counts each game once.
+#include "saved/SavedGame.h"
+
+#include "game/CardText.h"
+#include "tests/support/FormFixture.h"
+#include "tests/support/ScriptedPlayer.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+using test_support::FormTest;
+
+// A second form that a saved game is restored into, as at the next start of the program.
+struct RestoredForm {
+    test_support::SimulatedClock clock;
+    test_support::ScriptedDialogs dialogs;
+    game::SeededDeals deals{+[]() -> std::uint64_t { return 1; }};
+    ui::TForm1 form{clock, dialogs, deals};
+
+    explicit RestoredForm(const saved::SavedGame& saved) {
+        form.table.UseCardSheet(test_support::SyntheticSheet(test_support::testScale));
+        form.FormCreate();
+        form.RestoreGame(saved);
+    }
+};
+
+void ExpectSameGame(const ui::TForm1& restored, const ui::TForm1& original, const char* when) {
+    const game::GameState& a = restored.state;
+    const game::GameState& b = original.state;
+    EXPECT_EQ(a.game, b.game) << when;
+    EXPECT_EQ(a.dealNumber, b.dealNumber) << when;
+    EXPECT_EQ(a.trjun, b.trjun) << when;
+    EXPECT_EQ(a.trjunh, b.trjunh) << when;
+    EXPECT_EQ(a.dan, b.dan) << when;
+    EXPECT_EQ(a.nokori, b.nokori) << when;
+    EXPECT_EQ(a.kiroku, b.kiroku) << when;
+    EXPECT_FALSE(restored.Panel1.Visible) << when;
+    EXPECT_TRUE(restored.table.Image1 == original.table.Image1) << when << ": the screens differ";
+}
+
+class SavedGameTest : public FormTest {
+protected:
+    // The pair the hint shows, clicked; false when there is none.
+    bool TakeHintedPair() {
+        form.N8Click();
+        std::vector<game::Cell> marked;
+        for (int row = 0; row < game::kGridRows; ++row)
+            for (int column = 0; column < game::kGridColumns; ++column)
+                if (form.state.trm[column][row] == game::kMarked)
+                    marked.push_back({column, row});
+        RunAnimations();
+        if (marked.size() != 2)
+            return false;
+        test_support::ClickCell(form, marked[0]);
+        test_support::ClickCell(form, marked[1]);
+        return true;
+    }
+
+    // One random step of play: mostly the hint's pair taken, sometimes a deal, an undo or a
+    // restart, with the clock run on for a random while (often not to the end of an animation).
+    void RandomStep(std::mt19937& random) {
+        const int roll = static_cast<int>(random() % 100);
+        if (roll < 65) {
+            if (!TakeHintedPair())
+                form.N7Click();
+        } else if (roll < 85) {
+            form.N7Click();
+        } else if (roll < 97) {
+            form.N4Click();
+        } else {
+            form.N3Click();
+        }
+        clock.Advance(static_cast<std::int64_t>(random() % 900));
+    }
+};
+
+TEST_F(SavedGameTest, PositionsFromRandomPlayComeBackAsTheyWereAndUndoTheSame) {
+    int checked = 0;
+    for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+        std::mt19937 random(seed);
+        form.StartDeal(seed * 7919);
+        ChooseAndDeal(seed % 2 ? 1 : 2);
+        for (int step = 0; step < 60 && form.GameInProgress(); ++step) {
+            RandomStep(random);
+            if (random() % 3 != 0 || !form.GameInProgress())
+                continue;
+            // Written at any moment, also in the middle of an animation.
+            const saved::SavedGame saved = form.Save();
+            const std::string text = saved::EncodeSavedGame(saved);
+            const auto decoded = saved::DecodeSavedGame(text);
+            ASSERT_TRUE(std::holds_alternative<saved::SavedGame>(decoded))
+                << std::get<saved::DecodeError>(decoded).problem << "\n"
+                << text;
+            ASSERT_EQ(std::get<saved::SavedGame>(decoded), saved);
+
+            RestoredForm next(std::get<saved::SavedGame>(decoded));
+            RunAnimations();
+            ExpectSameGame(next.form, form, "restored");
+            form.N4Click();
+            next.form.N4Click();
+            RunAnimations();
+            ASSERT_TRUE(next.clock.RunUntilIdle());
+            ExpectSameGame(next.form, form, "after undo");
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 30);
+}
+
+// A valid save to break in one way at a time: タモレ, deal 12345, four rows, one pair out.
+std::string GoodSave() {
+    game::GameState state;
+    state.NewGame(12345);
+    state.game = 1;
+    state.dan = 4;
+    // The first pair the hint finds, taken as the judgement takes it.
+    const auto find = state.FindHint();
+    EXPECT_TRUE(find.has_value());
+    const auto pair = state.FindMarkedPair();
+    state.ClearMarks();
+    state.RemovePair(*pair);
+    return saved::EncodeSavedGame(saved::SaveOf(state, 1, false));
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+struct BadFile {
+    const char* name;
+    std::string text;
+    const char* problem;
+};
+
+TEST(SavedGameFile, EveryBadFileIsRefusedWithItsReason) {
+    const std::string good = GoodSave();
+    ASSERT_TRUE(std::holds_alternative<saved::SavedGame>(saved::DecodeSavedGame(good))) << good;
+    const std::string order = good.substr(good.find("order ") + 6, 52 * 3 - 1);
+    const std::string first = order.substr(0, 2);
+    const std::string second = order.substr(3, 2);
+    const std::string removedLine = good.substr(good.find("removed"), 12);
+    const BadFile cases[] = {
+        {"empty", "", "ファイルが空です"},
+        {"cut short", good.substr(0, good.size() - 9), "ファイルが途中で切れています"},
+        {"no last newline", good.substr(0, good.size() - 1), "ファイルが途中で切れています"},
+        {"another version", Replace(good, "saved game 1", "saved game 2"), "別の版の形式です"},
+        {"another program's", "[Settings]\nx=1\n", "タモレの保存ファイルではありません"},
+        {"too large", good + std::string(saved::kSavedGameMaxBytes, '#'), "ファイルが大きすぎます"},
+        {"a byte that is no text", Replace(good, "deal", std::string("de\0l", 4)),
+         "読めない文字があります"},
+        {"a field twice", good + "rows 4\n", "項目「rows」が二度あります"},
+        {"a field missing", Replace(good, "counted no\n", ""), "項目「counted」がありません"},
+        {"an unknown field", Replace(good, "counted no\n", "counted no\ncheat yes\n"),
+         "知らない項目があります"},
+        {"an unknown game", Replace(good, "game tamore", "game klondike"),
+         "ゲームの種類が読めません"},
+        {"deal number 0", Replace(good, "deal 12345", "deal 0"), "ゲーム番号が範囲外です"},
+        {"deal number too large", Replace(good, "deal 12345", "deal 1000000000"),
+         "ゲーム番号が範囲外です"},
+        {"a signed deal number", Replace(good, "deal 12345", "deal +12345"),
+         "ゲーム番号が範囲外です"},
+        {"51 cards", Replace(good, " " + first + " ", " "), "カードの並びが 52 枚ではありません"},
+        {"a card twice", Replace(good, second, first),
+         "カードの並びが 52 枚を 1 枚ずつ含んでいません"},
+        {"no such card", Replace(good, first, "1X"),
+         "カードの並びが 52 枚を 1 枚ずつ含んでいません"},
+        {"fourteen rows", Replace(good, "rows 4", "rows 14"), "配った行の数が範囲外です"},
+        {"twelve rows of five",
+         Replace(Replace(good, "game tamore", "game montecarlo"), "rows 4", "rows 12"),
+         "配った行の数が範囲外です"},
+        {"a removal that is no number", Replace(good, removedLine, "removed 03x8"),
+         "取ったペアの記録が読めません"},
+        {"a card past the deck", Replace(good, removedLine, "removed 0352"),
+         "取ったペアの記録が読めません"},
+        {"a pair that does not touch", Replace(good, removedLine, "removed 0015"),
+         "1 組目に取ったペアが規則に合いません"},
+        {"a pair taken twice",
+         Replace(Replace(good, removedLine, removedLine + " " + removedLine.substr(8, 4)),
+                 "most-pairs 1", "most-pairs 2"),
+         "2 組目に取ったペアが規則に合いません"},
+        {"a pair in the stock", Replace(good, removedLine, "removed 4849"),
+         "1 組目に取ったペアが規則に合いません"},
+        {"no rows", Replace(good, "rows 4", "rows 0"), "配った行の数が範囲外です"},
+        {"fewer rows than a restart lays out", Replace(good, "rows 4", "rows 2"),
+         "配った行の数が範囲外です"},
+        {"another deal's number", Replace(good, "deal 12345", "deal 12346"),
+         "カードの並びがゲーム番号の配り方と違います"},
+        {"a hand-made order", Replace(good, first + " " + second, second + " " + first),
+         "カードの並びがゲーム番号の配り方と違います"},
+        {"fewer pairs at most than out", Replace(good, "most-pairs 1", "most-pairs 0"),
+         "取ったペアの最多数が範囲外です"},
+        {"counted neither yes nor no", Replace(good, "counted no", "counted maybe"),
+         "記録済みかどうかが読めません"},
+    };
+    for (const BadFile& c : cases) {
+        const auto decoded = saved::DecodeSavedGame(c.text);
+        ASSERT_TRUE(std::holds_alternative<saved::DecodeError>(decoded)) << c.name;
+        EXPECT_EQ(std::get<saved::DecodeError>(decoded).problem, c.problem) << c.name;
+    }
+}
+
+TEST(SavedGameFile, TheRemovalsMustBeTheOnesTheMarksGive) {
+    // The good save's pair, written as the marks give it, and the same two cards written the
+    // other way round, or one card twice.
+    const std::string good = GoodSave();
+    const std::size_t at = good.find("removed ") + 8;
+    const std::string pair = good.substr(at, 4);
+    for (const std::string& bad :
+         {pair.substr(2, 2) + pair.substr(0, 2), pair.substr(0, 2) + pair.substr(0, 2)}) {
+        std::string text = good;
+        text.replace(at, 4, bad);
+        EXPECT_TRUE(std::holds_alternative<saved::DecodeError>(saved::DecodeSavedGame(text)))
+            << bad;
+    }
+}
+
+TEST_F(SavedGameTest, EachGameIsCountedOnceWhenItEnds) {
+    std::vector<record::FinishedGame> finished;
+    form.record.GameEnded = [&](const record::EndedGame& ended) {
+        EXPECT_TRUE(form.record.Progress().counted) << "counted before it is told";
+        finished.push_back(ended.finished);
+    };
+    form.StartDeal(100);
+    ChooseAndDeal(1);
+    form.StartDeal(101);
+    EXPECT_TRUE(finished.empty()) << "a game without a pair taken is not counted";
+
+    ChooseAndDeal(2);
+    for (int taken = 0; taken < 3;)
+        if (TakeHintedPair())
+            ++taken, RunAnimations();
+        else
+            ASSERT_TRUE(form.state.DealRow()) << "no pair to take";
+    const int pairs = static_cast<int>(form.state.kiroku.size() / 4);
+    form.N4Click();
+    form.N3Click();
+    EXPECT_TRUE(finished.empty()) << "a restart is the same game";
+    form.start();
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0].game, 2);
+    EXPECT_EQ(finished[0].deal, 101u);
+    EXPECT_EQ(finished[0].pairs, pairs) << "the most pairs out, kept across the restart";
+    EXPECT_FALSE(finished[0].won);
+}
+
+TEST_F(SavedGameTest, AWonGameIsCountedAtItsLastPairAndNotAgain) {
+    std::vector<record::FinishedGame> finished;
+    form.record.GameEnded = [&](const record::EndedGame& ended) {
+        EXPECT_TRUE(form.record.Progress().counted) << "counted before it is told";
+        finished.push_back(ended.finished);
+    };
+    // A deal the hint-following player wins (36 is the first); answered No, the empty table
+    // stays.
+    for (game::DealNumber deal = 36; deal < 400; ++deal) {
+        form.StartDeal(deal);
+        finished.clear();
+        ChooseAndDeal(1);
+        if (test_support::PlayToTheEnd(form, clock, dialogs) == test_support::GameEnd::Won)
+            break;
+    }
+    ASSERT_EQ(form.state.nokori, 0) << "no won deal found";
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_TRUE(finished[0].won);
+    EXPECT_EQ(finished[0].pairs, 26);
+    EXPECT_FALSE(form.GameInProgress()) << "a won game is not kept";
+    // Taken back and replaced, it is not counted a second time.
+    form.N4Click();
+    EXPECT_TRUE(form.GameInProgress());
+    form.start();
+    EXPECT_EQ(finished.size(), 1u);
+}
+
+} // namespace

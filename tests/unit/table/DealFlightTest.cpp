@@ -1,0 +1,272 @@
+// Deal and refill flights on the simulated clock, and the opening deal.
+#include "tests/support/Arrange.h"
+#include "tests/support/FormFixture.h"
+#include "ui/FormLayout.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using test_support::Expected;
+
+class Flight : public test_support::FormTest {
+protected:
+    // A three-card deal flight of the worked example: start (455, 354), target (20, 20).
+    void PlanWorkedExample(int targetY = 20) {
+        Lay(2, 4);
+        form.table.Image1.FillRect(form.table.Image1.ClipRect(), 0x123456);
+        form.table.Image2.FillRect(form.table.Image2.ClipRect(), platform::clGreen);
+        form.table.Image3.FillRect(form.table.Image3.ClipRect(), platform::clGreen);
+        auto& t = form.table;
+        t.t1x1 = 20;
+        t.t1y1 = targetY;
+        t.t1x2 = 455;
+        t.t1y2 = 354;
+        t.t1m = {0, 0, 3, 1, 0, 0};
+        t.t1s = {0, 4, 9, 7, 0, 0};
+        t.last = 3;
+        t.timeon = true;
+        form.Timer2.Tag = 0;
+        form.Timer1.Tag = 0;
+        form.Timer1.SetEnabled(true);
+    }
+    // Runs frames up to and including frame t.
+    void RunToFrame(int frame) { clock.Advance(20 * (frame + 1) - (clock.Now() % 20)); }
+    // Milliseconds from a deal until its flight has ended.
+    int FlightLength() {
+        int elapsed = 0;
+        while (form.table.timeon && elapsed < 5000) {
+            clock.Advance(20);
+            elapsed += 20;
+        }
+        return elapsed;
+    }
+};
+
+TEST_F(Flight, FramesFollowTheWorkedPositions) {
+    PlanWorkedExample();
+    const std::string card1 = Expected(4);
+    const std::string card2 = Expected(309);
+    struct Position {
+        int frame;
+        const std::string& card;
+        int x;
+        int y;
+    };
+    const Position positions[] = {
+        {0, card1, 455, 354}, {1, card1, 434, 338}, {4, card2, 455, 354}, {5, card2, 437, 338},
+        {19, card1, 42, 37},  {20, card1, 20, 20},  {23, card2, 113, 50}, {24, card2, 91, 20},
+    };
+    int done = -1;
+    for (const Position& p : positions) {
+        for (; done < p.frame; ++done)
+            clock.Advance(20);
+        EXPECT_EQ(ScreenAt(p.x, p.y), p.card) << "frame " << p.frame;
+        EXPECT_NE(ScreenAt(p.x - 1, p.y), p.card) << "frame " << p.frame;
+        EXPECT_NE(ScreenAt(p.x, p.y - 1), p.card) << "frame " << p.frame;
+    }
+}
+
+TEST_F(Flight, CopiesOnlyTheFlightRectangle) {
+    PlanWorkedExample();
+    EXPECT_EQ(form.table.FlightRect(), (platform::Rect{20, 20, 526, 450}));
+    clock.Advance(20);
+    EXPECT_EQ(form.table.Image1.Pixel(20, 20), platform::clGreen);
+    EXPECT_EQ(form.table.Image1.Pixel(525, 20), platform::clGreen);
+    EXPECT_EQ(form.table.Image1.Pixel(20, 449), platform::clGreen);
+    for (auto [x, y] : {std::pair{19, 20}, {20, 19}, {526, 449}, {525, 450}})
+        EXPECT_EQ(form.table.Image1.Pixel(x, y), 0x123456u) << x << "," << y;
+    // The back buffer is clean again for the next frame.
+    EXPECT_EQ(form.table.Image2, form.table.Image3);
+}
+
+TEST_F(Flight, TargetRowBelowTheStockTop) {
+    PlanWorkedExample(400);
+    EXPECT_EQ(form.table.FlightRect(), (platform::Rect{20, 354, 526, 496}));
+    clock.Advance(40); // frame 1
+    EXPECT_EQ(ScreenAt(434, 356), Expected(4));
+    EXPECT_NE(ScreenAt(434, 355), Expected(4));
+    EXPECT_EQ(form.table.Image1.Pixel(20, 353), 0x123456u);
+}
+
+struct DealCase {
+    const char* name;
+    int game;
+    int dan;
+    int removed; // cards out of play at the front of the deal order
+    int last;
+    int firstIndex;
+    int t1x2;
+    int frames;
+    bool stuckCheck;
+};
+
+class Deal : public Flight, public ::testing::WithParamInterface<DealCase> {};
+
+TEST_P(Deal, PlansFliesAndEnds) {
+    const DealCase& c = GetParam();
+    SortedDeal(); // no two touching cards pair, so a stuck check always speaks
+    Lay(c.game, c.dan, test_support::Indexes(0, c.removed));
+    const int pitch = form.table.tatey;
+    form.N7Click();
+
+    const auto& t = form.table;
+    EXPECT_EQ(form.state.dan, c.dan + 1);
+    EXPECT_EQ(t.last, c.last);
+    for (int i = 1; i <= c.last; ++i)
+        EXPECT_EQ(game::CardCode(t.t1m[i], t.t1s[i]), form.state.trjun[c.firstIndex + i - 1]);
+    EXPECT_EQ(t.t1x1, 20);
+    EXPECT_EQ(t.t1y1, 20 + c.dan * pitch);
+    EXPECT_EQ(t.t1x2, c.t1x2);
+    EXPECT_EQ(t.t1y2, 358);
+    // The snapshot has lost the top back: bare patch there, the back beneath whole again.
+    EXPECT_EQ(test_support::Describe(t.Image3.Pixel(c.t1x2 + 4, 400)), "table green");
+    EXPECT_EQ(test_support::Describe(t.Image3.Pixel(c.t1x2 + 5, 400)),
+              c.t1x2 < 495 ? "back" : "table green");
+
+    EXPECT_EQ(FlightLength(), 20 * c.frames);
+    EXPECT_FALSE(form.Timer1.Enabled());
+    EXPECT_EQ(form.table.Image1, FullRedraw());
+    EXPECT_EQ(dialogs.asked.size(), c.stuckCheck ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Deal,
+    ::testing::Values(DealCase{"TamoreFirstDeal", 1, 0, 0, 4, 0, 435, 35, false},
+                      DealCase{"MonteCarloFirstDeal", 2, 0, 0, 5, 0, 445, 40, false},
+                      DealCase{"TamoreStockOfTwo", 1, 12, 2, 2, 50, 495, 25, true},
+                      DealCase{"TamoreFullRowEmptiesTheStock", 1, 11, 4, 4, 48, 495, 35, true},
+                      DealCase{"TamoreFullRowLeavesAStock", 1, 10, 4, 4, 44, 490, 35, false},
+                      DealCase{"MonteCarloStockOfThree", 2, 9, 4, 3, 49, 495, 30, true},
+                      DealCase{"MonteCarloStockOfOne", 2, 9, 6, 1, 51, 495, 20, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Flight, FirstDealLandsTheCardsInTheirCells) {
+    Lay(1, 0);
+    form.N7Click();
+    RunToFrame(24); // card 2 lands at frame 24, card 1 at frame 20
+    EXPECT_EQ(ScreenAt(20, 20), Expected(form.state.trjun[0]));
+    EXPECT_EQ(ScreenAt(91, 20), Expected(form.state.trjun[1]));
+    RunToFrame(34);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(ScreenAt(20 + 71 * i, 20), Expected(form.state.trjun[i]));
+}
+
+TEST_F(Flight, DealFromAnEmptyStockChangesNothing) {
+    Lay(1, 13);
+    const platform::Surface before = form.table.Image1;
+    form.N7Click();
+    EXPECT_EQ(form.state.dan, 13);
+    EXPECT_FALSE(form.Timer1.Enabled());
+    EXPECT_FALSE(form.table.timeon);
+    EXPECT_EQ(form.table.Image1, before);
+}
+
+TEST_F(Flight, RefillFlightChecksBeforeTheRedrawOnlyWhenItEmptiedTheStock) {
+    for (int tag : {1, 2}) {
+        dialogs.asked.clear();
+        SortedDeal();
+        PlanWorkedExample();
+        form.Timer2.Tag = tag;
+        bool redrawnBeforeTheCheck = true;
+        dialogs.whileOpen = [&] {
+            redrawnBeforeTheCheck = form.table.Image1 == FullRedraw();
+            EXPECT_EQ(form.Timer2.Tag, 2);
+        };
+        EXPECT_EQ(FlightLength(), 500) << "tag " << tag;
+        EXPECT_EQ(dialogs.asked.size(), tag == 2 ? 1u : 0u) << "tag " << tag;
+        if (tag == 2) {
+            EXPECT_FALSE(redrawnBeforeTheCheck);
+        }
+        EXPECT_EQ(form.Timer2.Tag, 0);
+        EXPECT_EQ(form.table.Image1, FullRedraw());
+    }
+}
+
+class OpeningDeal : public Flight, public ::testing::WithParamInterface<int> {};
+
+TEST_P(OpeningDeal, DealsFourRowsEachAfterTheFlightBefore) {
+    const int gameValue = GetParam();
+    gameValue == 1 ? form.Button1Click() : form.Button2Click();
+    EXPECT_FALSE(form.Panel1.Visible);
+    std::vector<std::int64_t> dealtAt;
+    std::vector<std::int64_t> landedAt;
+    bool flying = false;
+    while (clock.AnyRunning() && clock.Now() < 10'000) {
+        const int dan = form.state.dan;
+        clock.Advance(10);
+        if (form.state.dan != dan) {
+            ASSERT_FALSE(flying) << "a deal before the previous flight ended";
+            dealtAt.push_back(clock.Now());
+        }
+        if (flying && !form.table.timeon)
+            landedAt.push_back(clock.Now());
+        flying = form.table.timeon;
+    }
+    const int frames = gameValue == 1 ? 35 : 40;
+    ASSERT_EQ(dealtAt.size(), 4u);
+    ASSERT_EQ(landedAt.size(), 4u);
+    EXPECT_EQ(dealtAt[0], 50);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(landedAt[i] - dealtAt[i], 20 * frames);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_LE(dealtAt[i] - landedAt[i - 1], 50) << "the first tick after the flight";
+    EXPECT_EQ(form.state.dan, 4);
+    EXPECT_FALSE(form.Timer3.Enabled());
+    EXPECT_EQ(form.Timer3.Tag, 0);
+    EXPECT_EQ(form.Timer3.Interval(), 400);
+    EXPECT_EQ(form.state.TableCount(), gameValue == 1 ? 16 : 20);
+    EXPECT_EQ(form.state.StockGroups(), gameValue == 1 ? 9 : 7);
+    EXPECT_EQ(form.table.Image1, FullRedraw());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothGames, OpeningDeal, ::testing::Values(1, 2));
+
+TEST_F(Flight, DealDuringAFlightSettlesItFirst) {
+    ChooseAndDeal(1);
+    form.N7Click();
+    clock.Advance(300);
+    ASSERT_TRUE(form.table.timeon);
+    form.N7Click();
+    EXPECT_EQ(form.state.dan, 6);
+    EXPECT_EQ(form.Timer1.Tag, 0) << "the new flight starts from its first frame";
+    RunAnimations();
+    EXPECT_FALSE(form.table.timeon);
+    EXPECT_EQ(form.table.Image1, FullRedraw());
+}
+
+TEST_F(Flight, NewGameDuringTheOpeningDealStopsIt) {
+    form.Button1Click();
+    clock.Advance(100);
+    ASSERT_TRUE(form.table.timeon);
+    form.N2Click();
+    EXPECT_FALSE(form.Timer1.Enabled());
+    EXPECT_FALSE(form.Timer3.Enabled());
+    EXPECT_EQ(form.Timer3.Tag, 0);
+    EXPECT_EQ(form.Timer3.Interval(), 400);
+    EXPECT_FALSE(form.table.timeon);
+    const platform::Surface newGame = form.table.Image1;
+    clock.Advance(5000);
+    EXPECT_EQ(form.state.dan, 0);
+    EXPECT_TRUE(form.Panel1.Visible);
+    EXPECT_EQ(form.table.Image1, newGame);
+}
+
+TEST_F(Flight, RestartDuringTheOpeningDealLaysThreeRows) {
+    form.Button2Click();
+    clock.Advance(900);
+    form.N3Click();
+    RunAnimations();
+    EXPECT_EQ(form.state.dan, 3);
+    EXPECT_EQ(form.table.Image1, FullRedraw());
+}
+
+TEST_F(Flight, DealCommandDoesNothingWhileThePanelIsShown) {
+    const platform::Surface before = form.table.Image1;
+    form.N7Click();
+    EXPECT_EQ(form.state.dan, 0);
+    EXPECT_FALSE(form.Timer1.Enabled());
+    EXPECT_EQ(form.table.Image1, before);
+}
+
+} // namespace

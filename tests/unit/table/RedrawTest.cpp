@@ -1,0 +1,166 @@
+// The full redraw on the synthetic sheet: cards in their cells, marks, the stock, the row pitch.
+#include "tests/support/Arrange.h"
+#include "tests/support/FormFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using test_support::Describe;
+using test_support::Expected;
+
+class Redraw : public test_support::FormTest {
+protected:
+    // Every card in play that the table holds, at its cell, and nothing below the last row.
+    void ExpectTableMatchesLayout() {
+        const auto& state = form.state;
+        const int columns = state.ColumnCount();
+        const int pitch = form.table.tatey;
+        for (int cell = 0; cell < state.TableCount(); ++cell) {
+            const int left = 20 + 71 * (cell % columns);
+            const int top = 20 + pitch * (cell / columns);
+            const int code = state.CardAt(cell);
+            // The visible strip's four corners, and the last card's full height.
+            const bool lastRow = cell + columns >= state.TableCount();
+            const int bottom = top + (lastRow ? 95 : pitch - 1);
+            for (auto [x, y] :
+                 {std::pair{left, top}, {left + 70, top}, {left, bottom}, {left + 70, bottom}})
+                EXPECT_EQ(ScreenAt(x, y), Expected(code))
+                    << "cell " << cell << " at " << x << "," << y;
+        }
+    }
+};
+
+struct LayoutCase {
+    const char* name;
+    int game;
+    int dan;
+    int removedPairs; // removed from the front of the deal order
+};
+
+class RedrawLayout : public Redraw, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(RedrawLayout, PutsEveryCardInItsCell) {
+    const LayoutCase& c = GetParam();
+    std::vector<int> removed;
+    for (int p = 0; p < 2 * c.removedPairs; ++p)
+        removed.push_back(p * 2 + 1); // every other card, so the gaps fall inside the table
+    Lay(c.game, c.dan, removed);
+    ExpectTableMatchesLayout();
+    const int columns = form.state.ColumnCount();
+    // Right of the table is bare.
+    EXPECT_EQ(ScreenAt(20 + 71 * columns, 30), "table green");
+    EXPECT_EQ(ScreenAt(19, 30), "table green");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RedrawLayout,
+                         ::testing::Values(LayoutCase{"TamoreOneRow", 1, 1, 0},
+                                           LayoutCase{"TamoreFourRows", 1, 4, 2},
+                                           LayoutCase{"TamoreThirteenRows", 1, 13, 0},
+                                           LayoutCase{"TamoreShortLastRow", 1, 13, 9},
+                                           LayoutCase{"MonteCarloFourRows", 2, 4, 3},
+                                           LayoutCase{"MonteCarloElevenRows", 2, 11, 0},
+                                           LayoutCase{"MonteCarloShortLastRow", 2, 6, 11}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Redraw, MarkedCellIsInvertedAndTheNextCardIsNot) {
+    Lay(2, 2);
+    form.state.trm[1][0] = game::kMarked;
+    form.hyouji();
+    EXPECT_EQ(ScreenAt(91, 20), Expected(form.state.CardAt(1), true));
+    EXPECT_EQ(ScreenAt(161, 115), Expected(form.state.CardAt(1), true));
+    EXPECT_EQ(ScreenAt(162, 20), Expected(form.state.CardAt(2)));
+    EXPECT_EQ(ScreenAt(20, 20), Expected(form.state.CardAt(0)));
+}
+
+struct StockCase {
+    const char* name;
+    int game;
+    int dan;
+    int nokori;
+    int groups;
+};
+
+class RedrawStock : public Redraw, public ::testing::WithParamInterface<StockCase> {};
+
+TEST_P(RedrawStock, DrawsOneBackPerGroupFromRightToLeft) {
+    const StockCase& c = GetParam();
+    Lay(c.game, c.dan, test_support::Indexes(0, 52 - c.nokori));
+    const int top = 558 - 200;
+    const int topBackLeft = 500 - 5 * c.groups;
+    for (int u = 1; u <= c.groups; ++u)
+        EXPECT_EQ(ScreenAt(500 - 5 * u, top), "back") << "back " << u;
+    EXPECT_EQ(ScreenAt(topBackLeft + 70, top + 95), "back") << "the top back shows whole";
+    EXPECT_EQ(ScreenAt(topBackLeft - 1, top + 50), "table green");
+    EXPECT_EQ(ScreenAt(571 - 5, top + 50), "table green") << "right of the first back";
+    EXPECT_EQ(ScreenAt(topBackLeft, top - 1), "table green");
+    EXPECT_EQ(ScreenAt(topBackLeft, top + 96), "table green");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RedrawStock,
+                         ::testing::Values(StockCase{"TamoreFullStock", 1, 0, 52, 13},
+                                           StockCase{"MonteCarloFullStock", 2, 0, 52, 11},
+                                           StockCase{"TamoreThreeRowsOnePairGone", 1, 3, 50, 10},
+                                           StockCase{"TamoreStockOfTwo", 1, 12, 50, 1},
+                                           StockCase{"MonteCarloStockOfOne", 2, 9, 46, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Redraw, EmptyStockDrawsNothingInTheStockBand) {
+    // A green patch of its own colour shows whether the patch was drawn at all.
+    form.table.Image4.FillRect(table::kGreenPatchCell, 0x00FF00);
+    for (int nokori : {20, 16}) { // the table exactly full, and fewer cards than cells
+        Lay(1, 5, test_support::Indexes(0, 52 - nokori));
+        for (int x = 400; x < 600; x += 3)
+            for (int y = 340; y < 470; y += 3)
+                ASSERT_EQ(ScreenAt(x, y), "table green") << x << "," << y << " nokori " << nokori;
+    }
+}
+
+struct PitchCase {
+    const char* name;
+    int game;
+    int dan;
+    int nokori;
+    int tatey;
+};
+
+class RowPitch : public Redraw, public ::testing::WithParamInterface<PitchCase> {};
+
+TEST_P(RowPitch, SpreadsTheRowsOverTheHeightLeft) {
+    const PitchCase& c = GetParam();
+    form.state.game = c.game;
+    form.state.dan = c.dan;
+    form.state.nokori = c.nokori;
+    EXPECT_EQ(form.table.RowPitch(form.state), c.tatey);
+}
+
+INSTANTIATE_TEST_SUITE_P(Height558, RowPitch,
+                         ::testing::Values(PitchCase{"NoRowDealt", 1, 0, 52, 96},
+                                           PitchCase{"TwoRows", 1, 2, 52, 96},
+                                           PitchCase{"ThreeFullRowsAreCapped", 1, 3, 52, 96},
+                                           PitchCase{"TwoRowsLeftOfThreeDealt", 1, 3, 8, 96},
+                                           PitchCase{"TamoreFiveRowsTwentyCards", 1, 5, 20, 95},
+                                           PitchCase{"TamoreSixRowsFiveFilled", 1, 6, 20, 95},
+                                           PitchCase{"TamoreSevenRowsSixFilled", 1, 7, 22, 76},
+                                           PitchCase{"TamoreAllThirteenRows", 1, 13, 52, 31},
+                                           PitchCase{"MonteCarloSixRows", 2, 6, 26, 76},
+                                           PitchCase{"MonteCarloElevenRows", 2, 11, 52, 38},
+                                           PitchCase{"NoGameCountsAsMonteCarlo", 0, 11, 52, 38}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Redraw, ThirteenRowsEndAtTheirBottomEdge) {
+    Lay(1, 13);
+    ASSERT_EQ(form.table.tatey, 31);
+    EXPECT_EQ(ScreenAt(30, 487), Expected(form.state.CardAt(48)));
+    EXPECT_EQ(ScreenAt(30, 488), "table green");
+}
+
+TEST_F(Redraw, RemovedCardsLeaveNoGap) {
+    Lay(1, 2, {0, 1, 2, 6});
+    EXPECT_EQ(ScreenAt(20, 20), Expected(form.state.trjun[3]));
+    EXPECT_EQ(ScreenAt(91, 20), Expected(form.state.trjun[4]));
+    EXPECT_EQ(ScreenAt(162, 20), Expected(form.state.trjun[5]));
+    EXPECT_EQ(ScreenAt(233, 20), Expected(form.state.trjun[7]));
+}
+
+} // namespace
