@@ -3,7 +3,7 @@
 # stream, and the exit status. Help, the version and every refusal come without a display.
 # Usage: command-line.sh TAMORE
 game=$1
-fresh="$(dirname "$0")/../support/with-fresh-state.sh"
+fresh="$(dirname "$0")/../../support/with-fresh-state.sh"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 failed=0

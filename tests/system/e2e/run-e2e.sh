@@ -6,4 +6,4 @@ if [ -n "${DISPLAY:-}" ]; then
     exec "$@"
 fi
 # Large enough for the window at scale 2: a 1200x1000 view below its menu bar.
-exec sh "$(dirname "$0")/../support/with-xvfb.sh" 2048x1536x24 "$@"
+exec sh "$(dirname "$0")/../../support/with-xvfb.sh" 2048x1536x24 "$@"
