@@ -1,6 +1,8 @@
 # タモレ: `make run` builds and starts the game; `make test` builds with every check on and runs
-# every test. Both first install the Debian packages the build needs, when any is missing.
-# `make package` builds the Debian package into build/.
+# every test; `make check` runs the fast loop of unit and shell tests. Each first installs the
+# Debian packages the build needs, when any is missing. `make package` builds the Debian
+# package into build/. Every build is a preset of CMakePresets.json, which CMake users can call
+# themselves (`cmake --workflow --preset test`).
 
 PACKAGES := cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-translations-l10n \
             qt6-tools-dev qt6-l10n-tools \
@@ -27,7 +29,7 @@ START_SEED ?= 1
 
 BENCH_DIR := build/bench
 
-.PHONY: run test deps build-release build-test cards clean soak fuzz fuzz-saved-game fuzz-build \
+.PHONY: run test check deps build-release build-test cards clean soak fuzz fuzz-saved-game fuzz-build \
         fuzz-deps bench measure odds translations
 
 run: build-release
@@ -38,6 +40,10 @@ run: build-release
 # instead of dealing. Every failure is still printed.
 test: build-test
 	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
+
+# The unit and shell tests alone (CTest labels unit, shell and tools): a few minutes.
+check: build-test
+	ctest --preset check -j $(JOBS)
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -50,21 +56,19 @@ deps:
 	fi
 
 build-release: deps
-	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DTAMORE_TESTS=OFF
-	cmake --build $(RELEASE_DIR) -j $(JOBS) --target tamore
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
 
 # Brings every catalogue in translations/ in step with the texts in the code: new texts come in
 # unfinished, gone ones leave. `make test` fails until each new text is translated.
 translations: deps
-	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	      -DTAMORE_WERROR=ON -DTAMORE_SANITIZE=ON -DTAMORE_TESTS=ON
+	cmake --preset test
 	cmake --build $(TEST_DIR) --target update_translations
 
 # Optimised with debug information so the sanitizers stay quick; warnings are errors.
 build-test: deps
-	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	      -DTAMORE_WERROR=ON -DTAMORE_SANITIZE=ON -DTAMORE_TESTS=ON
-	cmake --build $(TEST_DIR) -j $(JOBS)
+	cmake --preset test
+	cmake --build --preset test -j $(JOBS)
 
 # Seeded random players against every invariant for SECONDS (an hour by default), optimised,
 # on every seed from START_SEED on, drawn at SCALE (1 or 2); prints events, events per second
@@ -72,8 +76,8 @@ build-test: deps
 soak: SECONDS ?= 3600
 soak: SCALE ?= 1
 soak: deps
-	cmake -S . -B $(SOAK_DIR) -DCMAKE_BUILD_TYPE=Release -DTAMORE_TESTS=ON
-	cmake --build $(SOAK_DIR) -j $(JOBS) --target tamore_soak
+	cmake --preset soak
+	cmake --build --preset soak -j $(JOBS)
 	./$(SOAK_DIR)/tests/soak/tamore_soak --seconds $(SECONDS) --start-seed $(START_SEED) \
 	    --scale $(SCALE) --events 10000 --out $(SOAK_DIR)
 
@@ -105,17 +109,16 @@ fuzz-saved-game: fuzz-build
 	    -max_total_time=$(SECONDS) -print_final_stats=1 -artifact_prefix=./saved-game-
 
 fuzz-build: deps fuzz-deps
-	cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	      -DTAMORE_FUZZ=ON -DTAMORE_TESTS=ON
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target tamore_fuzz tamore_fuzz_saved_game tamore_soak
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
 
 fuzz-deps:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(FUZZ_PACKAGES)"
 
 # Optimised as released; prints every figure beside the memcpy floor measured in the same run.
 bench: deps
-	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DTAMORE_TESTS=OFF -DTAMORE_BENCH=ON
-	cmake --build $(BENCH_DIR) -j $(JOBS) --target tamore_bench solver_bench history_bench
+	cmake --preset bench
+	cmake --build --preset bench -j $(JOBS)
 	./$(BENCH_DIR)/bench/tamore_bench --benchmark_repetitions=5 \
 	    --benchmark_report_aggregates_only=true
 	./$(BENCH_DIR)/bench/history_bench
@@ -125,7 +128,7 @@ bench: deps
 # and of as many uniformly shuffled decks, solved on every core.
 odds: DEALS ?= 1000000
 odds: deps
-	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DTAMORE_TESTS=OFF -DTAMORE_BENCH=ON
+	cmake --preset bench
 	cmake --build $(BENCH_DIR) -j $(JOBS) --target odds
 	./$(BENCH_DIR)/bench/odds --deals $(DEALS)
 
@@ -137,7 +140,7 @@ RUNS ?= 10
 MODE ?= all
 SCALES ?= 1,2
 measure: deps
-	cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DTAMORE_TESTS=OFF
+	cmake --preset release
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target tamore minimal_window tamore_measure
 	sh tests/support/with-xvfb.sh 2560x1600x24 ./$(RELEASE_DIR)/tools/measure/tamore_measure \
 	    ./$(RELEASE_DIR)/shell/tamore ./$(RELEASE_DIR)/tools/measure/minimal_window $(RUNS) \
