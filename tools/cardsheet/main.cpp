@@ -1,9 +1,9 @@
 // Draws the card sheet and the application icon into the folder given on the command line, and
 // the icon theme's set of sizes under its icons/ folder.
 
-#include "icon.h"
-#include "iconset.h"
-#include "sheet.h"
+#include "Icon.h"
+#include "IconSet.h"
+#include "Sheet.h"
 #include "ui/Version.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "back.h"
+#include "Back.h"
 
-#include "card.h"
+#include "Cards.h"
 
 #include <QPainter>
 

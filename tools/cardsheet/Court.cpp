@@ -1,6 +1,6 @@
-#include "court.h"
+#include "Court.h"
 
-#include "suit.h"
+#include "Suit.h"
 
 #include <QPainter>
 #include <QPainterPath>

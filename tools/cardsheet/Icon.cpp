@@ -1,8 +1,8 @@
 // The application icon, drawn from vectors at the size asked for. Small sizes get thicker
 // outlines and lose the corner indices, which would only blur into grey at a few pixels.
-#include "icon.h"
+#include "Icon.h"
 
-#include "suit.h"
+#include "Suit.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,8 +1,8 @@
-#include "sheet.h"
+#include "Sheet.h"
 
-#include "back.h"
-#include "card.h"
-#include "face.h"
+#include "Back.h"
+#include "Cards.h"
+#include "Face.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "pips.h"
+#include "Pips.h"
 
-#include "suit.h"
+#include "Suit.h"
 
 #include <span>
 

@@ -1,4 +1,4 @@
-#include "suit.h"
+#include "Suit.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,8 +1,8 @@
-#include "face.h"
+#include "Face.h"
 
-#include "court.h"
-#include "pips.h"
-#include "suit.h"
+#include "Court.h"
+#include "Pips.h"
+#include "Suit.h"
 
 #include <QFont>
 #include <QFontMetricsF>

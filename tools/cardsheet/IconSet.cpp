@@ -1,7 +1,7 @@
 // Writes the application icon at each of the theme's sizes into its own folder.
-#include "iconset.h"
+#include "IconSet.h"
 
-#include "icon.h"
+#include "Icon.h"
 
 #include <QDir>
 #include <QImageWriter>
