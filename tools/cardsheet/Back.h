@@ -1,10 +1,11 @@
+// The back of every card: a red lattice inside a white margin.
 #pragma once
 
 class QPainter;
 
-namespace back {
+namespace cardsheet {
 
 // Draws the card back into the card-sized area at the painter's origin.
-void draw(QPainter& p);
+void DrawBack(QPainter& p);
 
-} // namespace back
+} // namespace cardsheet

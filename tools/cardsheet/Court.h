@@ -1,12 +1,13 @@
+// The figures of the jack, queen and king.
 #pragma once
 
 #include "Cards.h"
 
 class QPainter;
 
-namespace court {
+namespace cardsheet {
 
 // Draws the framed, double-ended figure of the jack, queen or king (rank index 10..12).
-void draw(QPainter& p, card::Suit s, int rank);
+void DrawCourt(QPainter& p, Suit s, int rank);
 
-} // namespace court
+} // namespace cardsheet

@@ -1,12 +1,13 @@
+// One card's face, as the sheet holds it.
 #pragma once
 
 #include "Cards.h"
 
 class QPainter;
 
-namespace face {
+namespace cardsheet {
 
 // Draws one card face into the card-sized area at the painter's origin.
-void draw(QPainter& p, card::Suit s, int rank);
+void DrawFace(QPainter& p, Suit s, int rank);
 
-} // namespace face
+} // namespace cardsheet

@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <algorithm>
 
+namespace cardsheet {
+
 namespace {
 
 // The icon is designed on a 256 × 256 grid; `pixel` is one output pixel in grid units.
@@ -17,7 +19,7 @@ struct Detail {
 };
 
 // One card, drawn in a 100 × 136 box around the origin.
-void drawCard(QPainter& p, card::Suit s, bool front, const Detail& detail) {
+void DrawCard(QPainter& p, Suit s, bool front, const Detail& detail) {
     const QRectF body(-50, -68, 100, 136);
     QPainterPath path;
     path.addRoundedRect(body, 9, 9);
@@ -31,24 +33,22 @@ void drawCard(QPainter& p, card::Suit s, bool front, const Detail& detail) {
         font.setBold(true);
         font.setPixelSize(32);
         p.setFont(font);
-        p.setPen(card::ink(s));
+        p.setPen(Ink(s));
         p.drawText(QRectF(-46, -66, 30, 34), Qt::AlignCenter, QStringLiteral("A"));
-        suit::draw(p, s, {-31, -17}, 22);
+        DrawSuit(p, s, {-31, -17}, 22);
     } else if (!front) {
         // Without its index the card behind would show blank; its sign goes in the strip the
         // front card leaves open.
-        suit::draw(p, s, {-24, -30}, 40);
+        DrawSuit(p, s, {-24, -30}, 40);
     }
     // Only the front card shows its big sign, as in a fanned hand.
     if (front)
-        suit::draw(p, s, {4, 10}, detail.indices ? 60 : 72);
+        DrawSuit(p, s, {4, 10}, detail.indices ? 60 : 72);
 }
 
 } // namespace
 
-namespace icon {
-
-QImage draw(int size) {
+QImage DrawIcon(int size) {
     const Detail detail{256.0 / size, size >= 48};
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -75,13 +75,13 @@ QImage draw(int size) {
     }
     p.translate(100, 132);
     p.rotate(-12);
-    drawCard(p, card::Suit::Spades, false, detail);
+    DrawCard(p, Suit::Spades, false, detail);
     p.rotate(12);
     p.translate(56, -8);
     p.rotate(10);
-    drawCard(p, card::Suit::Hearts, true, detail);
+    DrawCard(p, Suit::Hearts, true, detail);
     p.end();
     return image;
 }
 
-} // namespace icon
+} // namespace cardsheet

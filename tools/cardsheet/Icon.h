@@ -1,10 +1,11 @@
+// The application icon.
 #pragma once
 
 #include <QImage>
 
-namespace icon {
+namespace cardsheet {
 
 // The application icon: a pair of aces on a green tile, with transparent corners.
-QImage draw(int size = 256);
+QImage DrawIcon(int size = 256);
 
-} // namespace icon
+} // namespace cardsheet

@@ -7,14 +7,14 @@
 #include <QImageWriter>
 #include <QTextStream>
 
-namespace iconset {
+namespace cardsheet {
 
-bool write(const QDir& folder, const QString& name) {
-    for (const int size : sizes) {
+bool WriteIconSet(const QDir& folder, const QString& name) {
+    for (const int size : kIconSizes) {
         const QString sub = QStringLiteral("icons/%1x%1").arg(size);
         const QString path = folder.filePath(sub + '/' + name + QStringLiteral(".png"));
         QImageWriter writer(path, "png");
-        if (!folder.mkpath(sub) || !writer.write(icon::draw(size))) {
+        if (!folder.mkpath(sub) || !writer.write(DrawIcon(size))) {
             QTextStream(stderr) << "cardsheet: cannot write " << path << ": "
                                 << writer.errorString() << '\n';
             return false;
@@ -23,4 +23,4 @@ bool write(const QDir& folder, const QString& name) {
     return true;
 }
 
-} // namespace iconset
+} // namespace cardsheet

@@ -5,13 +5,13 @@
 
 class QDir;
 
-namespace iconset {
+namespace cardsheet {
 
 // The sizes, in pixels, of the hicolor theme's folders the program installs into.
-inline constexpr int sizes[] = {16, 24, 32, 48, 64, 128, 256};
+inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 // Writes icons/<N>x<N>/<name>.png under `folder` for every size. On failure it says why on the
 // error stream and returns false.
-bool write(const QDir& folder, const QString& name);
+bool WriteIconSet(const QDir& folder, const QString& name);
 
-} // namespace iconset
+} // namespace cardsheet

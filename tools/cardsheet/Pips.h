@@ -1,12 +1,13 @@
+// The pips of the number cards.
 #pragma once
 
 #include "Cards.h"
 
 class QPainter;
 
-namespace pips {
+namespace cardsheet {
 
 // Draws the pips of the ace (index 0) to the ten (index 9) in the usual arrangement.
-void draw(QPainter& p, card::Suit s, int rank);
+void DrawPips(QPainter& p, Suit s, int rank);
 
-} // namespace pips
+} // namespace cardsheet

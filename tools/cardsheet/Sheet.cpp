@@ -1,3 +1,5 @@
+// The sheet's cells are where the game's geometry reads them: each face in its suit's row and
+// its rank's column, the back and the green patch in the last column.
 #include "Sheet.h"
 
 #include "Back.h"
@@ -6,38 +8,36 @@
 
 #include <QPainter>
 
-namespace sheet {
+namespace cardsheet {
 
-QImage draw(int scale) {
+QImage DrawSheet(int scale) {
     // Drawn on a 32-bit image, which the painter handles best, and stored without alpha.
-    QImage image(card::columns * card::width * scale, card::rows * card::height * scale,
-                 QImage::Format_RGB32);
+    QImage image(table::kSheetWidth * scale, table::kSheetHeight * scale, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
 
-    auto cell = [&p, scale](int column, int row) {
+    auto cell = [&p, scale](const platform::Rect& rect) {
         p.resetTransform();
-        p.setClipRect(column * card::width * scale, row * card::height * scale, card::width * scale,
-                      card::height * scale);
+        p.setClipRect(rect.left * scale, rect.top * scale, rect.Width() * scale,
+                      rect.Height() * scale);
         p.scale(scale, scale);
-        p.translate(column * card::width, row * card::height);
+        p.translate(rect.left, rect.top);
     };
 
-    for (int row = 0; row < card::rows; ++row) {
-        for (int rank = 0; rank < card::ranks; ++rank) {
-            cell(rank, row);
-            face::draw(p, card::suits[row], rank);
+    for (int suit = 0; suit < game::kSuits; ++suit) {
+        for (int rank = 0; rank < game::kRanks; ++rank) {
+            cell(table::FaceCell(game::CardCode(suit, rank)));
+            DrawFace(p, static_cast<Suit>(suit), rank);
         }
     }
 
-    constexpr int extras = card::columns - 1;
-    cell(extras, 0);
-    back::draw(p);
-    cell(extras, 3);
-    p.fillRect(0, 0, card::width, card::height, QColor(0, 128, 0));
+    cell(table::kBackCell);
+    DrawBack(p);
+    cell(table::kGreenPatchCell);
+    p.fillRect(0, 0, kCardWidth, kCardHeight, QColor(0, 128, 0));
 
     p.end();
     return image.convertToFormat(QImage::Format_RGB888);
 }
 
-} // namespace sheet
+} // namespace cardsheet

@@ -1,13 +1,16 @@
+// The suits' signs, each built once as a path one unit tall and scaled to the size asked for.
 #include "Suit.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
+namespace cardsheet {
+
 namespace {
 
 // Every shape is built one unit tall around the origin, y pointing down.
 
-QPainterPath heart() {
+QPainterPath Heart() {
     QPainterPath p;
     p.moveTo(0, 0.5);
     p.cubicTo(-0.12, 0.3, -0.48, 0.12, -0.48, -0.2);
@@ -20,7 +23,7 @@ QPainterPath heart() {
     return p;
 }
 
-QPainterPath stem() {
+QPainterPath Stem() {
     // A flared foot, shared by spades and clubs.
     QPainterPath p;
     p.moveTo(-0.03, 0.05);
@@ -31,7 +34,7 @@ QPainterPath stem() {
     return p;
 }
 
-QPainterPath spade() {
+QPainterPath Spade() {
     QPainterPath p;
     p.moveTo(0, -0.5);
     p.cubicTo(-0.12, -0.32, -0.46, -0.16, -0.46, 0.1);
@@ -41,10 +44,10 @@ QPainterPath spade() {
     p.cubicTo(0.35, 0.35, 0.46, 0.26, 0.46, 0.1);
     p.cubicTo(0.46, -0.16, 0.12, -0.32, 0, -0.5);
     p.closeSubpath();
-    return p.united(stem());
+    return p.united(Stem());
 }
 
-QPainterPath club() {
+QPainterPath Club() {
     constexpr qreal r = 0.215;
     QPainterPath p;
     p.setFillRule(Qt::WindingFill); // the lobes overlap; the overlaps must stay filled
@@ -53,10 +56,10 @@ QPainterPath club() {
     p.addEllipse(QPointF(0.25, 0.08), r, r);
     // Fill the gap between the three lobes.
     p.addEllipse(QPointF(0, 0.0), 0.12, 0.14);
-    return p.simplified().united(stem());
+    return p.simplified().united(Stem());
 }
 
-QPainterPath diamond() {
+QPainterPath Diamond() {
     QPainterPath p;
     p.moveTo(0, -0.5);
     p.quadTo(0.15, -0.2, 0.41, 0);
@@ -67,24 +70,32 @@ QPainterPath diamond() {
     return p;
 }
 
-const QPainterPath& shape(card::Suit s) {
-    static const QPainterPath shapes[] = {spade(), club(), diamond(), heart()};
-    return shapes[static_cast<int>(s)];
+const QPainterPath& Shape(Suit s) {
+    static const QPainterPath spade = Spade(), club = Club(), diamond = Diamond(), heart = Heart();
+    switch (s) {
+    case Suit::Spades:
+        return spade;
+    case Suit::Clubs:
+        return club;
+    case Suit::Diamonds:
+        return diamond;
+    case Suit::Hearts:
+        break;
+    }
+    return heart;
 }
 
 } // namespace
 
-namespace suit {
-
-void draw(QPainter& p, card::Suit s, QPointF centre, qreal height, bool upsideDown) {
+void DrawSuit(QPainter& p, Suit s, QPointF centre, qreal height, bool upsideDown) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(centre);
     if (upsideDown)
         p.rotate(180);
     p.scale(height, height);
-    p.fillPath(shape(s), card::ink(s));
+    p.fillPath(Shape(s), Ink(s));
     p.restore();
 }
 
-} // namespace suit
+} // namespace cardsheet

@@ -1,3 +1,4 @@
+// Suit signs as filled vector shapes, so they stay crisp at every size.
 #pragma once
 
 #include "Cards.h"
@@ -6,11 +7,10 @@
 
 class QPainter;
 
-// Suit signs as filled vector shapes, so they stay crisp at every size.
-namespace suit {
+namespace cardsheet {
 
 // Fills the sign of `s`, `height` pixels tall, centred on `centre`; `upsideDown` turns it 180°
 // as on the lower half of a card.
-void draw(QPainter& p, card::Suit s, QPointF centre, qreal height, bool upsideDown = false);
+void DrawSuit(QPainter& p, Suit s, QPointF centre, qreal height, bool upsideDown = false);
 
-} // namespace suit
+} // namespace cardsheet

@@ -15,7 +15,7 @@
 
 namespace {
 
-bool save(const QImage& image, const QString& path) {
+bool Save(const QImage& image, const QString& path) {
     QImageWriter writer(path, "png");
     if (writer.write(image))
         return true;
@@ -47,9 +47,9 @@ int main(int argc, char** argv) {
         QTextStream(stderr) << "cardsheet: no such folder: " << args.at(1) << '\n';
         return 1;
     }
-    const bool ok = save(sheet::draw(1), out.filePath(QStringLiteral("cards.png"))) &&
-                    save(sheet::draw(2), out.filePath(QStringLiteral("cards@2x.png"))) &&
-                    save(icon::draw(), out.filePath(QStringLiteral("tamore.png"))) &&
-                    iconset::write(out, QString::fromUtf8(ui::kAppId));
+    const bool ok = Save(cardsheet::DrawSheet(1), out.filePath(QStringLiteral("cards.png"))) &&
+                    Save(cardsheet::DrawSheet(2), out.filePath(QStringLiteral("cards@2x.png"))) &&
+                    Save(cardsheet::DrawIcon(), out.filePath(QStringLiteral("tamore.png"))) &&
+                    cardsheet::WriteIconSet(out, QString::fromUtf8(ui::kAppId));
     return ok ? 0 : 1;
 }
