@@ -35,11 +35,8 @@ BENCH_DIR := build/bench
 run: build-release
 	./$(RELEASE_DIR)/shell/tamore
 
-# A test that fails is run once more before the run fails: table_keys_shell_test has hung now
-# and then under load, for a cause not yet found, though its windows now open on kept games
-# instead of dealing. Every failure is still printed.
 test: build-test
-	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
+	cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # The unit and shell tests alone (CTest labels unit, shell and tools): a few minutes.
 check: build-test

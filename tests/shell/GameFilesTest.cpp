@@ -7,6 +7,7 @@
 #include "shell/dialogs/RecordDialog.h"
 #include "shell/window/MainWindow.h"
 #include "tests/shell/FilesFixture.h"
+#include "tests/support/RowWatchdog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,7 +30,13 @@ using namespace files_fixture;
 class GameFilesTest : public QObject {
     Q_OBJECT
 
+    // A limit for each row of a function, where Qt's would take all its rows together.
+    test_support::RowWatchdog rowLimit;
+
 private slots:
+    void init() { rowLimit.Arm(); }
+    void cleanup() { rowLimit.Disarm(); }
+
     void theGameComesBackInTheNextWindowAsItWas() {
         QTemporaryDir state;
         shell::StartOptions options;

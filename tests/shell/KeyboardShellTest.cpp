@@ -4,6 +4,7 @@
 #include "a11y/SpokenText.h"
 #include "shell/window/MainWindow.h"
 #include "table/Geometry.h"
+#include "tests/support/RowWatchdog.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -58,6 +59,9 @@ std::optional<game::HintFind> SomePair(const game::GameState& state) {
 
 class KeyboardShellTest : public QObject {
     Q_OBJECT
+
+    // A limit for each row of a function, where Qt's would take all its rows together.
+    test_support::RowWatchdog rowLimit;
 
     std::unique_ptr<QTemporaryDir> stateDirectory;
     std::unique_ptr<shell::MainWindow> window;
@@ -129,13 +133,17 @@ class KeyboardShellTest : public QObject {
 
 private slots:
     void init() {
+        rowLimit.Arm();
         // Each case on files of its own, never the player's.
         stateDirectory = std::make_unique<QTemporaryDir>();
         window = std::make_unique<shell::MainWindow>(shell::StartOptions{}, stateDirectory->path());
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
-    void cleanup() { window.reset(); }
+    void cleanup() {
+        window.reset();
+        rowLimit.Disarm();
+    }
 
     void panelKeepsItsTabOrderThenTheTableTakesTheKeys() {
         QCOMPARE(QApplication::focusWidget(), window->Panel()->Button1);

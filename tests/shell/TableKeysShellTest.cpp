@@ -5,6 +5,7 @@
 #include "saved/SavedGame.h"
 #include "shell/window/MainWindow.h"
 #include "solver/Solver.h"
+#include "tests/support/RowWatchdog.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -75,6 +76,10 @@ constexpr game::DealNumber kDeal = 1; // winnable in Tamore
 
 class TableKeysShellTest : public QObject {
     Q_OBJECT
+
+    // Every window that closes waits for its files to reach the disk, so a busy disk slows
+    // every row: the limit is a row's, never the whole function's.
+    test_support::RowWatchdog rowLimit;
 
     // One folder for each window, kept while the test runs: a window's files' thread may still
     // write when the next window opens, and must never find its folder being removed.
@@ -178,6 +183,9 @@ class TableKeysShellTest : public QObject {
     }
 
 private slots:
+    void init() { rowLimit.Arm(); }
+    void cleanup() { rowLimit.Disarm(); }
+
     void commandKeysDoWhatTheirMenuItemsDo_data() {
         QTest::addColumn<int>("situation");
         QTest::addColumn<int>("key");

@@ -1,6 +1,6 @@
-// Empty, private folders for the program's saved game and data, so that a test or a measuring
-// run never reads or writes a player's files, nor another run's. The standard library alone, for
-// the tests and the tools alike.
+// Empty, private folders for the program's saved game, data and settings, so that a test or a
+// measuring run never reads or writes a player's files, nor another run's. The standard library
+// alone, for the tests and the tools alike.
 #pragma once
 
 #include <cstdlib>
@@ -14,7 +14,8 @@ namespace test_support {
 
 class FreshState {
 public:
-    // Makes a new folder under the system's temporary one, with `state` and `data` inside.
+    // Makes a new folder under the system's temporary one, with `state`, `data` and `config`
+    // inside.
     FreshState() {
         std::error_code error;
         std::string pattern =
@@ -23,7 +24,8 @@ public:
             return;
         root_ = pattern;
         if (std::filesystem::create_directory(root_ / "state", error) &&
-            std::filesystem::create_directory(root_ / "data", error))
+            std::filesystem::create_directory(root_ / "data", error) &&
+            std::filesystem::create_directory(root_ / "config", error))
             valid_ = true;
     }
     ~FreshState() {
@@ -37,10 +39,13 @@ public:
     bool Valid() const { return valid_; }
     std::string StateHome() const { return (root_ / "state").string(); }
     std::string DataHome() const { return (root_ / "data").string(); }
+    std::string ConfigHome() const { return (root_ / "config").string(); }
 
     // What the program must find in its environment to use these folders.
     std::vector<std::pair<std::string, std::string>> Variables() const {
-        return {{"XDG_STATE_HOME", StateHome()}, {"XDG_DATA_HOME", DataHome()}};
+        return {{"XDG_STATE_HOME", StateHome()},
+                {"XDG_DATA_HOME", DataHome()},
+                {"XDG_CONFIG_HOME", ConfigHome()}};
     }
 
 private:
