@@ -83,13 +83,14 @@ std::string TableDescription(const game::GameState& state) {
             Arg(Tr(Translatable("Spoken", "ゲーム番号 %1")), {std::to_string(state.dealNumber)}),
             words);
     switch (state.game) {
-    case 1:
+    case game::GameKind::Tamore:
         return Listed(Tr(Translatable("Spoken", "タモレ")), words);
-    case 2:
+    case game::GameKind::MonteCarlo:
         return Listed(Tr(Translatable("Spoken", "モンテカルロ")), words);
-    default:
-        return words;
+    case game::GameKind::None:
+        break;
     }
+    return words;
 }
 
 std::string StockDescription(const game::GameState& state) {

@@ -17,7 +17,7 @@ std::uint64_t CurrentSeed() {
 
 int main(int argc, char* argv[]) {
     const int games = argc > 1 ? std::atoi(argv[1]) : 200;
-    for (int gameValue : {1, 2}) {
+    for (const game::GameKind kind : {game::GameKind::Tamore, game::GameKind::MonteCarlo}) {
         int won = 0;
         int shown = 0;
         for (int seed = 1; seed <= games; ++seed) {
@@ -28,14 +28,14 @@ int main(int argc, char* argv[]) {
             ui::TForm1 form(clock, dialogs, random);
             form.table.Image4 = test_support::SyntheticSheet();
             form.FormCreate();
-            gameValue == 1 ? form.Button1Click() : form.Button2Click();
+            kind == game::GameKind::Tamore ? form.Button1Click() : form.Button2Click();
             if (test_support::PlayToTheEnd(form, clock, dialogs) == test_support::GameEnd::Won) {
                 ++won;
                 if (shown++ < 5)
-                    std::printf("game %d: seed %d is won\n", gameValue, seed);
+                    std::printf("game %d: seed %d is won\n", static_cast<int>(kind), seed);
             }
         }
-        std::printf("game %d: %d of %d games won\n", gameValue, won, games);
+        std::printf("game %d: %d of %d games won\n", static_cast<int>(kind), won, games);
     }
     return 0;
 }

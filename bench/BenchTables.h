@@ -31,7 +31,7 @@ inline void RanksInRows(game::GameState& state) {
 inline game::GameState FullTable() {
     game::GameState state;
     RanksInRows(state);
-    state.game = 1;
+    state.game = game::GameKind::Tamore;
     state.dan = 13;
     return state;
 }

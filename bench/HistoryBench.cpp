@@ -74,8 +74,9 @@ void Measure(const char* what, const std::string& text) {
 
 int main() {
     std::string lines;
-    const record::FinishedGame lost{"2026-12-16T15:48:45Z", 2, 123456789, 12, false,
-                                    record::CouldWin::Yes};
+    const record::FinishedGame lost{
+        "2026-12-16T15:48:45Z", game::GameKind::MonteCarlo, 123456789, 12, false,
+        record::CouldWin::Yes};
     const std::string line = record::EncodeHistoryLine(lost) + "\n";
     while (lines.size() + line.size() <= kCap)
         lines += line;

@@ -1,6 +1,7 @@
 // The share of deals that can be won, for each game, from the game's own shuffle and from
 // uniformly shuffled decks, with a 95 % Wilson interval and the hardest deals found. Solves on
 // every core; a deal that reaches the node budget is counted apart as unknown.
+#include "game/GameKind.h"
 #include "solver/Solver.h"
 
 #include <algorithm>
@@ -154,14 +155,15 @@ int main(int argc, char* argv[]) {
         Tally tally;
     };
     std::vector<Row> rows;
-    for (const int gameValue : {1, 2}) {
+    for (const game::GameKind kind : {game::GameKind::Tamore, game::GameKind::MonteCarlo}) {
         for (const Deck deck : {Deck::GameShuffle, Deck::Uniform}) {
             const auto start = Clock::now();
-            Tally tally = Run(deck, gameValue == 1 ? 4 : 5, deals, threads, budget);
+            Tally tally = Run(deck, game::ColumnCount(kind), deals, threads, budget);
             const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
             const std::uint64_t decided = tally.won + tally.lost;
             const auto [low, high] = Wilson(tally.won, decided);
-            const char* gameName = gameValue == 1 ? "tamore" : "montecarlo";
+            // The game's word is a literal, so it ends in a null.
+            const char* gameName = game::GameWord(kind).data();
             const char* deckName = deck == Deck::GameShuffle ? "game shuffle" : "uniform";
             std::printf("%-11s %-13s %9llu %8.3f%% %8.3f–%.3f%% %8llu %9.3g %6.0fs\n", gameName,
                         deckName, static_cast<unsigned long long>(tally.won),

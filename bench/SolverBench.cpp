@@ -1,5 +1,6 @@
 // Times the solver on the deals numbered 1..N of each game from their start (10,000 unless
 // told otherwise): median, 99th percentile, maximum and positions a second, beside the targets.
+#include "game/GameKind.h"
 #include "solver/Solver.h"
 
 #include <algorithm>
@@ -31,8 +32,8 @@ int main(int argc, char* argv[]) {
     }
     std::printf("%-12s %7s %10s %10s %10s %12s %9s\n", "game", "won", "median", "p99", "max",
                 "nodes/s", "worst");
-    for (int gameValue : {1, 2}) {
-        const int columns = gameValue == 1 ? 4 : 5;
+    for (const game::GameKind kind : {game::GameKind::Tamore, game::GameKind::MonteCarlo}) {
+        const int columns = game::ColumnCount(kind);
         std::vector<Timed> times;
         times.reserve(static_cast<std::size_t>(deals));
         long won = 0;
@@ -54,7 +55,7 @@ int main(int argc, char* argv[]) {
         std::sort(times.begin(), times.end(),
                   [](const Timed& a, const Timed& b) { return a.micros < b.micros; });
         std::printf("%-12s %6.2f%% %8.1fus %8.1fus %8.1fus %12.3g %9u\n",
-                    gameValue == 1 ? "tamore" : "montecarlo",
+                    game::GameWord(kind).data(),
                     100.0 * static_cast<double>(won) / static_cast<double>(deals), At(times, 0.5),
                     At(times, 0.99), times.back().micros,
                     static_cast<double>(nodes) / (total / 1e6), times.back().deal);

@@ -23,9 +23,11 @@ int GameState::StockCount() const {
 int GameState::StockGroups() const {
     if (StockEmpty())
         return 0;
-    if (game == 1)
-        return (nokori - 4 * dan) / 4 + (nokori % 4) / 2;
-    return (nokori - 5 * dan) / 5 + (nokori % 5 > 0 ? 1 : 0);
+    const int columns = ColumnCount();
+    const int fullGroups = (nokori - columns * dan) / columns;
+    if (game == GameKind::Tamore)
+        return fullGroups + (nokori % columns) / 2;
+    return fullGroups + (nokori % columns > 0 ? 1 : 0);
 }
 
 bool GameState::HoldsCard(Cell cell) const {

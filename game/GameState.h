@@ -5,6 +5,7 @@
 
 #include "game/Card.h"
 #include "game/DealNumber.h"
+#include "game/GameKind.h"
 #include "game/TableCells.h"
 
 #include <array>
@@ -58,13 +59,13 @@ public:
     int nokori = 52;                                             // cards in play
     int hij = 0;                                                 // where the next hint starts
     std::string kiroku;                                          // removal record, 4 digits a pair
-    int game = 0;              // 0 none yet, 1 Tamore, 2 Monte Carlo
+    GameKind game = GameKind::None;
     DealNumber dealNumber = 0; // the number the deal order was shuffled from
 
     GameState();
 
     // --- Layout queries ---
-    int ColumnCount() const { return game == 1 ? 4 : 5; }
+    int ColumnCount() const { return game::ColumnCount(game); }
     int TableCount() const;
     int StockCount() const;
     bool StockEmpty() const { return dan * ColumnCount() >= nokori; }

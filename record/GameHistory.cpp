@@ -80,8 +80,9 @@ constexpr std::string_view kCouldWinWords[] = {"", "winnable", "not-winnable", "
 std::string EncodeHistoryLine(const FinishedGame& finished) {
     std::string line(kVersion);
     line += " " + finished.when;
-    line += finished.game == 1 ? " tamore " : " montecarlo ";
-    line += std::to_string(finished.deal) + " " + std::to_string(finished.pairs);
+    line += " ";
+    line += game::GameWord(finished.game);
+    line += " " + std::to_string(finished.deal) + " " + std::to_string(finished.pairs);
     line += finished.won ? " won" : " lost";
     if (!finished.won && finished.couldWin != CouldWin::NotAsked) {
         line += " ";
@@ -98,9 +99,10 @@ std::optional<FinishedGame> DecodeHistoryLine(std::string_view line) {
         return std::nullopt;
     FinishedGame finished;
     finished.when = words[1];
-    if (words[2] != "tamore" && words[2] != "montecarlo")
+    const auto kind = game::GameFromWord(words[2]);
+    if (!kind)
         return std::nullopt;
-    finished.game = words[2] == "tamore" ? 1 : 2;
+    finished.game = *kind;
     const auto deal = Number(words[3], 9);
     const auto pairs = Number(words[4], 2);
     if (!deal || !game::IsDealNumber(*deal) || !pairs)
@@ -149,7 +151,7 @@ HistoryReading ReadHistory(std::string_view text) {
 std::array<GameFigures, 2> CountFigures(const std::vector<FinishedGame>& games) {
     std::array<GameFigures, 2> figures{};
     for (const FinishedGame& finished : games) {
-        GameFigures& f = figures[finished.game == 1 ? 0 : 1];
+        GameFigures& f = figures[finished.game == game::GameKind::Tamore ? 0 : 1];
         ++f.played;
         if (finished.won) {
             ++f.won;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/DealNumber.h"
+#include "game/GameKind.h"
 
 #include <array>
 #include <optional>
@@ -17,7 +18,7 @@ enum class CouldWin { NotAsked, Yes, No, Unknown };
 
 struct FinishedGame {
     std::string when; // UTC, 2026-12-16T15:48:45Z
-    int game = 1;     // 1 タモレ, 2 モンテカルロ
+    game::GameKind game = game::GameKind::Tamore;
     game::DealNumber deal = game::kFirstDealNumber;
     int pairs = 0; // the most pairs out at once; 26 when won
     bool won = false;

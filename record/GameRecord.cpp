@@ -24,12 +24,12 @@ void GameRecord::End(const game::GameState& state, bool won) {
     if (!GameEnded)
         return;
     EndedGame ended;
-    ended.finished = {"",
-                      state.game == 1 ? 1 : 2,
-                      state.dealNumber,
-                      won ? game::kDeckSize / 2 : progress_.mostPairs,
-                      won,
-                      CouldWin::NotAsked};
+    ended.finished = {.when = "",
+                      .game = state.game,
+                      .deal = state.dealNumber,
+                      .pairs = won ? game::kDeckSize / 2 : progress_.mostPairs,
+                      .won = won,
+                      .couldWin = CouldWin::NotAsked};
     ended.order = state.trjun;
     ended.columns = state.ColumnCount();
     GameEnded(ended);

@@ -43,10 +43,6 @@ std::optional<long long> Number(std::string_view text, std::size_t digits) {
     return value;
 }
 
-int MaxRows(int game) {
-    return game == 1 ? game::kGridRows : (game::kDeckSize + 4) / 5;
-}
-
 DecodeError Error(std::string problem) {
     return {std::move(problem)};
 }
@@ -107,7 +103,7 @@ SavedGame SaveOf(const game::GameState& state, int mostPairs, bool counted) {
 std::string EncodeSavedGame(const SavedGame& saved) {
     std::string text(kHeader);
     text += "\ngame ";
-    text += saved.game == 1 ? "tamore" : "montecarlo";
+    text += game::GameWord(saved.game);
     text += "\ndeal " + std::to_string(saved.deal) + "\norder";
     for (const int code : saved.order) {
         text += ' ';
@@ -162,10 +158,10 @@ std::variant<SavedGame, DecodeError> DecodeSavedGame(std::string_view text) {
         return Error(Translatable("SavedGame", "知らない項目があります"));
 
     SavedGame saved;
-    const std::string_view game = fields["game"];
-    if (game != "tamore" && game != "montecarlo")
+    const auto kind = game::GameFromWord(fields["game"]);
+    if (!kind)
         return Error(Translatable("SavedGame", "ゲームの種類が読めません"));
-    saved.game = game == "tamore" ? 1 : 2;
+    saved.game = *kind;
 
     const auto deal = Number(fields["deal"], 9);
     if (!deal || !game::IsDealNumber(*deal))
@@ -192,7 +188,7 @@ std::variant<SavedGame, DecodeError> DecodeSavedGame(std::string_view text) {
         return Error(Translatable("SavedGame", "カードの並びがゲーム番号の配り方と違います"));
 
     const auto rows = Number(fields["rows"], 2);
-    if (!rows || *rows < game::kRestartRows || *rows > MaxRows(saved.game))
+    if (!rows || *rows < game::kRestartRows || *rows > game::MostRows(saved.game))
         return Error(Translatable("SavedGame", "配った行の数が範囲外です"));
     saved.dan = static_cast<int>(*rows);
 

@@ -19,7 +19,7 @@ constexpr std::size_t kSavedGameMaxBytes = 4096;
 constexpr std::size_t kWonRecordDigits = 4 * (game::kDeckSize / 2);
 
 struct SavedGame {
-    int game = 1; // 1 タモレ, 2 モンテカルロ
+    game::GameKind game = game::GameKind::Tamore;
     game::DealNumber deal = game::kFirstDealNumber;
     std::array<int, game::kDeckSize> order{};
     int dan = 0;

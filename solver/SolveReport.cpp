@@ -6,7 +6,7 @@
 
 namespace solver {
 
-std::string SolveReport(game::DealNumber number, int game) {
+std::string SolveReport(game::DealNumber number, game::GameKind game) {
     game::GameState state;
     state.game = game;
     state.NewGame(number);

@@ -2,14 +2,14 @@
 #pragma once
 
 #include "game/DealNumber.h"
+#include "game/GameKind.h"
 
 #include <string>
 
 namespace solver {
 
 // The deal order as 52 cards on one line, "winnable" or "not winnable" on the next, then, when
-// winnable, one pair of deal-order indexes "i j" a line in the order they leave. game is 1 for
-// Tamore, 2 for Monte Carlo.
-std::string SolveReport(game::DealNumber number, int game);
+// winnable, one pair of deal-order indexes "i j" a line in the order they leave.
+std::string SolveReport(game::DealNumber number, game::GameKind game);
 
 } // namespace solver

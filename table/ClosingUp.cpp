@@ -69,7 +69,7 @@ void Table::PlanRefill(const game::GameState& state) {
     // Bare table from above the stock wipes that stretch of the stock band.
     Image2.CopyRect({Width - 200, Height - 200, Width - 79, Height - 104}, Image2,
                     {Width - 200, 0, Width - 79, 96});
-    if (state.game == 1 && !state.StockEmpty())
+    if (state.game == game::GameKind::Tamore && !state.StockEmpty())
         DrawStock(state);
 
     // The two cards that now belong in the last two cells of the table.

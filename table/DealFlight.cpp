@@ -36,7 +36,7 @@ void Table::PlanDealFlight(const game::GameState& state) {
 int Table::FlyingCards(const game::GameState& state, int timer2Tag) const {
     if (timer2Tag > 0)
         return 2;
-    if (state.game == 1)
+    if (state.game == game::GameKind::Tamore)
         return last == 4 ? 4 : 2;
     return last;
 }

@@ -38,7 +38,7 @@ void Table::ShowNewGame() {
 
 int Table::RowPitch(const game::GameState& state) const {
     const int columns = state.ColumnCount();
-    const int steps = state.game == 1 ? 12 : 10;
+    const int steps = game::MostRows(state.game) - 1;
     int pitch = kMaxRowPitch;
     // Step n holds when n + 1 rows (at least three) are dealt and more than n rows' worth of
     // cards are in play; the largest such n spreads the rows over the height left.

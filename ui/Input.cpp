@@ -16,8 +16,10 @@ bool TForm1::ClickedTopOfStock(int X, int Y) const {
 
 int TForm1::ColumnAt(int X) const {
     // The left-most pixel column of every card belongs to no column; the fifth column is
-    // there only in Monte Carlo.
-    const int columns = state.game == 2 ? 5 : 4;
+    // there only in Monte Carlo: before a game is chosen a press finds Tamore's four.
+    const game::GameKind laidOut =
+        state.game == game::GameKind::None ? game::GameKind::Tamore : state.game;
+    const int columns = game::ColumnCount(laidOut);
     for (int column = 1; column <= columns; ++column) {
         const int left = table::ColumnLeft(column - 1);
         if (left < X && X < left + kCardWidth)

@@ -64,8 +64,9 @@ void TForm1::N8Click() {
 void TForm1::hint2() {
     if (state.CanRemoveAny())
         return;
-    dialogs_.ShowMessage(
-        i18n::Tr(state.game == 1 ? message::kNoCardCanBeTakenKana : message::kNoCardCanBeTaken));
+    dialogs_.ShowMessage(i18n::Tr(state.game == game::GameKind::Tamore
+                                      ? message::kNoCardCanBeTakenKana
+                                      : message::kNoCardCanBeTaken));
 }
 
 } // namespace ui

@@ -83,7 +83,8 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::ChooseGame(int value) {
-    state.game = value;
+    // The panel's button: 1 タモレ, 2 モンテカルロ.
+    state.game = value == 1 ? game::GameKind::Tamore : game::GameKind::MonteCarlo;
     Panel1.Visible = false;
     hyouji();
     // The opening deal: four rows, one flight after another.
@@ -93,7 +94,7 @@ void TForm1::ChooseGame(int value) {
 }
 
 bool TForm1::GameInProgress() const {
-    return !Panel1.Visible && state.game != 0 && state.nokori > 0;
+    return !Panel1.Visible && state.game != game::GameKind::None && state.nokori > 0;
 }
 
 saved::SavedGame TForm1::Save() const {

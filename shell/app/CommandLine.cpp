@@ -149,13 +149,12 @@ std::optional<int> ReadCommandLine(int argc, char** argv, StartOptions& options)
                        .arg(text));
             return 2;
         }
-        const QString name = read.parser.value(read.gameName);
-        const int game = name == "tamore" ? 1 : name == "montecarlo" ? 2 : 0;
-        if (game == 0) {
+        const auto kind = game::GameFromWord(read.parser.value(read.gameName).toStdString());
+        if (!kind) {
             Refuse(QStringLiteral("--solve needs --game tamore or --game montecarlo"));
             return 2;
         }
-        std::fputs(solver::SolveReport(*number, game).c_str(), stdout);
+        std::fputs(solver::SolveReport(*number, *kind).c_str(), stdout);
         return 0;
     }
     if (read.parser.isSet(read.deal)) {
@@ -169,11 +168,12 @@ std::optional<int> ReadCommandLine(int argc, char** argv, StartOptions& options)
     }
     if (read.parser.isSet(read.gameName)) {
         const QString name = read.parser.value(read.gameName);
-        options.game = name == "tamore" ? 1 : name == "montecarlo" ? 2 : 0;
-        if (options.game == 0) {
+        const auto kind = game::GameFromWord(name.toStdString());
+        if (!kind) {
             Refuse(QStringLiteral("unknown game '%1': give tamore or montecarlo").arg(name));
             return 2;
         }
+        options.game = *kind;
     }
     return std::nullopt;
 }

@@ -3,17 +3,18 @@
 #pragma once
 
 #include "game/DealNumber.h"
+#include "game/GameKind.h"
 
 #include <optional>
 
 namespace shell {
 
 // What the command line asks of the first game: a deal by its number, and a game chosen
-// without the panel (1 タモレ, 2 モンテカルロ; 0 the panel as usual).
+// without the panel (None: the panel as usual).
 struct StartOptions {
     std::optional<game::DealNumber> deal;
-    int game = 0;
-    bool Any() const { return deal || game != 0; }
+    game::GameKind game = game::GameKind::None;
+    bool Any() const { return deal || game != game::GameKind::None; }
 };
 
 // Reads the arguments as main got them. --help and --version print to standard output; an

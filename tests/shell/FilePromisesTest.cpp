@@ -40,7 +40,7 @@ void TakeHintedPair(shell::MainWindow& window) {
 shell::StartOptions Deal12345() {
     shell::StartOptions options;
     options.deal = 12345;
-    options.game = 1;
+    options.game = game::GameKind::Tamore;
     return options;
 }
 
@@ -71,7 +71,8 @@ private slots:
         shell::GameFiles files(directory);
         QVERIFY(files.KeepsTheGame());
         // A history that is a link is neither appended to nor made at the other end.
-        QVERIFY(!files.AppendHistory({"2026-12-16T15:48:45Z", 1, 5, 26, true, {}}));
+        QVERIFY(!files.AppendHistory(
+            {"2026-12-16T15:48:45Z", game::GameKind::Tamore, 5, 26, true, {}}));
         QVERIFY(files.TakeWarning().contains(Text("通常のファイルではありません")));
         QVERIFY(!QFileInfo::exists(state.path() + "/made-outside"));
         // A game that is a link is written as a file of its own in the link's place.
@@ -123,7 +124,8 @@ private slots:
         shell::GameFiles files(state.path());
         QVERIFY(QDir().mkpath(state.path() + "/history"));
         QVERIFY(QDir().mkpath(state.path() + "/game/inside"));
-        QVERIFY(!files.AppendHistory({"2026-12-16T15:48:45Z", 1, 5, 26, true, {}}));
+        QVERIFY(!files.AppendHistory(
+            {"2026-12-16T15:48:45Z", game::GameKind::Tamore, 5, 26, true, {}}));
         files.KeepGame(OnePairOut());
         const QString warning = files.TakeWarning();
         QVERIFY2(warning.contains(Text("成績を保存できません")), qPrintable(warning));

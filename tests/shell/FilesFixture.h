@@ -40,7 +40,7 @@ inline QStringList Named(const QString& directory, const QString& prefix) {
 inline saved::SavedGame OnePairOut() {
     game::GameState state;
     state.NewGame(12345);
-    state.game = 1;
+    state.game = game::GameKind::Tamore;
     state.dan = 4;
     state.FindHint();
     const auto pair = state.FindMarkedPair();

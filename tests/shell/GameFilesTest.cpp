@@ -41,7 +41,7 @@ private slots:
         QTemporaryDir state;
         shell::StartOptions options;
         options.deal = 12345;
-        options.game = 1;
+        options.game = game::GameKind::Tamore;
         auto first = std::make_unique<shell::MainWindow>(options, state.path());
         first->show();
         ui::TForm1& form = first->Form();
@@ -147,10 +147,10 @@ private slots:
             QVERIFY(first.Files().KeepsTheGame());
             QVERIFY(!first.Form().Panel1.Visible);
             shell::StartOptions options;
-            options.game = 2;
+            options.game = game::GameKind::MonteCarlo;
             shell::MainWindow second(options, directory);
             QVERIFY(!second.Files().KeepsTheGame());
-            QCOMPARE(second.Form().state.game, 2);
+            QCOMPARE(second.Form().state.game, game::GameKind::MonteCarlo);
             second.MenuAction("N3")->trigger();
             QCOMPARE(Contents(directory + "/game"), saved);
         }
@@ -198,8 +198,9 @@ private slots:
     void theHistoryGrowsByWholeLinesAndClearingKeepsTheOldRecord() {
         QTemporaryDir state;
         shell::GameFiles files(state.path());
-        const record::FinishedGame won{"2026-12-16T15:48:45Z",    1, 5, 26, true,
-                                       record::CouldWin::NotAsked};
+        const record::FinishedGame won{
+            "2026-12-16T15:48:45Z",    game::GameKind::Tamore, 5, 26, true,
+            record::CouldWin::NotAsked};
         QVERIFY(files.AppendHistory(won));
         // A line cut short by a crash stays, on a line of its own, and is not counted.
         QFile history(files.HistoryPath());
@@ -224,8 +225,9 @@ private slots:
         QTemporaryDir state;
         shell::GameFiles files(state.path());
         for (const bool won : {true, false, false})
-            files.AppendHistory({"2026-12-16T15:48:45Z", 1, 5, won ? 26 : 3, won, {}});
-        files.AppendHistory({"2026-12-16T15:48:45Z", 2, 6, 26, true, {}});
+            files.AppendHistory(
+                {"2026-12-16T15:48:45Z", game::GameKind::Tamore, 5, won ? 26 : 3, won, {}});
+        files.AppendHistory({"2026-12-16T15:48:45Z", game::GameKind::MonteCarlo, 6, 26, true, {}});
         shell::RecordDialog dialog(files, 4242, nullptr);
         const QTableWidget* table = dialog.Table();
         QCOMPARE(table->horizontalHeaderItem(0)->text(), Text("タモレ"));
@@ -273,7 +275,7 @@ private slots:
         {
             shell::GameFiles files(directory);
             files.KeepGame(OnePairOut());
-            files.AppendHistory({"2026-12-16T15:48:45Z", 1, 5, 26, true, {}});
+            files.AppendHistory({"2026-12-16T15:48:45Z", game::GameKind::Tamore, 5, 26, true, {}});
         }
         const QByteArray game = Contents(directory + "/game");
         const QByteArray history = Contents(directory + "/history");
@@ -314,7 +316,8 @@ private slots:
             QSKIP("this machine does not let the test mount a file system of its own");
         shell::GameFiles files(disk + "/tamore");
         files.KeepGame(OnePairOut());
-        const record::FinishedGame won{"2026-12-16T15:48:45Z", 1, 5, 26, true, {}};
+        const record::FinishedGame won{
+            "2026-12-16T15:48:45Z", game::GameKind::Tamore, 5, 26, true, {}};
         QVERIFY(files.AppendHistory(won));
         const QByteArray game = Contents(files.GamePath());
         const QByteArray history = Contents(files.HistoryPath());

@@ -127,7 +127,7 @@ class KeyboardShellTest : public QObject {
         QCOMPARE(QApplication::focusWidget(), window->Panel()->Button1);
         Key(Qt::Key_Space);
         QVERIFY(WaitUntilStill(*window));
-        QCOMPARE(window->Form().state.game, 1);
+        QCOMPARE(window->Form().state.game, game::GameKind::Tamore);
         QCOMPARE(QApplication::focusWidget(), window->View());
     }
 
@@ -154,7 +154,7 @@ private slots:
         Key(Qt::Key_Tab);
         Key(Qt::Key_Space);
         QVERIFY(WaitUntilStill(*window));
-        QCOMPARE(window->Form().state.game, 2);
+        QCOMPARE(window->Form().state.game, game::GameKind::MonteCarlo);
         QCOMPARE(QApplication::focusWidget(), window->View());
         // A new game shows the panel again, with its first button holding the keys.
         window->MenuAction("N2")->trigger();

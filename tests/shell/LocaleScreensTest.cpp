@@ -26,7 +26,7 @@ const QStringList kScreens = {"panel", "table", "close-question"};
 // The child's side: the three screens as PNG files in `directory`, and the title in title.txt.
 int Grab(const QString& directory) {
     QTemporaryDir state;
-    shell::MainWindow window(shell::StartOptions{kDeal, 0}, state.path());
+    shell::MainWindow window(shell::StartOptions{kDeal, game::GameKind::None}, state.path());
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 2;

@@ -174,7 +174,7 @@ private slots:
 
     void choosingAGameHidesThePanelAndDealsInRealTime() {
         QTest::mouseClick(window->Panel()->Button1, Qt::LeftButton);
-        QCOMPARE(window->Form().state.game, 1);
+        QCOMPARE(window->Form().state.game, game::GameKind::Tamore);
         QVERIFY(!window->Panel()->isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(window->Form().state.dan, 4, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!window->Form().Timer1.Enabled(), 5000);

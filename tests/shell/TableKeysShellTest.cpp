@@ -42,7 +42,7 @@ private:
 
 // What a command may change, read off the window once everything has come to rest.
 struct Outcome {
-    int game = 0;
+    game::GameKind game = game::GameKind::None;
     game::DealNumber deal = 0;
     int dan = 0;
     int nokori = 0;
@@ -57,7 +57,7 @@ struct Outcome {
 QString Describe(const Outcome& o) {
     return QStringLiteral("game %1 deal %2 dan %3 nokori %4 kiroku %5 hij %6 panel %7 cursor %8 "
                           "boxes [%9]")
-        .arg(o.game)
+        .arg(static_cast<int>(o.game))
         .arg(o.deal)
         .arg(o.dan)
         .arg(o.nokori)

@@ -8,6 +8,7 @@
 
 namespace {
 
+using game::GameKind;
 using soak::Invariant;
 
 struct Corruption {
@@ -21,7 +22,7 @@ class InvariantSelfTest : public test_support::FormTest,
 protected:
     // A settled Tamore game with one pair removed and one card marked.
     void SetUp() override {
-        ChooseAndDeal(1);
+        ChooseAndDeal(GameKind::Tamore);
         form.N8Click();
         RunAnimations();
         game::GameState probe = form.state;

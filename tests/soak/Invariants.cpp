@@ -94,9 +94,9 @@ Message Marks(const game::GameState& s) {
 
 Message Bounds(const ui::TForm1& form) {
     const game::GameState& s = form.state;
-    const int maxRows = s.game == 1 ? 13 : 11;
+    const int maxRows = s.game == game::GameKind::Tamore ? 13 : 11;
     if (s.dan < 0 || s.dan > maxRows)
-        return Say("dan is ", s.dan, " in game ", s.game);
+        return Say("dan is ", s.dan, " in game ", static_cast<int>(s.game));
     // The second click of a pair is judged at once, so between events han is 0 or 1.
     if (s.han < 0 || s.han > 1)
         return Say("han is ", s.han);

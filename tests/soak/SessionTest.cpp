@@ -46,9 +46,9 @@ TEST(Session, PanelTakesThePressesOnItWhileItShows) {
         << "a press on the panel reaches no card and redraws nothing";
     ASSERT_FALSE(session.Apply(At(Kind::Click, 216 + 40, 150 + 100)));
     EXPECT_FALSE(form.Panel1.Visible) << "a press on its second button chooses";
-    EXPECT_EQ(form.state.game, 2);
+    EXPECT_EQ(form.state.game, game::GameKind::MonteCarlo);
     ASSERT_FALSE(session.Apply(At(Kind::Button, 1)));
-    EXPECT_EQ(form.state.game, 2) << "a hidden button takes no press";
+    EXPECT_EQ(form.state.game, game::GameKind::MonteCarlo) << "a hidden button takes no press";
 }
 
 TEST(Session, ClosedWindowIsOpenedAgainWithTheGameItKept) {

@@ -49,12 +49,12 @@ protected:
     // Lets every running flight and closing-up come to its end.
     void RunAnimations() { ASSERT_TRUE(clock.RunUntilIdle()); }
     // Chooses a game and lets the opening deal run.
-    void ChooseAndDeal(int game) {
-        game == 1 ? form.Button1Click() : form.Button2Click();
+    void ChooseAndDeal(game::GameKind game) {
+        game == game::GameKind::Tamore ? form.Button1Click() : form.Button2Click();
         RunAnimations();
     }
     // Lays out a state directly: the game, rows dealt, and the deal-order indexes removed.
-    void Lay(int game, int dan, const std::vector<int>& removed = {}) {
+    void Lay(game::GameKind game, int dan, const std::vector<int>& removed = {}) {
         form.Panel1.Visible = false;
         form.state.game = game;
         form.state.dan = dan;

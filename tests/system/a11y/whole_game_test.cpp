@@ -115,7 +115,7 @@ QString NotInEnglish(const QString& what, const QString& text) {
 QString DescriptionOf(int onTable, int inStock) {
     game::GameState state;
     state.NewGame(kDeal);
-    state.game = 1;
+    state.game = game::GameKind::Tamore;
     state.nokori = onTable + inStock;
     state.dan = (onTable + state.ColumnCount() - 1) / state.ColumnCount();
     return QString::fromStdString(a11y::TableDescription(state));

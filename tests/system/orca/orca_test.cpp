@@ -147,7 +147,7 @@ QString PlaceText(int row, int card) {
 // The table of the screen's cards (sheet cards in deal order), as the game lays it out.
 game::GameState TableOf(const std::vector<int>& cards, int stockCards) {
     game::GameState state;
-    state.game = 1;
+    state.game = game::GameKind::Tamore;
     state.trjunh.fill(0);
     for (std::size_t k = 0; k < cards.size(); ++k) {
         state.trjun[k] = game::CardCode(cards[k] / kRanks, cards[k] % kRanks);
@@ -439,7 +439,7 @@ private slots:
         Key("space");
         game::GameState opening;
         opening.NewGame(kDeal);
-        opening.game = 1;
+        opening.game = game::GameKind::Tamore;
         for (int row = 0; row < 4; ++row)
             opening.DealRow();
         EXPECT_NO_PROBLEM(Hear(QString::fromStdString(a11y::OpeningDealt(opening))));

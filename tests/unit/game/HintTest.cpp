@@ -8,6 +8,7 @@
 namespace {
 
 using game::Cell;
+using enum game::GameKind;
 using test_support::ArrangeRanks;
 
 // Three rows of Tamore with three pairs: cells 0–1 side by side, 5–9 one above the other,
@@ -16,7 +17,7 @@ const std::vector<int> kThreePairs = {0, 0, 2, 3, 4, 5, 6, 7, 8, 5, 7, 11};
 
 struct HintCase {
     const char* name;
-    int game;
+    game::GameKind game;
     int dan;
     std::vector<int> removed; // deal-order indexes out of play
     std::vector<int> ranks;   // of the cards in play, in deal order
@@ -59,13 +60,13 @@ TEST_P(HintSearch, FindsTheNextPairAndMovesOn) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, HintSearch,
     ::testing::Values(
-        HintCase{"EmptyTable", 1, 0, {}, {}, 0, false, {}, {}, 0},
-        HintCase{"FirstOfThreePairs", 1, 3, {}, kThreePairs, 0, true, {0, 0}, {1, 0}, 1},
-        HintCase{"SecondOfThreePairs", 1, 3, {}, kThreePairs, 1, true, {1, 1}, {1, 2}, 6},
-        HintCase{"ThirdOfThreePairs", 1, 3, {}, kThreePairs, 6, true, {3, 1}, {2, 2}, 8},
-        HintCase{"WrapsToTheFirstPair", 1, 3, {}, kThreePairs, 8, true, {0, 0}, {1, 0}, 1},
+        HintCase{"EmptyTable", Tamore, 0, {}, {}, 0, false, {}, {}, 0},
+        HintCase{"FirstOfThreePairs", Tamore, 3, {}, kThreePairs, 0, true, {0, 0}, {1, 0}, 1},
+        HintCase{"SecondOfThreePairs", Tamore, 3, {}, kThreePairs, 1, true, {1, 1}, {1, 2}, 6},
+        HintCase{"ThirdOfThreePairs", Tamore, 3, {}, kThreePairs, 6, true, {3, 1}, {2, 2}, 8},
+        HintCase{"WrapsToTheFirstPair", Tamore, 3, {}, kThreePairs, 8, true, {0, 0}, {1, 0}, 1},
         HintCase{"PairInTheLastTwoCellsStartsOverNext",
-                 1,
+                 Tamore,
                  3,
                  {},
                  {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10},
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {3, 2},
                  0},
         HintCase{"NoPairAcrossARowBreak",
-                 1,
+                 Tamore,
                  3,
                  {},
                  {0, 1, 2, 3, 3, 5, 6, 7, 8, 9, 10, 11},
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  0},
         HintCase{"NoPairWithAStockCard",
-                 1,
+                 Tamore,
                  2,
                  {},
                  {0, 1, 2, 3, 4, 5, 6, 7, 4, 9, 10, 7},
@@ -95,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  0},
         HintCase{"ShortLastRowHasNoRightNeighbour",
-                 1,
+                 Tamore,
                  3,
                  test_support::Indexes(10, 52),
                  {0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
@@ -105,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  0},
         HintCase{"ShortLastRowBelow",
-                 1,
+                 Tamore,
                  3,
                  test_support::Indexes(10, 52),
                  {0, 1, 2, 3, 4, 5, 6, 7, 8, 5},
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {1, 2},
                  6},
         HintCase{"MonteCarloRightEnd",
-                 2,
+                 MonteCarlo,
                  2,
                  {},
                  {0, 1, 2, 3, 3, 5, 6, 7, 8, 9},
@@ -135,7 +136,7 @@ TEST_F(Hint, OnAnEmptyTableSaysNoCardCanBeTaken) {
 }
 
 TEST_F(Hint, ShowsThePairInvertedWithThePlayersMarkAndLeavesTheStock) {
-    Lay(1, 3);
+    Lay(Tamore, 3);
     ArrangeRanks(form.state, kThreePairs);
     form.hyouji();
     const int top = form.table.tatey;
@@ -157,7 +158,7 @@ TEST_F(Hint, ShowsThePairInvertedWithThePlayersMarkAndLeavesTheStock) {
 }
 
 TEST_F(Hint, TimeoutClearsTheMarksOfTwoHintsTogether) {
-    Lay(1, 3);
+    Lay(Tamore, 3);
     ArrangeRanks(form.state, kThreePairs);
     form.N8Click();
     clock.Advance(200);
@@ -174,7 +175,7 @@ TEST_F(Hint, TimeoutClearsTheMarksOfTwoHintsTogether) {
 
 struct StuckCase {
     const char* name;
-    int game;
+    game::GameKind game;
     std::vector<int> ranks;
     const char* message; // nullptr: silent
 };
@@ -200,16 +201,17 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, StuckCheck,
     ::testing::Values(
         StuckCase{"TamoreWording",
-                  1,
+                  Tamore,
                   {0, 1, 2, 3, 4, 5, 6, 7},
                   ui::message::kNoCardCanBeTakenKana.source},
         StuckCase{"MonteCarloWording",
-                  2,
+                  MonteCarlo,
                   {0, 1, 2, 3, 4, 5, 6, 7},
                   ui::message::kNoCardCanBeTaken.source},
-        StuckCase{"TamoreDiagonalPair", 1, {0, 1, 2, 3, 4, 2, 6, 7}, nullptr},
-        StuckCase{"MonteCarloDiagonalPair", 2, {0, 1, 2, 3, 4, 5, 6, 3}, nullptr},
-        StuckCase{"ShortRowBelowIsReadWhereItHasCards", 2, {0, 1, 2, 3, 4, 5, 6, 2}, nullptr}),
+        StuckCase{"TamoreDiagonalPair", Tamore, {0, 1, 2, 3, 4, 2, 6, 7}, nullptr},
+        StuckCase{"MonteCarloDiagonalPair", MonteCarlo, {0, 1, 2, 3, 4, 5, 6, 3}, nullptr},
+        StuckCase{
+            "ShortRowBelowIsReadWhereItHasCards", MonteCarlo, {0, 1, 2, 3, 4, 5, 6, 2}, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

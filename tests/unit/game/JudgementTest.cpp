@@ -7,10 +7,12 @@
 namespace {
 
 using game::Cell;
+using game::GameKind;
+using enum game::GameKind;
 
-game::GameState Dealt(int gameValue, int dan) {
+game::GameState Dealt(GameKind kind, int dan) {
     game::GameState state;
-    state.game = gameValue;
+    state.game = kind;
     state.dan = dan;
     return state;
 }
@@ -22,7 +24,7 @@ void Mark(game::GameState& state, std::initializer_list<Cell> cells) {
 
 struct PairCase {
     const char* name;
-    int game;
+    game::GameKind game;
     int dan;
     std::vector<Cell> marks;
     bool touching;
@@ -48,20 +50,21 @@ TEST_P(MarkedPair, IsFoundOnlyWhenTheCellsTouch) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MarkedPair,
     ::testing::Values(
-        PairCase{"SameCardTwiceLeavesOneMark", 1, 4, {{1, 1}}, false, {}, {}},
-        PairCase{"TamoreRowBreakDoesNotTouch", 1, 4, {{3, 0}, {0, 1}}, false, {}, {}},
-        PairCase{"MonteCarloFourthAndFifthTouch", 2, 4, {{3, 0}, {4, 0}}, true, {3, 0}, {4, 0}},
-        PairCase{"LowerLeft", 1, 4, {{1, 0}, {0, 1}}, true, {1, 0}, {0, 1}},
-        PairCase{"Below", 2, 4, {{2, 1}, {2, 2}}, true, {2, 1}, {2, 2}},
-        PairCase{"LowerRight", 1, 4, {{0, 2}, {1, 3}}, true, {0, 2}, {1, 3}},
-        PairCase{"TwoApartInARow", 2, 4, {{0, 0}, {2, 0}}, false, {}, {}},
-        PairCase{"TwoRowsApart", 1, 4, {{1, 0}, {1, 2}}, false, {}, {}},
-        PairCase{"LastRowOfTamoreHasNoRowBelow", 1, 13, {{2, 12}}, false, {}, {}},
-        PairCase{"LastRowsOfTamoreTouch", 1, 13, {{3, 11}, {2, 12}}, true, {3, 11}, {2, 12}}),
+        PairCase{"SameCardTwiceLeavesOneMark", Tamore, 4, {{1, 1}}, false, {}, {}},
+        PairCase{"TamoreRowBreakDoesNotTouch", Tamore, 4, {{3, 0}, {0, 1}}, false, {}, {}},
+        PairCase{
+            "MonteCarloFourthAndFifthTouch", MonteCarlo, 4, {{3, 0}, {4, 0}}, true, {3, 0}, {4, 0}},
+        PairCase{"LowerLeft", Tamore, 4, {{1, 0}, {0, 1}}, true, {1, 0}, {0, 1}},
+        PairCase{"Below", MonteCarlo, 4, {{2, 1}, {2, 2}}, true, {2, 1}, {2, 2}},
+        PairCase{"LowerRight", Tamore, 4, {{0, 2}, {1, 3}}, true, {0, 2}, {1, 3}},
+        PairCase{"TwoApartInARow", MonteCarlo, 4, {{0, 0}, {2, 0}}, false, {}, {}},
+        PairCase{"TwoRowsApart", Tamore, 4, {{1, 0}, {1, 2}}, false, {}, {}},
+        PairCase{"LastRowOfTamoreHasNoRowBelow", Tamore, 13, {{2, 12}}, false, {}, {}},
+        PairCase{"LastRowsOfTamoreTouch", Tamore, 13, {{3, 11}, {2, 12}}, true, {3, 11}, {2, 12}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Judgement, EqualRanksOfAnySuitMatchAndOthersDoNot) {
-    game::GameState state = Dealt(1, 2);
+    game::GameState state = Dealt(Tamore, 2);
     test_support::ArrangeRanks(state, {5, 5, 7, 8, 9, 10, 11, 12});
     EXPECT_TRUE(state.PairMatches({{0, 0}, {1, 0}}));
     EXPECT_NE(state.CardAt(0), state.CardAt(1)) << "the suits differ";
@@ -71,7 +74,7 @@ TEST(Judgement, EqualRanksOfAnySuitMatchAndOthersDoNot) {
 
 struct RemovalCase {
     const char* name;
-    int game;
+    game::GameKind game;
     int dan;
     Cell first;
     Cell second;
@@ -98,19 +101,19 @@ TEST_P(Removal, RecordsTheIndexesAndCountsTheHoles) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Removal,
-    ::testing::Values(RemovalCase{"IndexesThreeAndEight", 2, 4, {3, 0}, {3, 1}, "0308", 1},
-                      RemovalCase{"IndexesTwelveAndSeventeen", 2, 4, {2, 2}, {2, 3}, "1217", 1},
-                      RemovalCase{"IndexesNineAndTen", 1, 4, {1, 2}, {2, 2}, "0910", 1},
-                      RemovalCase{"TamoreLastCellCounts", 1, 4, {2, 3}, {3, 3}, "1415", 2},
-                      RemovalCase{"MonteCarloBothAtTheRightEnd", 2, 4, {3, 3}, {4, 3}, "1819", 3},
-                      RemovalCase{"MonteCarloColumnThreeCounts", 2, 4, {2, 3}, {3, 3}, "1718", 2},
-                      RemovalCase{
-                          "MonteCarloOnlyTheLastRowCounts", 2, 4, {4, 2}, {4, 3}, "1419", 2},
-                      RemovalCase{"FirstRow", 2, 4, {0, 0}, {1, 0}, "0001", 1}),
+    ::testing::Values(
+        RemovalCase{"IndexesThreeAndEight", MonteCarlo, 4, {3, 0}, {3, 1}, "0308", 1},
+        RemovalCase{"IndexesTwelveAndSeventeen", MonteCarlo, 4, {2, 2}, {2, 3}, "1217", 1},
+        RemovalCase{"IndexesNineAndTen", Tamore, 4, {1, 2}, {2, 2}, "0910", 1},
+        RemovalCase{"TamoreLastCellCounts", Tamore, 4, {2, 3}, {3, 3}, "1415", 2},
+        RemovalCase{"MonteCarloBothAtTheRightEnd", MonteCarlo, 4, {3, 3}, {4, 3}, "1819", 3},
+        RemovalCase{"MonteCarloColumnThreeCounts", MonteCarlo, 4, {2, 3}, {3, 3}, "1718", 2},
+        RemovalCase{"MonteCarloOnlyTheLastRowCounts", MonteCarlo, 4, {4, 2}, {4, 3}, "1419", 2},
+        RemovalCase{"FirstRow", MonteCarlo, 4, {0, 0}, {1, 0}, "0001", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Undo, TakesThePairsBackInReverseOrder) {
-    game::GameState state = Dealt(2, 4);
+    game::GameState state = Dealt(MonteCarlo, 4);
     state.RemovePair({{3, 0}, {3, 1}}); // indexes 3 and 8
     // Index 12 now lies in cell 10, index 17 in cell 15.
     ASSERT_EQ(state.CellOfDealIndex(12), 10);

@@ -16,7 +16,7 @@ using game::Direction;
 // chain 5 – 9 – 14 (below, then across a corner), rank 10 at cell 12 and on top of the stock.
 game::GameState TamoreTable() {
     game::GameState state;
-    state.game = 1;
+    state.game = game::GameKind::Tamore;
     state.dan = 4;
     test_support::ArrangeRanks(state, {0, 1, 2, 3, 3, 4, 5, 6, 7, 4, 8, 9, 10, 11, 4, 12, 10});
     return state;
@@ -25,7 +25,7 @@ game::GameState TamoreTable() {
 // Four rows of five: rank 3 at cells 3 and 4, which touch in a row of five; nothing else.
 game::GameState MonteCarloTable() {
     game::GameState state;
-    state.game = 2;
+    state.game = game::GameKind::MonteCarlo;
     state.dan = 4;
     test_support::ArrangeRanks(state,
                                {0, 1, 2, 3, 3, 5, 6, 7, 8, 9, 10, 11, 12, 0, 1, 2, 5, 6, 7, 8});
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NextTakeable, IsNoneOnATableWithoutPairsAndOnAnEmptyOne) {
     game::GameState state;
-    state.game = 1;
+    state.game = game::GameKind::Tamore;
     state.dan = 2;
     test_support::ArrangeRanks(state, {0, 1, 2, 3, 4, 5, 6, 7});
     EXPECT_EQ(game::NextTakeable(state, 0, Direction::Forward), std::nullopt);
@@ -102,7 +102,7 @@ TEST(NextTakeable, IsNoneOnATableWithoutPairsAndOnAnEmptyOne) {
 TEST(NextTakeable, ComesBackToItsOwnCardWhenItIsTheOnlyOne) {
     // Cells 0 and 1 pair; from 1 the walk goes round to 0, from 0 round to 1.
     game::GameState state;
-    state.game = 1;
+    state.game = game::GameKind::Tamore;
     state.dan = 1;
     test_support::ArrangeRanks(state, {6, 6, 1, 2});
     EXPECT_EQ(game::NextTakeable(state, 1, Direction::Forward), 0);

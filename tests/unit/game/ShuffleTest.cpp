@@ -50,14 +50,15 @@ TEST(DealNumber, NamesTheSameDealForeverInBothGames) {
                     "5S 6S"},
     };
     for (const auto& deal : promised) {
-        for (const int game : {1, 2}) {
+        for (const game::GameKind game : {game::GameKind::Tamore, game::GameKind::MonteCarlo}) {
             game::GameState state;
             state.game = game;
             state.NewGame(deal.number);
             std::string order;
             for (const int code : state.trjun)
                 order += (order.empty() ? "" : " ") + game::CardText(code);
-            EXPECT_EQ(order, deal.order) << "deal " << deal.number << ", game " << game;
+            EXPECT_EQ(order, deal.order)
+                << "deal " << deal.number << ", game " << game::GameWord(game);
         }
     }
 }

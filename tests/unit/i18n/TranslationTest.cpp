@@ -44,7 +44,7 @@ TEST_F(InEnglish, CardsAndPlacesReadInTheLanguagesOrder) {
     EXPECT_EQ(a11y::CardName(106), "7 of clubs");
     game::GameState state;
     state.NewGame(1);
-    state.game = 1;
+    state.game = game::GameKind::Tamore;
     state.dan = 4;
     const int code = state.CardAt(5);
     EXPECT_EQ(a11y::CardAndPlace(state, 5), a11y::CardName(code) + ", row 2, card 2");
@@ -54,7 +54,7 @@ TEST_F(InEnglish, CardsAndPlacesReadInTheLanguagesOrder) {
 
 TEST_F(InEnglish, CountsChooseTheirWords) {
     game::GameState state;
-    state.game = 2;
+    state.game = game::GameKind::MonteCarlo;
     state.dan = 1;
     EXPECT_EQ(a11y::OpeningDealt(state), "1 row dealt. 5 on the table, 47 in the stock");
     state.dan = 4;

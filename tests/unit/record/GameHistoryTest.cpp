@@ -5,27 +5,30 @@
 
 namespace {
 
-record::FinishedGame Game(int game, bool won,
+using enum game::GameKind;
+
+record::FinishedGame Game(game::GameKind game, bool won,
                           record::CouldWin couldWin = record::CouldWin::NotAsked) {
     return {"2026-12-16T15:48:45Z", game, 12345, won ? 26 : 7, won, couldWin};
 }
 
 TEST(GameHistory, LinesComeBackAsWritten) {
     for (const record::FinishedGame& game :
-         {Game(1, true), Game(2, false), Game(1, false, record::CouldWin::Yes),
-          Game(2, false, record::CouldWin::No), Game(1, false, record::CouldWin::Unknown)}) {
+         {Game(Tamore, true), Game(MonteCarlo, false), Game(Tamore, false, record::CouldWin::Yes),
+          Game(MonteCarlo, false, record::CouldWin::No),
+          Game(Tamore, false, record::CouldWin::Unknown)}) {
         const std::string line = record::EncodeHistoryLine(game);
         EXPECT_EQ(record::DecodeHistoryLine(line), game) << line;
     }
     // The last moment of a leap day, and a game lost with all but one pair out.
-    const record::FinishedGame leap{"2028-02-29T23:59:59Z", 1, 999999999, 25, false, {}};
+    const record::FinishedGame leap{"2028-02-29T23:59:59Z", Tamore, 999999999, 25, false, {}};
     EXPECT_EQ(record::DecodeHistoryLine(record::EncodeHistoryLine(leap)), leap);
-    EXPECT_EQ(record::EncodeHistoryLine(Game(2, false)),
+    EXPECT_EQ(record::EncodeHistoryLine(Game(MonteCarlo, false)),
               "1 2026-12-16T15:48:45Z montecarlo 12345 7 lost");
 }
 
 TEST(GameHistory, LinesThatCannotBeReadAreSkippedAndCounted) {
-    const std::string good = record::EncodeHistoryLine(Game(1, true)) + "\n";
+    const std::string good = record::EncodeHistoryLine(Game(Tamore, true)) + "\n";
     const char* bad[] = {
         "2 2026-12-16T15:48:45Z tamore 12345 26 won",       // another version
         "1 yesterday tamore 12345 26 won",                  // no time
@@ -55,7 +58,7 @@ TEST(GameHistory, LinesThatCannotBeReadAreSkippedAndCounted) {
     // Lines far longer than any the program writes are refused unsplit: a file of spaces
     // costs no more than its size.
     text += std::string(16 * 1024 * 1024, ' ') + "\n";
-    text += record::EncodeHistoryLine(Game(1, true)) + std::string(100, ' ') + "\n";
+    text += record::EncodeHistoryLine(Game(Tamore, true)) + std::string(100, ' ') + "\n";
     // A last line without its newline is a write that never finished.
     text += good + good.substr(0, 20);
     const record::HistoryReading reading = record::ReadHistory(text);
@@ -66,8 +69,10 @@ TEST(GameHistory, LinesThatCannotBeReadAreSkippedAndCounted) {
 TEST(GameHistory, FiguresCountEachGameApartWithItsStreaks) {
     using record::CouldWin;
     const std::vector<record::FinishedGame> games = {
-        Game(1, true),  Game(1, true),  Game(2, false), Game(1, false, CouldWin::Yes),
-        Game(1, false), Game(1, false), Game(1, true),  Game(2, false, CouldWin::No),
+        Game(Tamore, true),      Game(Tamore, true),
+        Game(MonteCarlo, false), Game(Tamore, false, CouldWin::Yes),
+        Game(Tamore, false),     Game(Tamore, false),
+        Game(Tamore, true),      Game(MonteCarlo, false, CouldWin::No),
     };
     const auto figures = record::CountFigures(games);
     EXPECT_EQ(figures[0].played, 6);

@@ -12,6 +12,7 @@
 
 namespace {
 
+using enum game::GameKind;
 using test_support::FormTest;
 
 // A second form that a saved game is restored into, as at the next start of the program.
@@ -83,7 +84,7 @@ TEST_F(SavedGameTest, PositionsFromRandomPlayComeBackAsTheyWereAndUndoTheSame) {
     for (std::uint32_t seed = 1; seed <= 8; ++seed) {
         std::mt19937 random(seed);
         form.StartDeal(seed * 7919);
-        ChooseAndDeal(seed % 2 ? 1 : 2);
+        ChooseAndDeal(seed % 2 ? Tamore : MonteCarlo);
         for (int step = 0; step < 60 && form.GameInProgress(); ++step) {
             RandomStep(random);
             if (random() % 3 != 0 || !form.GameInProgress())
@@ -115,7 +116,7 @@ TEST_F(SavedGameTest, PositionsFromRandomPlayComeBackAsTheyWereAndUndoTheSame) {
 std::string GoodSave() {
     game::GameState state;
     state.NewGame(12345);
-    state.game = 1;
+    state.game = Tamore;
     state.dan = 4;
     // The first pair the hint finds, taken as the judgement takes it.
     const auto find = state.FindHint();
@@ -227,11 +228,11 @@ TEST_F(SavedGameTest, EachGameIsCountedOnceWhenItEnds) {
         finished.push_back(ended.finished);
     };
     form.StartDeal(100);
-    ChooseAndDeal(1);
+    ChooseAndDeal(Tamore);
     form.StartDeal(101);
     EXPECT_TRUE(finished.empty()) << "a game without a pair taken is not counted";
 
-    ChooseAndDeal(2);
+    ChooseAndDeal(MonteCarlo);
     for (int taken = 0; taken < 3;)
         if (TakeHintedPair())
             ++taken, RunAnimations();
@@ -243,7 +244,7 @@ TEST_F(SavedGameTest, EachGameIsCountedOnceWhenItEnds) {
     EXPECT_TRUE(finished.empty()) << "a restart is the same game";
     form.start();
     ASSERT_EQ(finished.size(), 1u);
-    EXPECT_EQ(finished[0].game, 2);
+    EXPECT_EQ(finished[0].game, MonteCarlo);
     EXPECT_EQ(finished[0].deal, 101u);
     EXPECT_EQ(finished[0].pairs, pairs) << "the most pairs out, kept across the restart";
     EXPECT_FALSE(finished[0].won);
@@ -260,7 +261,7 @@ TEST_F(SavedGameTest, AWonGameIsCountedAtItsLastPairAndNotAgain) {
     for (game::DealNumber deal = 36; deal < 400; ++deal) {
         form.StartDeal(deal);
         finished.clear();
-        ChooseAndDeal(1);
+        ChooseAndDeal(Tamore);
         if (test_support::PlayToTheEnd(form, clock, dialogs) == test_support::GameEnd::Won)
             break;
     }

@@ -14,6 +14,8 @@
 
 namespace {
 
+using enum game::GameKind;
+
 using solver::CardSet;
 using solver::Verdict;
 
@@ -42,7 +44,7 @@ Position Leading(const std::vector<int>& ranks) {
 void ExpectLineClears(const Position& position, int columns,
                       const std::vector<std::pair<int, int>>& line) {
     game::GameState state;
-    state.game = columns == 4 ? 1 : 2;
+    state.game = columns == 4 ? Tamore : MonteCarlo;
     state.trjun = position.order;
     for (int p = 0; p < game::kDeckSize; ++p)
         state.trjunh[p] = position.inPlay >> p & 1;
@@ -218,7 +220,7 @@ TEST(Solver, MidGameStateIsSolvedAsItStands) {
     // Row 0: A K K 4, row 1: A 4. With the aces gone K K 4 4 is left in one row; with the kings
     // gone, A 4 A 4.
     game::GameState state;
-    state.game = 1;
+    state.game = Tamore;
     test_support::ArrangeRanks(state, {0, 12, 12, 3, 0, 3});
     for (int p = 6; p < game::kDeckSize; ++p)
         state.trjunh[p] = 0;
@@ -280,7 +282,7 @@ TEST_F(Limits, EndTheSearchAsUnknown) {
 struct ReportCase {
     const char* name;
     game::DealNumber deal;
-    int game;
+    game::GameKind game;
     bool winnable;
 };
 
@@ -305,16 +307,16 @@ TEST_P(Report, ListsTheDealTheVerdictAndALineThatClears) {
         pairs.emplace_back(first, second);
     EXPECT_TRUE(text.eof());
     if (c.winnable)
-        ExpectLineClears({order, solver::kWholeDeck}, c.game == 1 ? 4 : 5, pairs);
+        ExpectLineClears({order, solver::kWholeDeck}, game::ColumnCount(c.game), pairs);
     else
         EXPECT_TRUE(pairs.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Deals, Report,
-                         ::testing::Values(ReportCase{"TamoreWon", 1, 1, true},
-                                           ReportCase{"TamoreLost", 2, 1, false},
-                                           ReportCase{"MonteCarloWon", 1, 2, true},
-                                           ReportCase{"MonteCarloLost", 3, 2, false}),
+                         ::testing::Values(ReportCase{"TamoreWon", 1, Tamore, true},
+                                           ReportCase{"TamoreLost", 2, Tamore, false},
+                                           ReportCase{"MonteCarloWon", 1, MonteCarlo, true},
+                                           ReportCase{"MonteCarloLost", 3, MonteCarlo, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -12,9 +12,11 @@
 
 namespace {
 
+using enum game::GameKind;
+
 using solver::Verdict;
 
-game::GameState Opening(game::DealNumber deal, int game) {
+game::GameState Opening(game::DealNumber deal, game::GameKind game) {
     game::GameState state;
     state.NewGame(deal);
     state.game = game;
@@ -26,7 +28,7 @@ game::GameState Opening(game::DealNumber deal, int game) {
 // Eight cards in play, of these ranks: one row of Tamore on the table, the rest in the stock.
 game::GameState RowAndStock(const std::vector<int>& ranks) {
     game::GameState state;
-    state.game = 1;
+    state.game = Tamore;
     state.dan = 1;
     state.trjunh.fill(0);
     for (std::size_t p = 0; p < ranks.size(); ++p)
@@ -39,7 +41,7 @@ game::GameState RowAndStock(const std::vector<int>& ranks) {
 struct DealCase {
     const char* name;
     game::DealNumber deal;
-    int game;
+    game::GameKind game;
 };
 
 class FollowingTheWinningMove : public ::testing::TestWithParam<DealCase> {};
@@ -76,15 +78,16 @@ TEST_P(FollowingTheWinningMove, KeepsTheGameWinnableToItsEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Deals, FollowingTheWinningMove,
-                         ::testing::Values(DealCase{"Tamore", 1, 1}, DealCase{"MonteCarlo", 1, 2}),
+                         ::testing::Values(DealCase{"Tamore", 1, Tamore},
+                                           DealCase{"MonteCarlo", 1, MonteCarlo}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WinningMove, IsNoneWhereTheDealIsLostOrTheBudgetRunsOut) {
-    EXPECT_EQ(solver::FindWinningMove(Opening(2, 1)).verdict, Verdict::NotWinnable);
-    EXPECT_EQ(solver::FindWinningMove(Opening(3, 2)).verdict, Verdict::NotWinnable);
+    EXPECT_EQ(solver::FindWinningMove(Opening(2, Tamore)).verdict, Verdict::NotWinnable);
+    EXPECT_EQ(solver::FindWinningMove(Opening(3, MonteCarlo)).verdict, Verdict::NotWinnable);
     solver::SolveLimits tiny;
     tiny.maxNodes = 10;
-    const solver::WinningMove unknown = solver::FindWinningMove(Opening(2, 1), tiny);
+    const solver::WinningMove unknown = solver::FindWinningMove(Opening(2, Tamore), tiny);
     EXPECT_EQ(unknown.verdict, Verdict::Unknown);
     EXPECT_FALSE(unknown.pair);
     EXPECT_FALSE(unknown.dealRow);

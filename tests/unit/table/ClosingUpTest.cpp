@@ -10,14 +10,16 @@
 namespace {
 
 using game::Cell;
+using game::GameKind;
+using enum game::GameKind;
 using test_support::Expected;
 
 class ClosingUp : public test_support::FormTest {
 protected:
     // Lays out a table whose only touching pair of equal rank that matters is (a, b), removes
     // it through the judgement and leaves the closing-up to the clock.
-    void RemoveThrough(int gameValue, int dan, const std::vector<int>& removed, Cell a, Cell b) {
-        Lay(gameValue, dan, removed);
+    void RemoveThrough(GameKind game, int dan, const std::vector<int>& removed, Cell a, Cell b) {
+        Lay(game, dan, removed);
         std::vector<int> ranks;
         for (int k = 0; k < form.state.nokori; ++k)
             ranks.push_back(k % 13);
@@ -58,7 +60,7 @@ protected:
 };
 
 TEST_F(ClosingUp, TamoreHolesInOneColumnCloseUpAndHandOver) {
-    RemoveThrough(1, 3, {}, {1, 1}, {1, 2}); // cells 5 and 9
+    RemoveThrough(Tamore, 3, {}, {1, 1}, {1, 2}); // cells 5 and 9
     EXPECT_EQ(form.table.t2k, 1);
     Tick();
     EXPECT_EQ(form.table.t2k, 1);
@@ -99,7 +101,7 @@ TEST_F(ClosingUp, TamoreHolesInOneColumnCloseUpAndHandOver) {
 }
 
 TEST_F(ClosingUp, MonteCarloLastCardIsShownNowhereForOneTick) {
-    RemoveThrough(2, 3, {}, {0, 1}, {0, 2}); // cells 5 and 10
+    RemoveThrough(MonteCarlo, 3, {}, {0, 1}, {0, 2}); // cells 5 and 10
     for (int tick = 1; tick <= 3; ++tick)
         Tick();
     const std::string lastCard = Frame()[14];
@@ -121,7 +123,7 @@ TEST_F(ClosingUp, MonteCarloLastCardIsShownNowhereForOneTick) {
 }
 
 TEST_F(ClosingUp, MonteCarloPairAtTheRightEndOfTheLastRow) {
-    RemoveThrough(2, 3, {}, {3, 2}, {4, 2});
+    RemoveThrough(MonteCarlo, 3, {}, {3, 2}, {4, 2});
     EXPECT_EQ(form.table.t2k, 3);
     Tick();
     const std::vector<std::string> first = Frame();
@@ -139,7 +141,7 @@ TEST_F(ClosingUp, MonteCarloPairAtTheRightEndOfTheLastRow) {
 }
 
 TEST_F(ClosingUp, TamoreVerticalPairInTheLastColumnNeverWalksTheLastCell) {
-    RemoveThrough(1, 3, {}, {3, 1}, {3, 2});
+    RemoveThrough(Tamore, 3, {}, {3, 1}, {3, 2});
     EXPECT_EQ(form.table.t2k, 2);
     while (form.Timer2.Enabled()) {
         Tick();
@@ -152,7 +154,7 @@ TEST_F(ClosingUp, TamoreVerticalPairInTheLastColumnNeverWalksTheLastCell) {
 TEST_F(ClosingUp, RefillThatEmptiesTheStock) {
     // Ranks run 0, 1, 2, ... in deal order, so once the pair of elevens has gone no two
     // touching cards pair and the stuck check speaks.
-    RemoveThrough(1, 12, test_support::Indexes(0, 2), {0, 6}, {1, 6});
+    RemoveThrough(Tamore, 12, test_support::Indexes(0, 2), {0, 6}, {1, 6});
     while (form.Timer2.Enabled())
         Tick();
     const auto& t = form.table;
@@ -168,7 +170,7 @@ TEST_F(ClosingUp, RefillThatEmptiesTheStock) {
 }
 
 TEST_F(ClosingUp, RefillLeavingTenStockGroups) {
-    RemoveThrough(1, 3, {}, {0, 0}, {1, 0});
+    RemoveThrough(Tamore, 3, {}, {0, 0}, {1, 0});
     while (form.Timer2.Enabled())
         Tick();
     const auto& t = form.table;
@@ -182,7 +184,7 @@ TEST_F(ClosingUp, RefillLeavingTenStockGroups) {
 }
 
 TEST_F(ClosingUp, MonteCarloRefillLeavesTheStockBandAsTheHandOffDrewIt) {
-    RemoveThrough(2, 3, {}, {0, 0}, {1, 0});
+    RemoveThrough(MonteCarlo, 3, {}, {0, 0}, {1, 0});
     while (form.Timer2.Enabled())
         Tick();
     // Bare from x 416 to 537 but for the patch and the new top back; the old stack beyond.
@@ -194,7 +196,7 @@ TEST_F(ClosingUp, MonteCarloRefillLeavesTheStockBandAsTheHandOffDrewIt) {
 }
 
 TEST_F(ClosingUp, LastPairEndsWithoutTheStuckCheckAndUndoBringsItBack) {
-    RemoveThrough(1, 13, test_support::Indexes(0, 50), {0, 0}, {1, 0});
+    RemoveThrough(Tamore, 13, test_support::Indexes(0, 50), {0, 0}, {1, 0});
     EXPECT_EQ(form.state.nokori, 0);
     EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{ui::message::kSuccess.source});
     EXPECT_EQ(dialogs.asked[0].caption, ui::message::kSuccessCaption.source);
@@ -216,7 +218,7 @@ TEST_F(ClosingUp, LastPairEndsWithoutTheStuckCheckAndUndoBringsItBack) {
 }
 
 TEST_F(ClosingUp, NoStockWithAShortLastRowEndsAtColumnThreeOfRowTwo) {
-    RemoveThrough(1, 3, test_support::Indexes(0, 40), {0, 0}, {1, 0});
+    RemoveThrough(Tamore, 3, test_support::Indexes(0, 40), {0, 0}, {1, 0});
     int ticks = 0;
     while (form.Timer2.Enabled() && ticks < 50) {
         Tick();
@@ -228,7 +230,7 @@ TEST_F(ClosingUp, NoStockWithAShortLastRowEndsAtColumnThreeOfRowTwo) {
 }
 
 TEST_F(ClosingUp, FailedJudgementDuringAClosingUpLeavesTheDrawingToIt) {
-    RemoveThrough(1, 3, {}, {1, 1}, {1, 2});
+    RemoveThrough(Tamore, 3, {}, {1, 1}, {1, 2});
     Tick();
     form.Image1MouseDown(50, 30);
     form.Image1MouseDown(270, 30); // not touching

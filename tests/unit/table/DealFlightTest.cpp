@@ -7,13 +7,15 @@
 
 namespace {
 
+using game::GameKind;
+using enum game::GameKind;
 using test_support::Expected;
 
 class Flight : public test_support::FormTest {
 protected:
     // A three-card deal flight of the worked example: start (455, 354), target (20, 20).
     void PlanWorkedExample(int targetY = 20) {
-        Lay(2, 4);
+        Lay(MonteCarlo, 4);
         form.table.Image1.FillRect(form.table.Image1.ClipRect(), 0x123456);
         form.table.Image2.FillRect(form.table.Image2.ClipRect(), platform::clGreen);
         form.table.Image3.FillRect(form.table.Image3.ClipRect(), platform::clGreen);
@@ -91,7 +93,7 @@ TEST_F(Flight, TargetRowBelowTheStockTop) {
 
 struct DealCase {
     const char* name;
-    int game;
+    game::GameKind game;
     int dan;
     int removed; // cards out of play at the front of the deal order
     int last;
@@ -132,17 +134,17 @@ TEST_P(Deal, PlansFliesAndEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Deal,
-    ::testing::Values(DealCase{"TamoreFirstDeal", 1, 0, 0, 4, 0, 435, 35, false},
-                      DealCase{"MonteCarloFirstDeal", 2, 0, 0, 5, 0, 445, 40, false},
-                      DealCase{"TamoreStockOfTwo", 1, 12, 2, 2, 50, 495, 25, true},
-                      DealCase{"TamoreFullRowEmptiesTheStock", 1, 11, 4, 4, 48, 495, 35, true},
-                      DealCase{"TamoreFullRowLeavesAStock", 1, 10, 4, 4, 44, 490, 35, false},
-                      DealCase{"MonteCarloStockOfThree", 2, 9, 4, 3, 49, 495, 30, true},
-                      DealCase{"MonteCarloStockOfOne", 2, 9, 6, 1, 51, 495, 20, true}),
+    ::testing::Values(DealCase{"TamoreFirstDeal", Tamore, 0, 0, 4, 0, 435, 35, false},
+                      DealCase{"MonteCarloFirstDeal", MonteCarlo, 0, 0, 5, 0, 445, 40, false},
+                      DealCase{"TamoreStockOfTwo", Tamore, 12, 2, 2, 50, 495, 25, true},
+                      DealCase{"TamoreFullRowEmptiesTheStock", Tamore, 11, 4, 4, 48, 495, 35, true},
+                      DealCase{"TamoreFullRowLeavesAStock", Tamore, 10, 4, 4, 44, 490, 35, false},
+                      DealCase{"MonteCarloStockOfThree", MonteCarlo, 9, 4, 3, 49, 495, 30, true},
+                      DealCase{"MonteCarloStockOfOne", MonteCarlo, 9, 6, 1, 51, 495, 20, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Flight, FirstDealLandsTheCardsInTheirCells) {
-    Lay(1, 0);
+    Lay(Tamore, 0);
     form.N7Click();
     RunToFrame(24); // card 2 lands at frame 24, card 1 at frame 20
     EXPECT_EQ(ScreenAt(20, 20), Expected(form.state.trjun[0]));
@@ -153,7 +155,7 @@ TEST_F(Flight, FirstDealLandsTheCardsInTheirCells) {
 }
 
 TEST_F(Flight, DealFromAnEmptyStockChangesNothing) {
-    Lay(1, 13);
+    Lay(Tamore, 13);
     const platform::Surface before = form.table.Image1;
     form.N7Click();
     EXPECT_EQ(form.state.dan, 13);
@@ -183,11 +185,11 @@ TEST_F(Flight, RefillFlightChecksBeforeTheRedrawOnlyWhenItEmptiedTheStock) {
     }
 }
 
-class OpeningDeal : public Flight, public ::testing::WithParamInterface<int> {};
+class OpeningDeal : public Flight, public ::testing::WithParamInterface<GameKind> {};
 
 TEST_P(OpeningDeal, DealsFourRowsEachAfterTheFlightBefore) {
-    const int gameValue = GetParam();
-    gameValue == 1 ? form.Button1Click() : form.Button2Click();
+    const bool tamore = GetParam() == Tamore;
+    tamore ? form.Button1Click() : form.Button2Click();
     EXPECT_FALSE(form.Panel1.Visible);
     std::vector<std::int64_t> dealtAt;
     std::vector<std::int64_t> landedAt;
@@ -203,7 +205,7 @@ TEST_P(OpeningDeal, DealsFourRowsEachAfterTheFlightBefore) {
             landedAt.push_back(clock.Now());
         flying = form.table.timeon;
     }
-    const int frames = gameValue == 1 ? 35 : 40;
+    const int frames = tamore ? 35 : 40;
     ASSERT_EQ(dealtAt.size(), 4u);
     ASSERT_EQ(landedAt.size(), 4u);
     EXPECT_EQ(dealtAt[0], 50);
@@ -215,15 +217,15 @@ TEST_P(OpeningDeal, DealsFourRowsEachAfterTheFlightBefore) {
     EXPECT_FALSE(form.Timer3.Enabled());
     EXPECT_EQ(form.Timer3.Tag, 0);
     EXPECT_EQ(form.Timer3.Interval(), 400);
-    EXPECT_EQ(form.state.TableCount(), gameValue == 1 ? 16 : 20);
-    EXPECT_EQ(form.state.StockGroups(), gameValue == 1 ? 9 : 7);
+    EXPECT_EQ(form.state.TableCount(), tamore ? 16 : 20);
+    EXPECT_EQ(form.state.StockGroups(), tamore ? 9 : 7);
     EXPECT_EQ(form.table.Image1, FullRedraw());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothGames, OpeningDeal, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(BothGames, OpeningDeal, ::testing::Values(Tamore, MonteCarlo));
 
 TEST_F(Flight, DealDuringAFlightSettlesItFirst) {
-    ChooseAndDeal(1);
+    ChooseAndDeal(Tamore);
     form.N7Click();
     clock.Advance(300);
     ASSERT_TRUE(form.table.timeon);

@@ -6,6 +6,7 @@
 
 namespace {
 
+using enum game::GameKind;
 using test_support::Describe;
 using test_support::Expected;
 
@@ -33,7 +34,7 @@ protected:
 
 struct LayoutCase {
     const char* name;
-    int game;
+    game::GameKind game;
     int dan;
     int removedPairs; // removed from the front of the deal order
 };
@@ -54,17 +55,17 @@ TEST_P(RedrawLayout, PutsEveryCardInItsCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RedrawLayout,
-                         ::testing::Values(LayoutCase{"TamoreOneRow", 1, 1, 0},
-                                           LayoutCase{"TamoreFourRows", 1, 4, 2},
-                                           LayoutCase{"TamoreThirteenRows", 1, 13, 0},
-                                           LayoutCase{"TamoreShortLastRow", 1, 13, 9},
-                                           LayoutCase{"MonteCarloFourRows", 2, 4, 3},
-                                           LayoutCase{"MonteCarloElevenRows", 2, 11, 0},
-                                           LayoutCase{"MonteCarloShortLastRow", 2, 6, 11}),
+                         ::testing::Values(LayoutCase{"TamoreOneRow", Tamore, 1, 0},
+                                           LayoutCase{"TamoreFourRows", Tamore, 4, 2},
+                                           LayoutCase{"TamoreThirteenRows", Tamore, 13, 0},
+                                           LayoutCase{"TamoreShortLastRow", Tamore, 13, 9},
+                                           LayoutCase{"MonteCarloFourRows", MonteCarlo, 4, 3},
+                                           LayoutCase{"MonteCarloElevenRows", MonteCarlo, 11, 0},
+                                           LayoutCase{"MonteCarloShortLastRow", MonteCarlo, 6, 11}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Redraw, MarkedCellIsInvertedAndTheNextCardIsNot) {
-    Lay(2, 2);
+    Lay(MonteCarlo, 2);
     form.state.trm[1][0] = game::kMarked;
     form.hyouji();
     EXPECT_EQ(ScreenAt(91, 20), Expected(form.state.CardAt(1), true));
@@ -75,7 +76,7 @@ TEST_F(Redraw, MarkedCellIsInvertedAndTheNextCardIsNot) {
 
 struct StockCase {
     const char* name;
-    int game;
+    game::GameKind game;
     int dan;
     int nokori;
     int groups;
@@ -98,18 +99,19 @@ TEST_P(RedrawStock, DrawsOneBackPerGroupFromRightToLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RedrawStock,
-                         ::testing::Values(StockCase{"TamoreFullStock", 1, 0, 52, 13},
-                                           StockCase{"MonteCarloFullStock", 2, 0, 52, 11},
-                                           StockCase{"TamoreThreeRowsOnePairGone", 1, 3, 50, 10},
-                                           StockCase{"TamoreStockOfTwo", 1, 12, 50, 1},
-                                           StockCase{"MonteCarloStockOfOne", 2, 9, 46, 1}),
+                         ::testing::Values(StockCase{"TamoreFullStock", Tamore, 0, 52, 13},
+                                           StockCase{"MonteCarloFullStock", MonteCarlo, 0, 52, 11},
+                                           StockCase{"TamoreThreeRowsOnePairGone", Tamore, 3, 50,
+                                                     10},
+                                           StockCase{"TamoreStockOfTwo", Tamore, 12, 50, 1},
+                                           StockCase{"MonteCarloStockOfOne", MonteCarlo, 9, 46, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Redraw, EmptyStockDrawsNothingInTheStockBand) {
     // A green patch of its own colour shows whether the patch was drawn at all.
     form.table.Image4.FillRect(table::kGreenPatchCell, 0x00FF00);
     for (int nokori : {20, 16}) { // the table exactly full, and fewer cards than cells
-        Lay(1, 5, test_support::Indexes(0, 52 - nokori));
+        Lay(Tamore, 5, test_support::Indexes(0, 52 - nokori));
         for (int x = 400; x < 600; x += 3)
             for (int y = 340; y < 470; y += 3)
                 ASSERT_EQ(ScreenAt(x, y), "table green") << x << "," << y << " nokori " << nokori;
@@ -118,7 +120,7 @@ TEST_F(Redraw, EmptyStockDrawsNothingInTheStockBand) {
 
 struct PitchCase {
     const char* name;
-    int game;
+    game::GameKind game;
     int dan;
     int nokori;
     int tatey;
@@ -134,29 +136,30 @@ TEST_P(RowPitch, SpreadsTheRowsOverTheHeightLeft) {
     EXPECT_EQ(form.table.RowPitch(form.state), c.tatey);
 }
 
-INSTANTIATE_TEST_SUITE_P(Height558, RowPitch,
-                         ::testing::Values(PitchCase{"NoRowDealt", 1, 0, 52, 96},
-                                           PitchCase{"TwoRows", 1, 2, 52, 96},
-                                           PitchCase{"ThreeFullRowsAreCapped", 1, 3, 52, 96},
-                                           PitchCase{"TwoRowsLeftOfThreeDealt", 1, 3, 8, 96},
-                                           PitchCase{"TamoreFiveRowsTwentyCards", 1, 5, 20, 95},
-                                           PitchCase{"TamoreSixRowsFiveFilled", 1, 6, 20, 95},
-                                           PitchCase{"TamoreSevenRowsSixFilled", 1, 7, 22, 76},
-                                           PitchCase{"TamoreAllThirteenRows", 1, 13, 52, 31},
-                                           PitchCase{"MonteCarloSixRows", 2, 6, 26, 76},
-                                           PitchCase{"MonteCarloElevenRows", 2, 11, 52, 38},
-                                           PitchCase{"NoGameCountsAsMonteCarlo", 0, 11, 52, 38}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Height558, RowPitch,
+    ::testing::Values(PitchCase{"NoRowDealt", Tamore, 0, 52, 96},
+                      PitchCase{"TwoRows", Tamore, 2, 52, 96},
+                      PitchCase{"ThreeFullRowsAreCapped", Tamore, 3, 52, 96},
+                      PitchCase{"TwoRowsLeftOfThreeDealt", Tamore, 3, 8, 96},
+                      PitchCase{"TamoreFiveRowsTwentyCards", Tamore, 5, 20, 95},
+                      PitchCase{"TamoreSixRowsFiveFilled", Tamore, 6, 20, 95},
+                      PitchCase{"TamoreSevenRowsSixFilled", Tamore, 7, 22, 76},
+                      PitchCase{"TamoreAllThirteenRows", Tamore, 13, 52, 31},
+                      PitchCase{"MonteCarloSixRows", MonteCarlo, 6, 26, 76},
+                      PitchCase{"MonteCarloElevenRows", MonteCarlo, 11, 52, 38},
+                      PitchCase{"NoGameCountsAsMonteCarlo", None, 11, 52, 38}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Redraw, ThirteenRowsEndAtTheirBottomEdge) {
-    Lay(1, 13);
+    Lay(Tamore, 13);
     ASSERT_EQ(form.table.tatey, 31);
     EXPECT_EQ(ScreenAt(30, 487), Expected(form.state.CardAt(48)));
     EXPECT_EQ(ScreenAt(30, 488), "table green");
 }
 
 TEST_F(Redraw, RemovedCardsLeaveNoGap) {
-    Lay(1, 2, {0, 1, 2, 6});
+    Lay(Tamore, 2, {0, 1, 2, 6});
     EXPECT_EQ(ScreenAt(20, 20), Expected(form.state.trjun[3]));
     EXPECT_EQ(ScreenAt(91, 20), Expected(form.state.trjun[4]));
     EXPECT_EQ(ScreenAt(162, 20), Expected(form.state.trjun[5]));

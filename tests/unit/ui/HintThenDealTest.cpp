@@ -7,9 +7,11 @@
 
 namespace {
 
+using enum game::GameKind;
+
 struct HintThenDealCase {
     const char* name;
-    int game;
+    game::GameKind game;
     std::vector<int> ranks; // of the cards on the table after four rows, in reading order
     int dealAfterMs;        // from the hint to the deal; the hint shows for 400 ms
 };
@@ -70,16 +72,16 @@ TEST_P(HintThenDeal, FliesAsAfterAFullRedrawWithTheSameMarks) {
 
 INSTANTIATE_TEST_SUITE_P(
     BothGames, HintThenDeal,
-    ::testing::Values(HintThenDealCase{"TamoreFruitlessHint", 1, kNoPairTamore, 100},
-                      HintThenDealCase{"TamoreFoundHint", 1, kPairTamore, 100},
-                      HintThenDealCase{"MonteCarloFruitlessHint", 2, kNoPairMonteCarlo, 0},
-                      HintThenDealCase{"MonteCarloFoundHint", 2, kPairMonteCarlo, 380}),
+    ::testing::Values(HintThenDealCase{"TamoreFruitlessHint", Tamore, kNoPairTamore, 100},
+                      HintThenDealCase{"TamoreFoundHint", Tamore, kPairTamore, 100},
+                      HintThenDealCase{"MonteCarloFruitlessHint", MonteCarlo, kNoPairMonteCarlo, 0},
+                      HintThenDealCase{"MonteCarloFoundHint", MonteCarlo, kPairMonteCarlo, 380}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using DealAfterRedraw = test_support::FormTest;
 
 TEST_F(DealAfterRedraw, DrawsNothingOnTheScreenBeforeItsFlight) {
-    ChooseAndDeal(1);
+    ChooseAndDeal(Tamore);
     form.table.Image1.TakeDirtyRect();
     form.N7Click();
     EXPECT_TRUE(form.table.Image1.DirtyRect().Empty());
@@ -101,7 +103,7 @@ TEST_F(DealAfterRedraw, RestGivesBackTheWorkingPicturesAndTheFlightStaysTheSame)
         }
         return frames;
     };
-    ChooseAndDeal(1);
+    ChooseAndDeal(Tamore);
     EXPECT_FALSE(holdsMemory(form.table.Image2));
     EXPECT_FALSE(holdsMemory(form.table.Image3));
     const table::Table rested = form.table;

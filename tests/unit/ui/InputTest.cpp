@@ -9,10 +9,11 @@
 namespace {
 
 using game::Cell;
+using enum game::GameKind;
 
 struct ClickCase {
     const char* name;
-    int game;
+    game::GameKind game;
     int dan;
     int removed;                      // cards out of play, at the end of the deal order
     std::optional<Cell> markedBefore; // a card already marked with han 1
@@ -56,32 +57,54 @@ TEST_P(Click, MarksClearsOrDeals) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Click,
     ::testing::Values(
-        ClickCase{"LastPixelOfColumnOne", 1, 4, 0, {}, 90, 30, 1, 1, 1, {{0, 0}}, 4},
-        ClickCase{"LeftEdgeOfColumnTwoIsNoColumn", 1, 4, 0, {{2, 2}}, 91, 30, 0, 0, 1, {}, 4},
-        ClickCase{"SecondPixelOfColumnTwo", 1, 4, 0, {}, 92, 30, 1, 2, 1, {{1, 0}}, 4},
-        ClickCase{"FifthColumnInMonteCarlo", 2, 4, 0, {}, 340, 130, 1, 5, 2, {{4, 1}}, 4},
-        ClickCase{"NoFifthColumnInTamore", 1, 4, 0, {{0, 0}}, 340, 130, 0, 0, 2, {}, 4},
-        ClickCase{"NoFifthColumnBeforeAChoice", 0, 4, 0, {}, 340, 130, 0, 0, 2, {}, 4},
+        ClickCase{"LastPixelOfColumnOne", Tamore, 4, 0, {}, 90, 30, 1, 1, 1, {{0, 0}}, 4},
+        ClickCase{"LeftEdgeOfColumnTwoIsNoColumn", Tamore, 4, 0, {{2, 2}}, 91, 30, 0, 0, 1, {}, 4},
+        ClickCase{"SecondPixelOfColumnTwo", Tamore, 4, 0, {}, 92, 30, 1, 2, 1, {{1, 0}}, 4},
+        ClickCase{"FifthColumnInMonteCarlo", MonteCarlo, 4, 0, {}, 340, 130, 1, 5, 2, {{4, 1}}, 4},
+        ClickCase{"NoFifthColumnInTamore", Tamore, 4, 0, {{0, 0}}, 340, 130, 0, 0, 2, {}, 4},
+        ClickCase{"NoFifthColumnBeforeAChoice", None, 4, 0, {}, 340, 130, 0, 0, 2, {}, 4},
+        ClickCase{"LowerPartOfTheLastCardOfAColumn",
+                  Tamore,
+                  13,
+                  0,
+                  {},
+                  100,
+                  472,
+                  1,
+                  2,
+                  13,
+                  {{1, 12}},
+                  13},
         ClickCase{
-            "LowerPartOfTheLastCardOfAColumn", 1, 13, 0, {}, 100, 472, 1, 2, 13, {{1, 12}}, 13},
-        ClickCase{"CoveredPartSelectsTheCardBelow", 1, 13, 0, {}, 100, 60, 1, 2, 2, {{1, 1}}, 13},
-        ClickCase{"BelowTheTable", 1, 4, 0, {{1, 1}}, 100, 420, 0, 2, 5, {}, 4},
-        ClickCase{"AboveTheFirstRow", 2, 4, 0, {{1, 1}}, 100, 10, 0, 2, 0, {}, 4},
-        ClickCase{"EmptyCellOfAShortLastRow", 1, 3, 42, {{0, 0}}, 200, 230, 0, 3, 3, {}, 3},
-        ClickCase{"CardOfAShortLastRow", 1, 3, 42, {}, 100, 230, 1, 2, 3, {{1, 2}}, 3},
-        ClickCase{"TopBackOfTheStockDeals", 1, 4, 0, {{0, 0}}, 456, 359, 1, 0, 0, {{0, 0}}, 5},
-        ClickCase{"TopBackFarCorner", 2, 4, 0, {}, 535, 453, 0, 0, 0, {}, 5},
-        ClickCase{"LeftPixelColumnOfTheTopBack", 1, 4, 0, {{0, 0}}, 455, 400, 0, 0, 4, {}, 4},
-        ClickCase{"TopRowOfTheTopBack", 1, 4, 0, {{0, 0}}, 470, 358, 0, 0, 4, {}, 4},
-        ClickCase{"RightOfTheTableMissingTheStock", 1, 4, 0, {{0, 0}}, 540, 100, 0, 0, 1, {}, 4},
+            "CoveredPartSelectsTheCardBelow", Tamore, 13, 0, {}, 100, 60, 1, 2, 2, {{1, 1}}, 13},
+        ClickCase{"BelowTheTable", Tamore, 4, 0, {{1, 1}}, 100, 420, 0, 2, 5, {}, 4},
+        ClickCase{"AboveTheFirstRow", MonteCarlo, 4, 0, {{1, 1}}, 100, 10, 0, 2, 0, {}, 4},
+        ClickCase{"EmptyCellOfAShortLastRow", Tamore, 3, 42, {{0, 0}}, 200, 230, 0, 3, 3, {}, 3},
+        ClickCase{"CardOfAShortLastRow", Tamore, 3, 42, {}, 100, 230, 1, 2, 3, {{1, 2}}, 3},
+        ClickCase{"TopBackOfTheStockDeals", Tamore, 4, 0, {{0, 0}}, 456, 359, 1, 0, 0, {{0, 0}}, 5},
+        ClickCase{"TopBackFarCorner", MonteCarlo, 4, 0, {}, 535, 453, 0, 0, 0, {}, 5},
+        ClickCase{"LeftPixelColumnOfTheTopBack", Tamore, 4, 0, {{0, 0}}, 455, 400, 0, 0, 4, {}, 4},
+        ClickCase{"TopRowOfTheTopBack", Tamore, 4, 0, {{0, 0}}, 470, 358, 0, 0, 4, {}, 4},
         ClickCase{
-            "RightOf450WithTheStockEmpty", 1, 13, 0, {{0, 0}}, 460, 400, 1, 0, 0, {{0, 0}}, 13}),
+            "RightOfTheTableMissingTheStock", Tamore, 4, 0, {{0, 0}}, 540, 100, 0, 0, 1, {}, 4},
+        ClickCase{"RightOf450WithTheStockEmpty",
+                  Tamore,
+                  13,
+                  0,
+                  {{0, 0}},
+                  460,
+                  400,
+                  1,
+                  0,
+                  0,
+                  {{0, 0}},
+                  13}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class Pointer : public test_support::FormTest {};
 
 TEST_F(Pointer, PressDuringAFlightChangesAndDrawsNothing) {
-    Lay(1, 4);
+    Lay(Tamore, 4);
     form.N7Click();
     clock.Advance(100);
     const game::GameState before = form.state;
@@ -95,7 +118,7 @@ TEST_F(Pointer, PressDuringAFlightChangesAndDrawsNothing) {
 }
 
 TEST_F(Pointer, MarkIsShownAtOnceAndTheSameCardTwiceJudgesOneMark) {
-    Lay(1, 4);
+    Lay(Tamore, 4);
     form.Image1MouseDown(50, 30);
     EXPECT_EQ(ScreenAt(50, 30), test_support::Expected(form.state.CardAt(0), true));
     form.Image1MouseDown(50, 30);

@@ -17,6 +17,7 @@ void PrintTo(const CursorPlace& place, std::ostream* out) {
 
 namespace {
 
+using enum game::GameKind;
 using ui::CursorKey;
 using ui::CursorPlace;
 using Keys = std::vector<CursorKey>;
@@ -28,7 +29,7 @@ constexpr CursorPlace kStock{true, 0};
 
 struct MoveCase {
     const char* name;
-    int game;
+    game::GameKind game;
     int dan;
     int removed; // cards out of play, at the end of the deal order
     Keys keys;   // pressed from the first card
@@ -53,33 +54,37 @@ using enum CursorKey;
 INSTANTIATE_TEST_SUITE_P(
     Cases, CursorMove,
     ::testing::Values(
-        MoveCase{"RightAndLeftFollowTheDeal", 1, 4, 0, {Right, Right, Left}, Card(1)},
-        MoveCase{"RightCrossesIntoTheNextRow", 1, 4, 0, {Right, Right, Right, Right}, Card(4)},
-        MoveCase{"LeftStopsAtTheFirstCard", 1, 4, 0, {Left}, Card(0)},
-        MoveCase{"RightStopsAtTheLastCard", 1, 4, 0, {End, Left, Right, Right}, Card(15)},
-        MoveCase{"DownKeepsTheColumn", 1, 4, 0, {Right, Down, Down}, Card(9)},
-        MoveCase{"UpKeepsTheColumn", 1, 4, 0, {End, Up}, Card(11)},
-        MoveCase{"UpStopsAtTheFirstRow", 1, 4, 0, {Right, Up}, Card(1)},
-        MoveCase{"DownFromTheLastRowIsTheStock", 1, 4, 0, {Down, Down, Down, Down}, kStock},
-        MoveCase{"EndOnTheLastCardIsTheStock", 1, 4, 0, {End, End}, kStock},
-        MoveCase{"UpLeavesTheStockForTheLastCard", 1, 4, 0, {End, End, Up}, Card(15)},
-        MoveCase{"HomeLeavesTheStock", 1, 4, 0, {End, End, Home}, Card(0)},
-        MoveCase{"SidewaysStaysOnTheStock", 1, 4, 0, {End, End, Left, Right}, kStock},
-        MoveCase{"MonteCarloRowsOfFive", 2, 4, 0, {Right, Right, Down}, Card(7)},
-        MoveCase{
-            "EmptyPlaceGivesTheNearestCard", 2, 11, 0, {End, Up, Right, Right, Down}, Card(51)},
-        MoveCase{"ShortRowsFirstColumn", 2, 11, 0, {End, Left, Up, Down}, Card(50)},
-        MoveCase{"DownFromTheShortRowIsTheStock", 2, 11, 0, {End, Left, Down}, kStock},
+        MoveCase{"RightAndLeftFollowTheDeal", Tamore, 4, 0, {Right, Right, Left}, Card(1)},
+        MoveCase{"RightCrossesIntoTheNextRow", Tamore, 4, 0, {Right, Right, Right, Right}, Card(4)},
+        MoveCase{"LeftStopsAtTheFirstCard", Tamore, 4, 0, {Left}, Card(0)},
+        MoveCase{"RightStopsAtTheLastCard", Tamore, 4, 0, {End, Left, Right, Right}, Card(15)},
+        MoveCase{"DownKeepsTheColumn", Tamore, 4, 0, {Right, Down, Down}, Card(9)},
+        MoveCase{"UpKeepsTheColumn", Tamore, 4, 0, {End, Up}, Card(11)},
+        MoveCase{"UpStopsAtTheFirstRow", Tamore, 4, 0, {Right, Up}, Card(1)},
+        MoveCase{"DownFromTheLastRowIsTheStock", Tamore, 4, 0, {Down, Down, Down, Down}, kStock},
+        MoveCase{"EndOnTheLastCardIsTheStock", Tamore, 4, 0, {End, End}, kStock},
+        MoveCase{"UpLeavesTheStockForTheLastCard", Tamore, 4, 0, {End, End, Up}, Card(15)},
+        MoveCase{"HomeLeavesTheStock", Tamore, 4, 0, {End, End, Home}, Card(0)},
+        MoveCase{"SidewaysStaysOnTheStock", Tamore, 4, 0, {End, End, Left, Right}, kStock},
+        MoveCase{"MonteCarloRowsOfFive", MonteCarlo, 4, 0, {Right, Right, Down}, Card(7)},
+        MoveCase{"EmptyPlaceGivesTheNearestCard",
+                 MonteCarlo,
+                 11,
+                 0,
+                 {End, Up, Right, Right, Down},
+                 Card(51)},
+        MoveCase{"ShortRowsFirstColumn", MonteCarlo, 11, 0, {End, Left, Up, Down}, Card(50)},
+        MoveCase{"DownFromTheShortRowIsTheStock", MonteCarlo, 11, 0, {End, Left, Down}, kStock},
         MoveCase{"ThirteenRowsDown",
-                 1,
+                 Tamore,
                  13,
                  0,
                  {Down, Down, Down, Down, Down, Down, Down, Down, Down, Down, Down, Down},
                  Card(48)},
-        MoveCase{"ThirteenRowsEnd", 1, 13, 0, {End}, Card(51)},
-        MoveCase{"ShortTableWithoutStock", 1, 13, 46, {Right, Right, Down}, Card(5)},
-        MoveCase{"EmptyTableRestsOnTheStock", 1, 0, 0, {Home}, kStock},
-        MoveCase{"EmptyTableEveryKey", 2, 0, 0, {Up, Left, End}, kStock}),
+        MoveCase{"ThirteenRowsEnd", Tamore, 13, 0, {End}, Card(51)},
+        MoveCase{"ShortTableWithoutStock", Tamore, 13, 46, {Right, Right, Down}, Card(5)},
+        MoveCase{"EmptyTableRestsOnTheStock", Tamore, 0, 0, {Home}, kStock},
+        MoveCase{"EmptyTableEveryKey", MonteCarlo, 0, 0, {Up, Left, End}, kStock}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using Keyboard = test_support::FormTest;
@@ -87,8 +92,8 @@ using Keyboard = test_support::FormTest;
 // Space and Return press the centre of the cursor's card as the mouse would: with 13 rows the
 // pitch is below 96, so each card but the last of a column shows only a strip.
 TEST_F(Keyboard, PressMarksTheCursorsCardOnEveryPlace) {
-    for (const int game : {1, 2}) {
-        const int rows = game == 1 ? 13 : 11;
+    for (const game::GameKind game : {Tamore, MonteCarlo}) {
+        const int rows = game == Tamore ? 13 : 11;
         Lay(game, rows);
         ASSERT_LT(form.table.tatey, table::kCardHeight);
         const int cards = form.state.TableCount();
@@ -98,15 +103,17 @@ TEST_F(Keyboard, PressMarksTheCursorsCardOnEveryPlace) {
             form.cursor.ToCell(cell);
             form.PressAtCursor();
             const game::Cell expected = form.state.CellAt(cell);
-            EXPECT_EQ(form.state.mx, expected.column + 1) << "game " << game << " cell " << cell;
-            EXPECT_EQ(form.state.my, expected.row + 1) << "game " << game << " cell " << cell;
+            EXPECT_EQ(form.state.mx, expected.column + 1)
+                << "game " << game::GameWord(game) << " cell " << cell;
+            EXPECT_EQ(form.state.my, expected.row + 1)
+                << "game " << game::GameWord(game) << " cell " << cell;
             EXPECT_EQ(form.state.trm[expected.column][expected.row], game::kMarked);
         }
     }
 }
 
 TEST_F(Keyboard, PressOnTheStockDealsLikeAClickOnItsTopBack) {
-    Lay(1, 4);
+    Lay(Tamore, 4);
     form.state.trm[1][0] = game::kMarked;
     form.state.han = 1;
     form.state.hij = 5;
@@ -122,7 +129,7 @@ TEST_F(Keyboard, PressOnTheStockDealsLikeAClickOnItsTopBack) {
 }
 
 TEST_F(Keyboard, PressDuringAFlightIsIgnoredLikeAClick) {
-    ChooseAndDeal(1);
+    ChooseAndDeal(Tamore);
     form.N7Click();
     ASSERT_TRUE(form.table.timeon);
     form.cursor.ToFirstCard();
@@ -134,13 +141,13 @@ TEST_F(Keyboard, PressDuringAFlightIsIgnoredLikeAClick) {
 TEST_F(Keyboard, CursorFollowsTheGame) {
     // A new game has no card on the table: the stock, until the opening deal brings the first.
     EXPECT_EQ(form.CursorAt(), kStock);
-    ChooseAndDeal(1);
+    ChooseAndDeal(Tamore);
     EXPECT_EQ(form.CursorAt(), Card(0));
     EXPECT_EQ(form.TakeAnnouncement().words, "4 行配りました。場に 16 枚、山札 36 枚")
         << "told once, at its end";
 
     // Taking a pair keeps the place in deal order; with no stock the last card's place goes.
-    Lay(1, 13, test_support::Indexes(8, 52));
+    Lay(Tamore, 13, test_support::Indexes(8, 52));
     test_support::ArrangeRanks(form.state, {3, 4, 5, 6, 7, 8, 9, 9});
     form.cursor.ToCell(6);
     form.PressAtCursor();
@@ -160,7 +167,7 @@ TEST_F(Keyboard, CursorFollowsTheGame) {
 }
 
 TEST_F(Keyboard, HintMovesTheCursorToItsFirstCard) {
-    Lay(1, 3);
+    Lay(Tamore, 3);
     test_support::ArrangeRanks(form.state, {0, 1, 2, 3, 4, 5, 6, 7, 8, 6, 10, 11});
     form.N8Click();
     EXPECT_EQ(form.CursorAt(), Card(6));
@@ -172,19 +179,19 @@ TEST_F(Keyboard, HintMovesTheCursorToItsFirstCard) {
 }
 
 TEST_F(Keyboard, RestartAndNewGameGoToTheFirstCard) {
-    ChooseAndDeal(2);
+    ChooseAndDeal(MonteCarlo);
     form.MoveCursor(CursorKey::End);
     form.N3Click();
     EXPECT_EQ(form.CursorAt(), Card(0));
     EXPECT_EQ(form.TakeAnnouncement().words, "ゲームをやり直しました。場に 15 枚、山札 37 枚");
     form.MoveCursor(CursorKey::End);
     form.N2Click();
-    ChooseAndDeal(1);
+    ChooseAndDeal(Tamore);
     EXPECT_EQ(form.CursorAt(), Card(0));
 }
 
 TEST_F(Keyboard, MarkAndMismatchAreSpoken) {
-    Lay(1, 4);
+    Lay(Tamore, 4);
     test_support::ArrangeRanks(form.state, {7, 8});
     form.cursor.ToFirstCard();
     form.PressAtCursor();
@@ -216,13 +223,13 @@ TEST(SpokenText, PlacesCountFromOne) {
 TEST(SpokenText, TableAndStockTellTheGameAndTheCounts) {
     game::GameState state;
     EXPECT_EQ(a11y::TableDescription(state), "場に 0 枚、山札 52 枚");
-    state.game = 1;
+    state.game = Tamore;
     state.dan = 5;
     EXPECT_EQ(a11y::TableDescription(state), "タモレ、場に 20 枚、山札 32 枚");
     state.dealNumber = 12345;
     EXPECT_EQ(a11y::TableDescription(state), "タモレ、ゲーム番号 12345、場に 20 枚、山札 32 枚");
     EXPECT_EQ(a11y::StockDescription(state), "残り 32 枚");
-    state.game = 2;
+    state.game = MonteCarlo;
     EXPECT_EQ(a11y::TableDescription(state),
               "モンテカルロ、ゲーム番号 12345、場に 25 枚、山札 27 枚");
     state.dan = 11;

@@ -5,9 +5,11 @@
 
 namespace {
 
+using enum game::GameKind;
+
 struct LayoutCase {
     const char* name;
-    int game;
+    game::GameKind game;
     int dan;
     int nokori;
     int tableCount;
@@ -31,24 +33,24 @@ TEST_P(Layout, CountsTableStockAndGroups) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Layout,
-    ::testing::Values(LayoutCase{"TamoreBeforeTheFirstDeal", 1, 0, 52, 0, 52, 13},
-                      LayoutCase{"MonteCarloBeforeTheFirstDeal", 2, 0, 52, 0, 52, 11},
-                      LayoutCase{"NoGameChosenCountsAsMonteCarlo", 0, 0, 52, 0, 52, 11},
-                      LayoutCase{"TamoreFourRowsOnePairGone", 1, 4, 50, 16, 34, 9},
-                      LayoutCase{"MonteCarloFourRowsTwoPairsGone", 2, 4, 48, 20, 28, 6},
-                      LayoutCase{"TamoreThreeRowsOnePairGone", 1, 3, 50, 12, 38, 10},
-                      LayoutCase{"TamoreRestart", 1, 3, 52, 12, 40, 10},
-                      LayoutCase{"MonteCarloRestart", 2, 3, 52, 15, 37, 8},
-                      LayoutCase{"TamoreAllThirteenRows", 1, 13, 52, 52, 0, 0},
-                      LayoutCase{"MonteCarloElevenRowsLastShort", 2, 11, 52, 52, 0, 0},
-                      LayoutCase{"TableExactlyFull", 1, 5, 20, 20, 0, 0},
-                      LayoutCase{"ShortLastRow", 2, 4, 12, 12, 0, 0},
-                      LayoutCase{"TamoreStockOfTwo", 1, 12, 50, 48, 2, 1}),
+    ::testing::Values(LayoutCase{"TamoreBeforeTheFirstDeal", Tamore, 0, 52, 0, 52, 13},
+                      LayoutCase{"MonteCarloBeforeTheFirstDeal", MonteCarlo, 0, 52, 0, 52, 11},
+                      LayoutCase{"NoGameChosenCountsAsMonteCarlo", None, 0, 52, 0, 52, 11},
+                      LayoutCase{"TamoreFourRowsOnePairGone", Tamore, 4, 50, 16, 34, 9},
+                      LayoutCase{"MonteCarloFourRowsTwoPairsGone", MonteCarlo, 4, 48, 20, 28, 6},
+                      LayoutCase{"TamoreThreeRowsOnePairGone", Tamore, 3, 50, 12, 38, 10},
+                      LayoutCase{"TamoreRestart", Tamore, 3, 52, 12, 40, 10},
+                      LayoutCase{"MonteCarloRestart", MonteCarlo, 3, 52, 15, 37, 8},
+                      LayoutCase{"TamoreAllThirteenRows", Tamore, 13, 52, 52, 0, 0},
+                      LayoutCase{"MonteCarloElevenRowsLastShort", MonteCarlo, 11, 52, 52, 0, 0},
+                      LayoutCase{"TableExactlyFull", Tamore, 5, 20, 20, 0, 0},
+                      LayoutCase{"ShortLastRow", MonteCarlo, 4, 12, 12, 0, 0},
+                      LayoutCase{"TamoreStockOfTwo", Tamore, 12, 50, 48, 2, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Layout, CellsFollowTheCardsInPlay) {
     game::GameState state;
-    state.game = 1;
+    state.game = Tamore;
     state.dan = 2;
     for (int p : {0, 1, 2})
         state.trjunh[p] = 0;

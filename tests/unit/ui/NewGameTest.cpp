@@ -7,6 +7,7 @@
 
 namespace {
 
+using enum game::GameKind;
 using platform::MessageAnswer;
 using test_support::Expected;
 
@@ -45,25 +46,25 @@ protected:
 TEST_F(NewGame, CreatingTheFormFixesTheClientAreaAndStartsAGame) {
     EXPECT_EQ(form.ClientWidth, 600);
     EXPECT_EQ(form.ClientHeight, 500);
-    EXPECT_EQ(form.state.game, 0);
+    EXPECT_EQ(form.state.game, None);
     ExpectFreshGame();
     EXPECT_FALSE(form.Timer1.Enabled() || form.Timer2.Enabled() || form.Timer3.Enabled());
 }
 
 TEST_F(NewGame, ResetsEverythingButTheChoiceOfGame) {
-    ChooseAndDeal(2);
+    ChooseAndDeal(MonteCarlo);
     form.state.trm[1][1] = game::kMarked;
     form.state.RemovePair({{0, 0}, {1, 0}});
     form.state.hij = 4;
     form.N2.Enabled = false;
     form.N2Click();
     ExpectFreshGame();
-    EXPECT_EQ(form.state.game, 2);
+    EXPECT_EQ(form.state.game, MonteCarlo);
 }
 
 struct RestartCase {
     const char* name;
-    int game;
+    game::GameKind game;
     int cards;
     int groups;
 };
@@ -107,12 +108,12 @@ TEST_P(Restart, LaysTheSameDealInThreeRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGames, Restart,
-                         ::testing::Values(RestartCase{"Tamore", 1, 12, 10},
-                                           RestartCase{"MonteCarlo", 2, 15, 8}),
+                         ::testing::Values(RestartCase{"Tamore", Tamore, 12, 10},
+                                           RestartCase{"MonteCarlo", MonteCarlo, 15, 8}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NewGame, CloseQuestionNoKeepsTheWindowAndYesClosesIt) {
-    ChooseAndDeal(1);
+    ChooseAndDeal(Tamore);
     const game::GameState before = form.state;
     dialogs.answers = {MessageAnswer::No};
     form.Exit1Click();

@@ -12,6 +12,7 @@
 
 namespace {
 
+using enum game::GameKind;
 using ui::CursorPlace;
 
 constexpr CursorPlace Card(int cell) {
@@ -24,7 +25,7 @@ protected:
     // Four rows of four with the stock behind: rank 3 at cells 3 and 4 (across the row end, no
     // pair), rank 4 in a chain 5 – 9 – 14, rank 10 at cell 12 and on top of the stock.
     void LayChain() {
-        Lay(1, 4);
+        Lay(Tamore, 4);
         test_support::ArrangeRanks(form.state,
                                    {0, 1, 2, 3, 3, 4, 5, 6, 7, 4, 8, 9, 10, 11, 4, 12, 10});
         form.hyouji();
@@ -91,7 +92,7 @@ TEST_F(TableKeys, TakeableKeyWalksTheCardsWithAPartnerBothWays) {
     EXPECT_EQ(form.TakeAnnouncement().words, "");
     EXPECT_EQ(Now(), before);
 
-    Lay(1, 1);
+    Lay(Tamore, 1);
     test_support::ArrangeRanks(form.state, {0, 1, 2, 3});
     form.cursor.ToCell(2);
     form.TakeableKey(game::Direction::Forward);
@@ -123,7 +124,7 @@ TEST_F(TableKeys, ReadOutsTellTheRowAndTheTable) {
     EXPECT_EQ(Now(), before);
 
     // A short last row is read as far as it goes; a table without pairs says so.
-    Lay(2, 11, test_support::Indexes(8, 52));
+    Lay(MonteCarlo, 11, test_support::Indexes(8, 52));
     test_support::ArrangeRanks(form.state, {0, 1, 2, 3, 4, 5, 6, 7});
     form.cursor.ToCell(7);
     form.ReadRow();
@@ -208,7 +209,7 @@ TEST_F(TableKeys, UndoPutsTheCursorOnThePairsFirstCard) {
     EXPECT_EQ(form.CursorAt(), Card(9));
 
     // A pair that goes back behind the table's last card goes back into the stock.
-    Lay(1, 1, {});
+    Lay(Tamore, 1, {});
     test_support::ArrangeRanks(form.state, {0, 1, 2, 3, 4, 5});
     form.state.trjunh[4] = form.state.trjunh[5] = 0;
     form.state.nokori = 50;

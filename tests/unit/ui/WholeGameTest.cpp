@@ -8,6 +8,7 @@
 
 namespace {
 
+using enum game::GameKind;
 using platform::MessageAnswer;
 using test_support::GameEnd;
 
@@ -52,7 +53,7 @@ protected:
 
 struct WholeGameCase {
     const char* name;
-    int game;
+    game::GameKind game;
     std::uint64_t seed;
 };
 
@@ -61,7 +62,7 @@ protected:
     void StartSeeded() {
         test_support::testSeed = GetParam().seed;
         form.N2Click();
-        GetParam().game == 1 ? form.Button1Click() : form.Button2Click();
+        GetParam().game == Tamore ? form.Button1Click() : form.Button2Click();
     }
 };
 
@@ -100,15 +101,16 @@ TEST_P(WholeGame, WonThenNoLeavesTheEmptyTableFromWhichUndoWorks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothGames, WholeGame,
-                         ::testing::Values(WholeGameCase{"Tamore", 1, kTamoreSeed},
-                                           WholeGameCase{"MonteCarlo", 2, kMonteCarloSeed}),
+                         ::testing::Values(WholeGameCase{"Tamore", Tamore, kTamoreSeed},
+                                           WholeGameCase{"MonteCarlo", MonteCarlo,
+                                                         kMonteCarloSeed}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class DuringAnimation : public SeededForm {
 protected:
     void SetUp() override {
         form.N2Click();
-        ChooseAndDeal(1);
+        ChooseAndDeal(Tamore);
         ASSERT_TRUE(RemoveHintedPair());
         ASSERT_TRUE(form.Timer2.Enabled());
         clock.Advance(200);
