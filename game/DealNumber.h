@@ -2,6 +2,7 @@
 // so the same number deals the same cards on every machine, build and version.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -14,7 +15,10 @@ using DealNumber = std::uint32_t;
 constexpr DealNumber kFirstDealNumber = 1;
 constexpr DealNumber kLastDealNumber = 999'999'999;
 
-constexpr bool IsDealNumber(long long value) {
+// The digits of the largest.
+constexpr std::size_t kDealNumberDigits = 9;
+
+constexpr bool IsDealNumber(std::uint64_t value) {
     return value >= kFirstDealNumber && value <= kLastDealNumber;
 }
 

@@ -3,9 +3,9 @@
 #include "record/GameHistory.h"
 
 #include "game/Card.h"
+#include "game/Decimal.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace record {
 
@@ -34,22 +34,14 @@ bool SplitWords(std::string_view line, std::array<std::string_view, kMostWords>&
 }
 
 // A number as the program writes it: digits only, no leading zero.
-std::optional<long long> Number(std::string_view text, std::size_t digits) {
-    if (text.empty() || text.size() > digits || text[0] < '0' || text[0] > '9' ||
-        (text[0] == '0' && text.size() > 1))
-        return std::nullopt;
-    long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
+std::optional<std::uint64_t> Number(std::string_view text, std::size_t digits) {
+    return game::ParseDecimal(text, digits, game::LeadingZeros::Refused);
 }
 
+// A field of the time: digits of a fixed width, zeros in front, which the shape has checked.
 int Digits(std::string_view text, std::size_t at, std::size_t count) {
-    int value = 0;
-    for (std::size_t i = at; i < at + count; ++i)
-        value = value * 10 + (text[i] - '0');
-    return value;
+    return static_cast<int>(
+        game::ParseDecimal(text.substr(at, count), count, game::LeadingZeros::Allowed).value_or(0));
 }
 
 // YYYY-MM-DDTHH:MM:SSZ, digits where digits belong, and a moment that exists: a month of the
@@ -103,7 +95,7 @@ std::optional<FinishedGame> DecodeHistoryLine(std::string_view line) {
     if (!kind)
         return std::nullopt;
     finished.game = *kind;
-    const auto deal = Number(words[3], 9);
+    const auto deal = Number(words[3], game::kDealNumberDigits);
     const auto pairs = Number(words[4], 2);
     if (!deal || !game::IsDealNumber(*deal) || !pairs)
         return std::nullopt;

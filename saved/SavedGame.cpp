@@ -3,10 +3,10 @@
 #include "saved/SavedGame.h"
 
 #include "game/CardText.h"
+#include "game/Decimal.h"
 #include "i18n/Translation.h"
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 #include <optional>
 #include <vector>
@@ -31,16 +31,10 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     return parts;
 }
 
-// A plain decimal number of at most `digits` digits; no sign, no spaces.
-std::optional<long long> Number(std::string_view text, std::size_t digits) {
-    if (text.empty() || text.size() > digits)
-        return std::nullopt;
-    long long value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text[0] == '-' ||
-        text[0] == '+')
-        return std::nullopt;
-    return value;
+// A number of at most `digits` digits. A zero before the others is read here; the whole file
+// is then held to the form this program writes, which refuses it.
+std::optional<std::uint64_t> Number(std::string_view text, std::size_t digits) {
+    return game::ParseDecimal(text, digits, game::LeadingZeros::Allowed);
 }
 
 DecodeError Error(std::string problem) {
@@ -163,7 +157,7 @@ std::variant<SavedGame, DecodeError> DecodeSavedGame(std::string_view text) {
         return Error(Translatable("SavedGame", "ゲームの種類が読めません"));
     saved.game = *kind;
 
-    const auto deal = Number(fields["deal"], 9);
+    const auto deal = Number(fields["deal"], game::kDealNumberDigits);
     if (!deal || !game::IsDealNumber(*deal))
         return Error(Translatable("SavedGame", "ゲーム番号が範囲外です"));
     saved.deal = static_cast<game::DealNumber>(*deal);
@@ -188,7 +182,8 @@ std::variant<SavedGame, DecodeError> DecodeSavedGame(std::string_view text) {
         return Error(Translatable("SavedGame", "カードの並びがゲーム番号の配り方と違います"));
 
     const auto rows = Number(fields["rows"], 2);
-    if (!rows || *rows < game::kRestartRows || *rows > game::MostRows(saved.game))
+    if (!rows || *rows < game::kRestartRows ||
+        *rows > static_cast<std::uint64_t>(game::MostRows(saved.game)))
         return Error(Translatable("SavedGame", "配った行の数が範囲外です"));
     saved.dan = static_cast<int>(*rows);
 
@@ -206,8 +201,7 @@ std::variant<SavedGame, DecodeError> DecodeSavedGame(std::string_view text) {
     }
 
     const auto mostPairs = Number(fields["most-pairs"], 2);
-    if (!mostPairs || *mostPairs > game::kDeckSize / 2 ||
-        *mostPairs < static_cast<long long>(saved.kiroku.size() / 4))
+    if (!mostPairs || *mostPairs > game::kDeckSize / 2 || *mostPairs < saved.kiroku.size() / 4)
         return Error(Translatable("SavedGame", "取ったペアの最多数が範囲外です"));
     saved.mostPairs = static_cast<int>(*mostPairs);
     const std::string_view counted = fields["counted"];

@@ -2,6 +2,7 @@
 // and one plain line for everything else, without touching a display.
 #include "shell/app/CommandLine.h"
 
+#include "game/Decimal.h"
 #include "solver/SolveReport.h"
 #include "ui/Version.h"
 
@@ -87,15 +88,14 @@ void Refuse(const QString& problem) {
     std::fprintf(stderr, "tamore: %s (try 'tamore --help')\n", problem.toLocal8Bit().constData());
 }
 
-// A deal number as a player types it: decimal digits only, within the range.
+// A deal number as a player types it: decimal digits only, within the range; zeros in front
+// are let through, one more digit than the largest number has among them.
 std::optional<game::DealNumber> ParseDealNumber(const QString& text) {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,10}$"));
-    if (!digits.match(text).hasMatch())
+    const auto value = game::ParseDecimal(text.toStdString(), game::kDealNumberDigits + 1,
+                                          game::LeadingZeros::Allowed);
+    if (!value || !game::IsDealNumber(*value))
         return std::nullopt;
-    const long long value = text.toLongLong();
-    if (!game::IsDealNumber(value))
-        return std::nullopt;
-    return static_cast<game::DealNumber>(value);
+    return static_cast<game::DealNumber>(*value);
 }
 
 } // namespace
