@@ -52,4 +52,33 @@ void Start(benchmark::State& run) {
 }
 BENCHMARK(Start)->ArgName("scale")->ArgsProduct({bench::kScales});
 
+// What the window does after every event and animation frame to learn whether the game is to
+// be kept: build the kept game and compare it with the one last written (as it did before the
+// form told it), or compare the form's revision (as it does now). A full table of a game in
+// progress.
+void KeepingCheck(benchmark::State& run) {
+    bench::BenchForm bench(bench::ScaleOf(run));
+    ui::TForm1& form = bench.form;
+    form.Panel1.Visible = false;
+    form.state = bench::FullTable();
+    const bool byRevision = run.range(1) > 0;
+    std::optional<saved::SavedGame> written =
+        form.GameInProgress() ? std::optional(form.Save()) : std::nullopt;
+    const std::uint64_t writtenRevision = form.KeptRevision();
+    std::size_t changes = 0;
+    for (auto _ : run) {
+        if (byRevision) {
+            changes += form.KeptRevision() != writtenRevision;
+        } else {
+            const std::optional<saved::SavedGame> now =
+                form.GameInProgress() ? std::optional(form.Save()) : std::nullopt;
+            changes += now != written;
+        }
+        benchmark::DoNotOptimize(changes);
+    }
+    if (changes != 0)
+        run.SkipWithError("the game changed while nothing happened");
+}
+BENCHMARK(KeepingCheck)->ArgNames({"scale", "revision"})->ArgsProduct({{1}, {0, 1}});
+
 } // namespace

@@ -36,6 +36,7 @@ void TForm1::kubaru() {
     else if (!table.BackBufferHoldsRedraw())
         hyouji();
     state.DealRow();
+    KeptGameChanged();
     announcement_ = {a11y::RowDealt(state)};
     Timer1.Tag = 0;
     table.PlanDealFlight(state);

@@ -1,5 +1,6 @@
 // The player's moves: the judgement of two marked cards, undo, and the hints.
 #include "a11y/SpokenText.h"
+#include "game/RemovalRecord.h"
 #include "ui/FormLayout.h"
 #include "ui/TForm1.h"
 
@@ -14,6 +15,7 @@ void TForm1::hanbetu() {
         table.SetHoles(state.RemovePair(*pair));
         Timer2.SetEnabled(true);
         record.PairTaken(state);
+        KeptGameChanged();
         announcement_ = {a11y::PairTaken(state)};
     } else {
         announcement_ = {i18n::Tr(a11y::kNoPair)};
@@ -30,10 +32,11 @@ void TForm1::hanbetu() {
 }
 
 void TForm1::N4Click() {
-    if (Panel1.Visible || state.kiroku.size() < 4)
+    if (Panel1.Visible || game::RecordedPairs(state.kiroku) == 0)
         return;
     SettleAnimations();
     const int first = state.Undo()->first;
+    KeptGameChanged();
     hyouji();
     // The cursor goes where the pair's earlier card came back; the stock, when it came back
     // there.

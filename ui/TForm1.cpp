@@ -53,6 +53,7 @@ void TForm1::StartDeal(game::DealNumber number) {
     SettleAnimations();
     StopOpeningDeal();
     state.NewGame(number);
+    KeptGameChanged();
     N2.Enabled = true;
     table.timeon = false;
     table.ShowNewGame();
@@ -70,6 +71,7 @@ void TForm1::N3Click() {
     SettleAnimations();
     StopOpeningDeal();
     state.Restart();
+    KeptGameChanged();
     hyouji();
     cursor.ToFirstCard();
     announcement_ = {a11y::Restarted(state)};
@@ -86,6 +88,7 @@ void TForm1::ChooseGame(int value) {
     // The panel's button: 1 タモレ, 2 モンテカルロ.
     state.game = value == 1 ? game::GameKind::Tamore : game::GameKind::MonteCarlo;
     Panel1.Visible = false;
+    KeptGameChanged();
     hyouji();
     // The opening deal: four rows, one flight after another.
     Timer3.Tag = 1;
@@ -111,6 +114,7 @@ void TForm1::RestoreGame(const saved::SavedGame& saved) {
     state = saved::Replay(saved);
     record.Restore({saved.mostPairs, saved.counted});
     Panel1.Visible = false;
+    KeptGameChanged();
     hyouji();
     cursor.ToFirstCard();
 }

@@ -14,6 +14,7 @@
 #include "table/Table.h"
 #include "ui/KeyboardCursor.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -63,6 +64,9 @@ public:
     saved::SavedGame Save() const;
     // Puts a checked saved game on the table as it was, without the panel.
     void RestoreGame(const saved::SavedGame& saved);
+    // Moves on whenever what closing the window keeps (Save, GameInProgress) may have changed,
+    // so that the window keeps the game only then instead of comparing it after every event.
+    std::uint64_t KeptRevision() const { return keptRevision_; }
 
     // Closes the main window, which asks the close question first. The window replaces it
     // with its own close; by default the form answers the question itself.
@@ -98,6 +102,8 @@ public:
     void PartnerKey();
     // The cursor to the next card in deal order (or the previous) that has a partner.
     void TakeableKey(game::Direction direction);
+    void NextTakeableKey() { TakeableKey(game::Direction::Forward); }
+    void PreviousTakeableKey() { TakeableKey(game::Direction::Backward); }
     // The cursor's row, card by card, and the whole table in one line.
     void ReadRow();
     void ReadTable();
@@ -145,6 +151,7 @@ private:
     // The last animation has ended: the table's working pictures give back their memory.
     void RestWhenStill();
     void StopOpeningDeal();
+    void KeptGameChanged() { ++keptRevision_; }
     bool ClickedTopOfStock(int X, int Y) const;
     int ColumnAt(int X) const;
     int LastRowOfColumn(int column) const;
@@ -152,6 +159,7 @@ private:
     platform::Dialogs& dialogs_;
     game::DealSource& deals_;
     bool closed_ = false;
+    std::uint64_t keptRevision_ = 0;
     a11y::Announcement announcement_;
     // The partner key's round: the card it started from, and where it last put the cursor.
     int partnerAnchor_ = -1;

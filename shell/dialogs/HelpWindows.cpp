@@ -7,6 +7,7 @@
 #include "i18n/Translation.h"
 #include "shell/dialogs/HelpPictures.h"
 #include "shell/i18n/Translated.h"
+#include "ui/Commands.h"
 #include "ui/FormLayout.h"
 #include "ui/Version.h"
 
@@ -110,50 +111,24 @@ QString HowToPlayHtml(QTextDocument& document, int scale) {
         QCoreApplication::translate("Help", "山札がなくなり、取れる組もなくなったら負けです。"));
 
     html += Heading(QCoreApplication::translate("Help", "メニュー"));
-    html += List({
-        QCoreApplication::translate(
-            "Help", "「ゲーム」→「新規ゲーム」（Ctrl+N）: 新しいゲームを配ります。"),
-        QCoreApplication::translate(
-            "Help", "「ゲーム」→「ゲームをやり直す」（F5）: 同じゲームを最初からやり直します。"),
-        QCoreApplication::translate(
-            "Help", "「ゲーム」→「元に戻す」（Ctrl+Z）: 最後に取った 2 枚を戻します。"),
-        QCoreApplication::translate("Help",
-                                    "「ゲーム」→「終了」（Ctrl+Q）: ゲームを保存して終わります。"),
-        QCoreApplication::translate("Help", "「カードを配る」: 山札から 1 行配ります。"),
-        QCoreApplication::translate(
-            "Help", "「ヒントを出す」: 取れる組を 1 つ、少しの間反転して見せます。"),
-        QCoreApplication::translate(
-            "Help", "「記録」→「番号を指定して配る...」: 番号を入れて、そのゲームを配ります。"),
-        QCoreApplication::translate(
-            "Help", "「記録」→「成績を見る...」: 遊んだゲームと勝ったゲームの数などを見ます。"),
-        QCoreApplication::translate(
-            "Help", "「記録」→「まだ勝てるか調べる」: 今の局面からまだ勝てるかどうかを調べます。"),
-        QCoreApplication::translate(
-            "Help", "「記録」→「勝てる手を探す」: 勝てる見込みを残す組を 1 つ探して見せます。"),
-        QCoreApplication::translate("Help",
-                                    "「ヘルプ」→「遊び方」（F1）: このウィンドウを開きます。"),
-        QCoreApplication::translate(
-            "Help",
-            "「ヘルプ」→「このゲームについて」: バージョンと、保存するフォルダーを表示します。"),
-    });
+    QStringList menuLines;
+    for (const ui::CommandRow& row : ui::kCommands)
+        if (row.place == ui::Place::MenuItem || row.place == ui::Place::Bar)
+            menuLines << Translated(row.help);
+    html += List(menuLines);
 
     html += Heading(QCoreApplication::translate("Help", "キーボードとスクリーンリーダー"));
-    html += List({
+    QStringList keyLines = {
         QCoreApplication::translate("Help", "矢印キー: カードと山札の上でカーソルを動かします。"),
         QCoreApplication::translate(
             "Help",
             "Space か Return: カーソルのカードを選びます。2 枚選ぶと組になります。山札の上では"
             " 1 行配ります。"),
-        QCoreApplication::translate("Help", "H: ヒントを出します。"),
-        QCoreApplication::translate("Help", "D: 1 行配ります。"),
-        QCoreApplication::translate("Help", "P: カーソルのカードと組になるカードへ移ります。"),
-        QCoreApplication::translate("Help",
-                                    "T / Shift+T: 取れる次のカード / 前のカードへ移ります。"),
-        QCoreApplication::translate("Help", "R: カーソルのある行を読み上げます。"),
-        QCoreApplication::translate("Help", "S: 場全体を読み上げます。"),
-        QCoreApplication::translate("Help", "W: 勝てる手（勝てる見込みを残す組）を見せます。"),
-        QCoreApplication::translate("Help", "F10: メニューバーを開きます。"),
-    });
+    };
+    for (const ui::LetterHelp& letters : ui::kLetterHelp)
+        keyLines << Translated(letters.line);
+    keyLines << QCoreApplication::translate("Help", "F10: メニューバーを開きます。");
+    html += List(keyLines);
     html += Paragraph(QCoreApplication::translate(
         "Help", "スクリーンリーダー（Orca など）は、カードの名前と場所を読み上げ、手を"
                 "打つたびに何が起きたかを伝えます。"));

@@ -1,25 +1,25 @@
-// The main window: menu bar, the fixed 600 × 500 table view, the choice panel, the close
-// question and typed characters. It passes every event to the form and then shows what the
-// form changed.
+// The main window wires the form to the desktop: the menus, the fixed 600 × 500 table view,
+// the choice panel, the close question and typed characters. It passes every event to the form
+// and then shows what the form changed; keeping the game, the solver's thread and the menus
+// are classes of their own.
 #pragma once
 
 #include "game/DealNumber.h"
 #include "shell/app/CommandLine.h"
 #include "shell/dialogs/QtDialogs.h"
-#include "shell/files/DiskQueue.h"
-#include "shell/files/GameFiles.h"
+#include "shell/files/GameKeeper.h"
+#include "shell/solver/SolverThread.h"
 #include "shell/window/ChoicePanel.h"
+#include "shell/window/Menus.h"
 #include "shell/window/QtTimerDriver.h"
 #include "shell/window/TableView.h"
-#include "solver/Solver.h"
+#include "ui/Commands.h"
 #include "ui/TForm1.h"
 
 #include <QMainWindow>
-#include <atomic>
-#include <chrono>
-#include <map>
+#include <cstdint>
 #include <memory>
-#include <thread>
+#include <optional>
 
 class QAction;
 
@@ -38,12 +38,13 @@ public:
     ui::TForm1& Form() { return form_; }
     TableView* View() { return view_; }
     ChoicePanel* Panel() { return panel_; }
-    QAction* MenuAction(const char* name) const;
-    GameFiles& Files() { return *files_; }
+    // The menu item of a component's name ("N2").
+    QAction* MenuAction(const char* name) const { return menus_->ActionNamed(name); }
+    GameFiles& Files() { return keeper_.Files(); }
     // The files' own thread: every write of the game and the history goes through it.
-    DiskQueue& Disk() { return disk_; }
+    DiskQueue& Disk() { return keeper_.Disk(); }
     // Whether the solver works on a question of the player's.
-    bool Solving() const { return solving_; }
+    bool Solving() const { return solver_.Busy(); }
 
     // Shows the part of the screen image the form changed, and the panel as the form has it.
     void SyncView();
@@ -66,7 +67,10 @@ private:
     void AfterEvent();
     void UpdateAccessibility();
     void ApplyRequestedScale();
-    void BuildMenus();
+    // Brings back the kept game or follows the command line, as the start-up's plan says.
+    void Start(const StartOptions& options);
+    // Any command of the table, chosen from the menus or typed on the table.
+    void Run(ui::Command command);
     // The window's own commands.
     void DealByNumber();
     void ShowRecord();
@@ -74,49 +78,30 @@ private:
     // program's name, version, licence and folder.
     void ShowHowToPlay();
     void ShowAbout();
-    // The table's letter keys.
-    void OnTableKey(ui::TableKey key);
-    // Runs `work` on the solver's thread, one at a time, and then on the window's thread what it
-    // gives back; a request while one runs is dropped.
-    template <class Work> void Solve(Work work);
-    solver::SolveLimits SolverLimits(std::chrono::milliseconds budget) const;
-    // Asks the solver, on a thread of its own for a fifth of a second at most, whether the
-    // position can still be won, and answers in a message box.
+    // Asks the solver, for a fifth of a second at most, whether the position can still be won,
+    // and answers in a message box.
     void AskCanStillWin();
     // Asks the solver for a move that keeps the game winnable and shows it as a hint.
     void AskWinningMove();
     // Has the game in progress written when it changed, off the window's thread.
     void KeepGame();
-    void KeepGame(std::optional<saved::SavedGame> inProgress);
-    // A game has ended: marked counted in its file first, then its line added to the history,
-    // so that no kill can count it twice.
-    void RecordEndedGame(const record::EndedGame& ended);
-    // Tells the player, once, of a file that could not be read or written.
-    void TellWarnings();
-    // The same, asked on the disk's thread: told on the window's.
-    void TellWarningsFromDisk();
 
     QtTimerDriver timers_;
     QtDialogs dialogs_;
     game::SeededDeals deals_;
     ui::TForm1 form_;
-    std::unique_ptr<GameFiles> files_;
-    // The game as last handed to the disk's thread, so that a frame that changes nothing
-    // queues nothing.
-    std::optional<std::optional<saved::SavedGame>> queuedGame_;
-    // After the files, so that it finishes its writes before they close.
-    DiskQueue disk_;
-    bool warningQueued_ = false;
-    bool solving_ = false;
-    std::atomic<bool> cancelSolving_{false};
+    GameKeeper keeper_;
     TableView* view_;
     ChoicePanel* panel_;
+    std::unique_ptr<Menus> menus_;
     HowToPlayWindow* howToPlay_ = nullptr;
-    std::map<std::string, QAction*, std::less<>> actions_;
     bool keyPreviewInstalled_ = false;
     int requestedScale_ = 1;
-    // Last, so that it is joined before anything it reports to goes.
-    std::jthread solver_;
+    // The form's revision of the kept game when it was last handed to the keeper; none yet.
+    std::optional<std::uint64_t> keptRevision_;
+    // Last, so that its search stops and its thread is joined before anything it reports to
+    // goes.
+    SolverThread solver_;
 };
 
 } // namespace shell

@@ -34,31 +34,15 @@ std::optional<ui::CursorKey> CursorKeyOf(int key) {
     }
 }
 
-// Letters, never those of the typed credit word but for H, whose hint is harmless.
-std::optional<ui::TableKey> TableKeyOf(int key, Qt::KeyboardModifiers modifiers) {
+// The table's letters, from the commands' table. They avoid the letters of the typed credit
+// word but for H, whose hint is harmless.
+std::optional<ui::Command> TableCommandOf(int key, Qt::KeyboardModifiers modifiers) {
     modifiers &= ~Qt::KeypadModifier;
-    if (key == Qt::Key_T && modifiers == Qt::ShiftModifier)
-        return ui::TableKey::PreviousTakeable;
-    if (modifiers != Qt::NoModifier)
+    if (key < Qt::Key_A || key > Qt::Key_Z ||
+        (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier))
         return std::nullopt;
-    switch (key) {
-    case Qt::Key_H:
-        return ui::TableKey::Hint;
-    case Qt::Key_D:
-        return ui::TableKey::Deal;
-    case Qt::Key_P:
-        return ui::TableKey::Partner;
-    case Qt::Key_T:
-        return ui::TableKey::NextTakeable;
-    case Qt::Key_R:
-        return ui::TableKey::ReadRow;
-    case Qt::Key_S:
-        return ui::TableKey::ReadTable;
-    case Qt::Key_W:
-        return ui::TableKey::WinningMove;
-    default:
-        return std::nullopt;
-    }
+    return ui::CommandOfLetter(static_cast<char>('A' + (key - Qt::Key_A)),
+                               modifiers == Qt::ShiftModifier);
 }
 
 // Two game pixels: a bright line over the card's own outline and a dark one inside it, so the
@@ -163,12 +147,13 @@ void TableView::keyPressEvent(QKeyEvent* event) {
     }
     // The panel lies on the table: what its buttons leave of a key comes here, but the letters
     // are the table's own, and only while it holds the keys.
-    if (const auto key = TableKeyOf(event->key(), event->modifiers()); key && hasFocus()) {
+    if (const auto command = TableCommandOf(event->key(), event->modifiers());
+        command && hasFocus()) {
         // The keys that move the cursor show where it went.
-        if (*key != ui::TableKey::Deal && *key != ui::TableKey::ReadTable)
+        if (ui::RowOf(*command).letter.movesCursor)
             ShowCursorRing(true);
-        if (onTableKey)
-            onTableKey(*key);
+        if (onTableCommand)
+            onTableCommand(*command);
         return;
     }
     switch (event->key()) {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/Surface.h"
+#include "ui/Commands.h"
 #include "ui/KeyboardCursor.h"
-#include "ui/TableKey.h"
 
 #include <QImage>
 #include <QWidget>
@@ -50,7 +50,7 @@ public:
     std::function<void(ui::CursorKey key)> onCursorKey;
     // Space or Return on the table.
     std::function<void()> onPress;
-    std::function<void(ui::TableKey key)> onTableKey;
+    std::function<void(ui::Command command)> onTableCommand;
     // The stock's accessible action.
     std::function<void()> onPressStock;
     std::function<void()> onFocusIn;

@@ -45,6 +45,8 @@ TEST_F(InvariantSelfTest, SettledGamePassesEveryCheck) {
 }
 
 TEST_P(InvariantSelfTest, CorruptionIsReported) {
+    // The checks that compare with the last event see the settled game first.
+    ASSERT_FALSE(checker.CheckAll(form));
     GetParam().apply(form);
     const auto message = checker.Check(GetParam().caughtBy, form);
     ASSERT_TRUE(message) << soak::Name(GetParam().caughtBy) << " missed it";
@@ -118,6 +120,10 @@ const Corruption kCorruptions[] = {
     {"StalePixel", Invariant::Screen,
      [](ui::TForm1& f) { f.table.Image1.SetPixel(300, 480, 0x123456); }},
     {"StaleRowPitch", Invariant::Screen, [](ui::TForm1& f) { f.table.tatey -= 1; }},
+    {"KeptGameChangedUntold", Invariant::KeptRevision,
+     [](ui::TForm1& f) {
+         f.record.Restore({f.record.Progress().mostPairs + 1, false});
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachWay, InvariantSelfTest, ::testing::ValuesIn(kCorruptions),

@@ -1,6 +1,8 @@
 // The checks themselves; each reads the form only.
 #include "tests/soak/Invariants.h"
 
+#include "game/RemovalRecord.h"
+
 #include <array>
 #include <sstream>
 
@@ -60,19 +62,17 @@ Message Record(const game::GameState& s) {
     if (s.kiroku.size() != static_cast<std::size_t>(2 * removed))
         return Say("kiroku holds ", s.kiroku.size(), " digits for ", removed, " cards out of play");
     std::array<bool, game::kDeckSize> named{};
-    for (std::size_t at = 0; at + 4 <= s.kiroku.size(); at += 4) {
-        int pair[2];
-        for (int i = 0; i < 2; ++i) {
-            const char high = s.kiroku[at + 2 * i];
-            const char low = s.kiroku[at + 2 * i + 1];
-            if (high < '0' || high > '9' || low < '0' || low > '9')
-                return Say("kiroku \"", s.kiroku, "\" has a non-digit at ", at);
-            const int p = (high - '0') * 10 + (low - '0');
+    for (int n = 0; n < game::RecordedPairs(s.kiroku); ++n) {
+        const auto taken = game::PairAt(s.kiroku, n);
+        if (!taken)
+            return Say("kiroku \"", s.kiroku, "\" has a non-digit at ",
+                       static_cast<std::size_t>(n) * game::kRecordDigitsPerPair);
+        const int pair[2] = {taken->first, taken->second};
+        for (const int p : pair) {
             if (p >= game::kDeckSize || s.trjunh[p] || named[p])
                 return Say("kiroku \"", s.kiroku, "\" names index ", p,
                            ", which is not a card out of play named once");
             named[p] = true;
-            pair[i] = p;
         }
         if (pair[0] >= pair[1] || !game::SameRank(s.trjun[pair[0]], s.trjun[pair[1]]))
             return Say("kiroku pairs index ", pair[0], " (card ", s.trjun[pair[0]], ") with ",
@@ -113,8 +113,8 @@ bool Animating(const ui::TForm1& form) {
 
 const char* Name(Invariant invariant) {
     static constexpr const char* kNames[kInvariants] = {
-        "deal order", "cards in play", "even count",    "removal record", "marks",
-        "bounds",     "flight flag",   "one animation", "panel at rest",  "screen"};
+        "deal order",  "cards in play", "even count",    "removal record", "marks",        "bounds",
+        "flight flag", "one animation", "panel at rest", "screen",         "kept revision"};
     return kNames[static_cast<int>(invariant)];
 }
 
@@ -169,6 +169,17 @@ std::optional<std::string> InvariantChecker::Check(Invariant invariant, const ui
                                x, ", ", y, ") where a full ", "redraw shows ", std::hex,
                                redraw_.Image1.Pixel(x, y));
         return "the screen differs from a full redraw";
+    }
+    case Invariant::KeptRevision: {
+        Kept now{form.KeptRevision(),
+                 form.GameInProgress() ? std::optional(form.Save()) : std::nullopt};
+        const bool unseen =
+            lastKept_ && lastKept_->revision == now.revision && lastKept_->game != now.game;
+        lastKept_ = std::move(now);
+        if (unseen)
+            return Say("the kept game changed at revision ", form.KeptRevision(),
+                       ", which the window would not write");
+        return std::nullopt;
     }
     }
     return std::nullopt;

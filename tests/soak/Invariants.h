@@ -5,6 +5,7 @@
 #include "table/Table.h"
 #include "ui/TForm1.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -22,8 +23,9 @@ enum class Invariant {
     OneAnimation, // the flights and the closing-up never run together
     PanelAtRest,  // while the panel shows, no row is dealt and no animation runs
     Screen,       // at rest, the screen is what a full redraw would show
+    KeptRevision, // what closing keeps changes only with a new revision of the form's
 };
-constexpr int kInvariants = 10;
+constexpr int kInvariants = 11;
 
 const char* Name(Invariant invariant);
 
@@ -43,6 +45,12 @@ public:
 
 private:
     table::Table redraw_;
+    // The kept game as the last check saw it, and the form's revision then.
+    struct Kept {
+        std::uint64_t revision;
+        std::optional<saved::SavedGame> game;
+    };
+    std::optional<Kept> lastKept_;
 };
 
 } // namespace soak
