@@ -1,22 +1,8 @@
 // The judgement of two marked cards, the removal of a matching pair, and undo.
 #include "game/GameState.h"
+#include "game/RemovalRecord.h"
 
 namespace game {
-
-namespace {
-
-void AppendTwoDigits(std::string& record, int index) {
-    record += static_cast<char>('0' + index / 10);
-    record += static_cast<char>('0' + index % 10);
-}
-
-int TakeTwoDigits(std::string& record) {
-    const int value = (record[record.size() - 2] - '0') * 10 + (record.back() - '0');
-    record.resize(record.size() - 2);
-    return value;
-}
-
-} // namespace
 
 std::optional<CellPair> GameState::FindMarkedPair() const {
     const int columns = ColumnCount();
@@ -52,8 +38,7 @@ Removal GameState::RemovePair(const CellPair& pair) {
     trjunh[p2] = 0;
     nokori -= 2;
     hij = 0;
-    AppendTwoDigits(kiroku, p1);
-    AppendTwoDigits(kiroku, p2);
+    AppendPair(kiroku, {p1, p2});
     // Holes already at or past column 3 of the last row are counted from the start.
     Removal removal{pair.first, pair.second, 1};
     for (const Cell& hole : {pair.first, pair.second})
@@ -63,14 +48,14 @@ Removal GameState::RemovePair(const CellPair& pair) {
 }
 
 std::optional<std::pair<int, int>> GameState::Undo() {
-    if (kiroku.size() < 4)
+    const std::optional<RecordedPair> last = PairAt(kiroku, RecordedPairs(kiroku) - 1);
+    if (!last)
         return std::nullopt;
-    const int q2 = TakeTwoDigits(kiroku);
-    const int q1 = TakeTwoDigits(kiroku);
+    kiroku.resize(kiroku.size() - kRecordDigitsPerPair);
     nokori += 2;
-    trjunh[q2] = 1;
-    trjunh[q1] = 1;
-    return std::pair{q1, q2};
+    trjunh[last->second] = 1;
+    trjunh[last->first] = 1;
+    return std::pair{last->first, last->second};
 }
 
 } // namespace game

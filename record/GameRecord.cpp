@@ -1,6 +1,7 @@
 // Counting each game once, when it ends.
 #include "record/GameRecord.h"
 
+#include "game/RemovalRecord.h"
 #include "solver/Solver.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@
 namespace record {
 
 void GameRecord::PairTaken(const game::GameState& state) {
-    progress_.mostPairs = std::max(progress_.mostPairs, static_cast<int>(state.kiroku.size() / 4));
+    progress_.mostPairs = std::max(progress_.mostPairs, game::RecordedPairs(state.kiroku));
     if (state.nokori == 0 && !progress_.counted)
         End(state, true);
 }

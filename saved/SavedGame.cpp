@@ -55,11 +55,10 @@ std::optional<DecodeError> ReplayInto(const SavedGame& saved, game::GameState& s
     for (auto& suit : state.tr)
         suit.fill(1);
     state.dan = saved.dan;
-    for (std::size_t at = 0; at + 4 <= saved.kiroku.size(); at += 4) {
-        const int p1 = (saved.kiroku[at] - '0') * 10 + (saved.kiroku[at + 1] - '0');
-        const int p2 = (saved.kiroku[at + 2] - '0') * 10 + (saved.kiroku[at + 3] - '0');
-        const int cell1 = state.CellOfDealIndex(p1);
-        const int cell2 = state.CellOfDealIndex(p2);
+    for (int n = 0; n < game::RecordedPairs(saved.kiroku); ++n) {
+        const auto taken = game::PairAt(saved.kiroku, n);
+        const int cell1 = taken ? state.CellOfDealIndex(taken->first) : -1;
+        const int cell2 = taken ? state.CellOfDealIndex(taken->second) : -1;
         std::optional<game::CellPair> pair;
         if (cell1 >= 0 && cell2 >= 0 && cell1 != cell2) {
             const game::Cell first = state.CellAt(cell1);
@@ -74,7 +73,7 @@ std::optional<DecodeError> ReplayInto(const SavedGame& saved, game::GameState& s
         if (!pair || !state.PairMatches(*pair))
             return Error(i18n::Arg(
                 i18n::Tr(Translatable("SavedGame", "%1 組目に取ったペアが規則に合いません")),
-                {std::to_string(at / 4 + 1)}));
+                {std::to_string(n + 1)}));
         state.RemovePair(*pair);
     }
     return std::nullopt;
@@ -104,9 +103,10 @@ std::string EncodeSavedGame(const SavedGame& saved) {
         text += game::CardText(code);
     }
     text += "\nrows " + std::to_string(saved.dan) + "\nremoved";
-    for (std::size_t at = 0; at + 4 <= saved.kiroku.size(); at += 4) {
+    for (std::size_t at = 0; at + game::kRecordDigitsPerPair <= saved.kiroku.size();
+         at += game::kRecordDigitsPerPair) {
         text += ' ';
-        text.append(saved.kiroku, at, 4);
+        text.append(saved.kiroku, at, game::kRecordDigitsPerPair);
     }
     text += "\nmost-pairs " + std::to_string(saved.mostPairs);
     text += "\ncounted ";
@@ -190,9 +190,8 @@ std::variant<SavedGame, DecodeError> DecodeSavedGame(std::string_view text) {
     const std::string_view removed = fields["removed"];
     if (!removed.empty()) {
         for (const std::string_view pair : Split(removed, ' ')) {
-            const auto digits = Number(pair, 4);
-            if (pair.size() != 4 || !digits || *digits / 100 >= game::kDeckSize ||
-                *digits % 100 >= game::kDeckSize)
+            const auto taken = game::ReadPair(pair);
+            if (!taken || taken->first >= game::kDeckSize || taken->second >= game::kDeckSize)
                 return Error(Translatable("SavedGame", "取ったペアの記録が読めません"));
             saved.kiroku += pair;
         }
@@ -201,7 +200,8 @@ std::variant<SavedGame, DecodeError> DecodeSavedGame(std::string_view text) {
     }
 
     const auto mostPairs = Number(fields["most-pairs"], 2);
-    if (!mostPairs || *mostPairs > game::kDeckSize / 2 || *mostPairs < saved.kiroku.size() / 4)
+    if (!mostPairs || *mostPairs > game::kDeckSize / 2 ||
+        *mostPairs < static_cast<std::uint64_t>(game::RecordedPairs(saved.kiroku)))
         return Error(Translatable("SavedGame", "取ったペアの最多数が範囲外です"));
     saved.mostPairs = static_cast<int>(*mostPairs);
     const std::string_view counted = fields["counted"];

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "game/GameState.h"
+#include "game/RemovalRecord.h"
 
 #include <string>
 #include <string_view>
@@ -15,8 +16,8 @@ namespace saved {
 // Larger files are refused unread; a real one is under 300 bytes.
 constexpr std::size_t kSavedGameMaxBytes = 4096;
 
-// The removal record of a won game: four digits for each of its pairs.
-constexpr std::size_t kWonRecordDigits = 4 * (game::kDeckSize / 2);
+// The removal record of a won game: every pair's digits.
+constexpr std::size_t kWonRecordDigits = game::kRecordDigitsPerPair * (game::kDeckSize / 2);
 
 struct SavedGame {
     game::GameKind game = game::GameKind::Tamore;
