@@ -3,6 +3,7 @@
 
 #include "i18n/Translation.h"
 #include "platform/Surface.h"
+#include "solver/Solver.h"
 
 namespace ui {
 
@@ -37,6 +38,18 @@ constexpr i18n::Text kCanStillWin = Translatable("Message", "この局面から�
 constexpr i18n::Text kCannotWin = Translatable("Message", "この局面からはもう勝てません。");
 constexpr i18n::Text kDoNotKnow =
     Translatable("Message", "この局面から勝てるかどうかは、わかりませんでした。");
+// The answer a verdict on the position gives, there and wherever the winning move has none.
+constexpr i18n::Text ForVerdict(solver::Verdict verdict) {
+    switch (verdict) {
+    case solver::Verdict::Winnable:
+        return kCanStillWin;
+    case solver::Verdict::NotWinnable:
+        return kCannotWin;
+    case solver::Verdict::Unknown:
+        break;
+    }
+    return kDoNotKnow;
+}
 // The winning move when no pair on the table keeps the game winnable, and a row does.
 constexpr i18n::Text kWinningMoveIsDeal = Translatable("Message", "1 行配るのが勝てる手です。");
 } // namespace message

@@ -72,10 +72,8 @@ bool TForm1::ShowWinningMove(const game::GameState& askedOn, const solver::Winni
         return false;
     switch (move.verdict) {
     case solver::Verdict::NotWinnable:
-        dialogs_.ShowMessage(i18n::Tr(message::kCannotWin));
-        break;
     case solver::Verdict::Unknown:
-        dialogs_.ShowMessage(i18n::Tr(message::kDoNotKnow));
+        dialogs_.ShowMessage(i18n::Tr(message::ForVerdict(move.verdict)));
         break;
     case solver::Verdict::Winnable:
         if (move.pair) {

@@ -179,12 +179,8 @@ void MainWindow::AskCanStillWin() {
     solver_.Ask([this, position = form_.state] {
         const solver::Verdict verdict =
             solver::Solve(position, solver_.Limits(std::chrono::milliseconds(200))).verdict;
-        return [this, verdict] {
-            dialogs_.ShowMessage(
-                i18n::Tr(verdict == solver::Verdict::Winnable      ? ui::message::kCanStillWin
-                         : verdict == solver::Verdict::NotWinnable ? ui::message::kCannotWin
-                                                                   : ui::message::kDoNotKnow));
-        };
+        return
+            [this, verdict] { dialogs_.ShowMessage(i18n::Tr(ui::message::ForVerdict(verdict))); };
     });
 }
 
