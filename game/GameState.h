@@ -31,6 +31,10 @@ struct CellPair {
     Cell second;
 };
 
+// Holes that reach this column of the last row are counted by the closing-up: each shortens its
+// walk by one cell.
+constexpr int kCountedColumn = 3;
+
 // What a removal leaves for the closing-up: the two holes and the count t2k starts from.
 struct Removal {
     Cell first;

@@ -39,10 +39,10 @@ Removal GameState::RemovePair(const CellPair& pair) {
     nokori -= 2;
     hij = 0;
     AppendPair(kiroku, {p1, p2});
-    // Holes already at or past column 3 of the last row are counted from the start.
+    // Holes already at or past the counted column of the last row are counted from the start.
     Removal removal{pair.first, pair.second, 1};
     for (const Cell& hole : {pair.first, pair.second})
-        if (hole.row == dan - 1 && hole.column >= 3)
+        if (hole.row == dan - 1 && hole.column >= kCountedColumn)
             ++removal.t2k;
     return removal;
 }

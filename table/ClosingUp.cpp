@@ -44,14 +44,14 @@ ClosingUpStep Table::ClosingUpTick(const game::GameState& state) {
     Advance(h2x1, h2y1, columns);
     Advance(h2x2, h2y2, columns);
     const int countingRow = state.dan - 1;
-    if (h2x1 == 3 && h2y1 == countingRow)
+    if (h2x1 == game::kCountedColumn && h2y1 == countingRow)
         ++t2k;
-    if (h2x2 == 3 && h2y2 == countingRow)
+    if (h2x2 == game::kCountedColumn && h2y2 == countingRow)
         ++t2k;
 
     const int width = kCardWidth * columns;
-    Image1.CopyRect({kTableLeft, kTableTop, kTableLeft + width, kTableTop + 736}, Image2,
-                    {0, 0, width, 736});
+    Image1.CopyRect({kTableLeft, kTableTop, kTableLeft + width, kTableTop + kClosingUpDepth},
+                    Image2, {0, 0, width, kClosingUpDepth});
 
     if (columns * state.dan <= state.nokori) {
         if (h2x1 == columns - 1 && h2y1 >= state.dan)
@@ -67,8 +67,7 @@ void Table::PlanRefill(const game::GameState& state) {
     // The back buffer takes the screen's layout again: the last frame's table and the stock.
     Image2.CopyRect(Image1.ClipRect(), Image1, Image1.ClipRect());
     // Bare table from above the stock wipes that stretch of the stock band.
-    Image2.CopyRect({Width - 200, Height - 200, Width - 79, Height - 104}, Image2,
-                    {Width - 200, 0, Width - 79, 96});
+    Image2.CopyRect(StockBandRect(Width, StockTop(Height)), Image2, StockBandRect(Width, 0));
     if (state.game == game::GameKind::Tamore && !state.StockEmpty())
         DrawStock(state);
 

@@ -10,7 +10,7 @@ void Table::TakeSnapshot() {
     Image3.CopyRect(Image3.ClipRect(), Image2, Image3.ClipRect());
     Image3.CopyRect(CardRect(t1x2, t1y2), Image4, kGreenPatchCell);
     if (t1x2 < StockBackLeft(1))
-        Image3.CopyRect(CardRect(t1x2 + 5, t1y2), Image4, kBackCell);
+        Image3.CopyRect(CardRect(t1x2 + kStockBackStep, t1y2), Image4, kBackCell);
 }
 
 void Table::PlanDealFlight(const game::GameState& state) {
@@ -36,28 +36,31 @@ void Table::PlanDealFlight(const game::GameState& state) {
 int Table::FlyingCards(const game::GameState& state, int timer2Tag) const {
     if (timer2Tag > 0)
         return 2;
+    // Tamore flies a full row's cards, and two of a short row.
     if (state.game == game::GameKind::Tamore)
-        return last == 4 ? 4 : 2;
+        return last == state.ColumnCount() ? last : 2;
     return last;
 }
 
 platform::Rect Table::FlyingCardRect(int card, int frame) const {
     const int targetX = t1x1 + kCardWidth * (card - 1);
     if (card == 1) {
-        // Multiplies before it divides, so it lands exactly at its 20th step.
-        if (frame >= 20)
+        // Multiplies before it divides, so it lands exactly at its last step.
+        if (frame >= kFlightSteps)
             return CardRect(t1x1, t1y1);
-        return CardRect(t1x2 - ((t1x2 - t1x1) * frame) / 20, t1y2 - ((t1y2 - t1y1) * frame) / 20);
+        return CardRect(t1x2 - ((t1x2 - t1x1) * frame) / kFlightSteps,
+                        t1y2 - ((t1y2 - t1y1) * frame) / kFlightSteps);
     }
-    // Later cards leave 5 frames apart, move by the truncated twentieth of the way for 19
-    // steps and jump the remainder into their cell.
-    const int departure = 5 * (card - 1);
+    // Later cards leave kFlightDepartureGap frames apart, move by the truncated kFlightSteps-th
+    // of the way for kFlightSteps − 1 steps and jump the remainder into their cell.
+    const int departure = kFlightDepartureGap * (card - 1);
     if (frame < departure)
         return CardRect(t1x2, t1y2);
-    if (frame > departure + 18)
-        return CardRect(targetX, t1y1);
     const int step = frame - departure + 1;
-    return CardRect(t1x2 - ((t1x2 - targetX) / 20) * step, t1y2 - ((t1y2 - t1y1) / 20) * step);
+    if (step >= kFlightSteps)
+        return CardRect(targetX, t1y1);
+    return CardRect(t1x2 - ((t1x2 - targetX) / kFlightSteps) * step,
+                    t1y2 - ((t1y2 - t1y1) / kFlightSteps) * step);
 }
 
 platform::Rect Table::FlightRect() const {

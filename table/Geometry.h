@@ -1,4 +1,5 @@
-// Where things are: the card sheet's cells, the table's cells and the stock band, in pixels.
+// Where things are: the card sheet's cells, the table's cells and the stock band, in pixels;
+// and how the flights move over them, in frames.
 #pragma once
 
 #include "game/Card.h"
@@ -22,10 +23,12 @@ constexpr int kOuterWidth = 616;
 constexpr int kOuterHeight = 558;
 
 // The card sheet: 13 faces a row, one row a suit; column 13 holds the back and the green patch.
-constexpr int kSheetWidth = 994;
-constexpr int kSheetHeight = 384;
-constexpr Rect kBackCell{923, 0, 994, 96};
-constexpr Rect kGreenPatchCell{923, 288, 994, 384};
+constexpr int kSheetWidth = (game::kRanks + 1) * kCardWidth;
+constexpr int kSheetHeight = game::kSuits * kCardHeight;
+constexpr int kSheetSpareLeft = game::kRanks * kCardWidth;
+constexpr Rect kBackCell{kSheetSpareLeft, 0, kSheetWidth, kCardHeight};
+constexpr Rect kGreenPatchCell{kSheetSpareLeft, kSheetHeight - kCardHeight, kSheetWidth,
+                               kSheetHeight};
 
 constexpr Rect FaceCell(int code) {
     const int rank = game::RankOf(code);
@@ -50,18 +53,38 @@ constexpr Rect CellRect(game::Cell cell, int pitch, int left = kTableLeft, int t
     return CardRect(ColumnLeft(cell.column, left), RowTop(cell.row, pitch, top));
 }
 
-// The stock: the green patch under the pile, and back u (1, 2, ...) 5 pixels left of the last;
-// the top back is back u for u backs.
+// The stock: the green patch under the pile, and back u (1, 2, ...) kStockBackStep pixels left
+// of the last, from x 500 for back 0; the top back is back u for u backs. The band's top lies
+// kStockAboveBottom pixels above the form's outer bottom.
 constexpr int kStockPatchLeft = 435;
+constexpr int kStockBackStep = 5;
+constexpr int kStockAboveBottom = 200;
 constexpr int StockBackLeft(int u) {
-    return 500 - 5 * u;
+    return 500 - kStockBackStep * u;
 }
 constexpr int StockTop(int outerHeight) {
-    return outerHeight - 200;
+    return outerHeight - kStockAboveBottom;
 }
 constexpr Rect StockBackRect(int u, int outerHeight) {
     return CardRect(StockBackLeft(u), StockTop(outerHeight));
 }
+// The stretch of the stock band a refill wipes, from `top` down a card's height: its edges are
+// measured in from the form's outer width.
+constexpr int kStockBandLeftInset = 200;
+constexpr int kStockBandRightInset = 79;
+constexpr Rect StockBandRect(int outerWidth, int top) {
+    return {outerWidth - kStockBandLeftInset, top, outerWidth - kStockBandRightInset,
+            top + kCardHeight};
+}
+// Presses right of this x are offered to the stock first.
+constexpr int kStockSideLeft = 450;
+
+// Rows spread over the outer height less this: from the first row's top to the last row's.
+constexpr int kRowSpreadInset = 176;
+// How far below the table's corner a hint and a closing-up copy the table to the screen; both
+// reach past the client area, which cuts them off.
+constexpr int kHintDepth = 680;
+constexpr int kClosingUpDepth = 736;
 
 // Whether (x, y) lies strictly inside: a card's left-most pixel column and top row take no
 // clicks.
@@ -70,5 +93,10 @@ constexpr bool StrictlyInside(const Rect& rect, int x, int y) {
 }
 // A new game always shows this many backs, whatever the game.
 constexpr int kNewGameBacks = 13;
+
+// A flight: each card takes kFlightSteps frames from the stock to its cell, and the cards of a
+// row leave kFlightDepartureGap frames apart.
+constexpr int kFlightSteps = 20;
+constexpr int kFlightDepartureGap = 5;
 
 } // namespace table

@@ -44,7 +44,7 @@ int Table::RowPitch(const game::GameState& state) const {
     // cards are in play; the largest such n spreads the rows over the height left.
     for (int n = 1; n <= steps; ++n)
         if (state.dan >= std::max(3, n + 1) && state.nokori > columns * n)
-            pitch = (Height - 176) / n;
+            pitch = (Height - kRowSpreadInset) / n;
     return std::min(pitch, kMaxRowPitch);
 }
 
@@ -111,8 +111,8 @@ void Table::ShowHint(const game::GameState& state) {
     // the stock and the rest of the screen stay as they were.
     ComposeCards(state, 0, 0);
     const int width = kCardWidth * state.ColumnCount();
-    Image1.CopyRect({kTableLeft, kTableTop, kTableLeft + width, kTableTop + 680}, Image2,
-                    {0, 0, width, 680});
+    Image1.CopyRect({kTableLeft, kTableTop, kTableLeft + width, kTableTop + kHintDepth}, Image2,
+                    {0, 0, width, kHintDepth});
 }
 
 } // namespace table

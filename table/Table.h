@@ -33,8 +33,8 @@ public:
     int t1x2 = 0;
     int t1y1 = 0;
     int t1y2 = 0;
-    std::array<int, 6> t1m{};
-    std::array<int, 6> t1s{};
+    std::array<int, game::kGridColumns + 1> t1m{};
+    std::array<int, game::kGridColumns + 1> t1s{};
     int last = 0;
     bool timeon = false; // a flight is running
 
@@ -80,7 +80,10 @@ public:
     void PlanDealFlight(const game::GameState& state);
     // Cards in the flight that Timer1 draws: the refill's two, or the deal's.
     int FlyingCards(const game::GameState& state, int timer2Tag) const;
-    static int FrameCount(int flyingCards) { return 5 * flyingCards + 15; }
+    // The last card leaves after the others and flies its steps.
+    static int FrameCount(int flyingCards) {
+        return kFlightDepartureGap * (flyingCards - 1) + kFlightSteps;
+    }
     void DrawFlightFrame(int frame, int flyingCards);
     platform::Rect FlightRect() const;
 

@@ -22,7 +22,7 @@ void TForm1::StopOpeningDeal() {
         return;
     Timer3.SetEnabled(false);
     Timer3.Tag = 0;
-    Timer3.SetInterval(400);
+    Timer3.SetInterval(kHintShownMs);
 }
 
 void TForm1::kubaru() {
@@ -120,7 +120,7 @@ void TForm1::Timer3Timer() {
     announcement_ = {step == kOpeningDealRows ? a11y::OpeningDealt(state) : std::string()};
     if (step == kOpeningDealRows) {
         Timer3.SetEnabled(false);
-        Timer3.SetInterval(400);
+        Timer3.SetInterval(kHintShownMs);
     }
 }
 

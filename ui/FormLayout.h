@@ -1,4 +1,4 @@
-// The form's fixed texts and the places of its panel, label and buttons.
+// The form's fixed texts, the places of its panel, label and buttons, and its timers' beats.
 #pragma once
 
 #include "i18n/Translation.h"
@@ -16,6 +16,14 @@ constexpr int kFontPixelHeight = 12;
 constexpr int kLabelFontPixelHeight = 13;
 // Rows the opening deal lays out after a game is chosen.
 constexpr int kOpeningDealRows = 4;
+
+// The timers' intervals in milliseconds: Timer1 draws a flight's frames, Timer2 the closing-up's
+// steps; Timer3 ends a hint after it has shown its time, and during the opening deal looks
+// this often for the previous row's flight to end.
+constexpr int kFlightFrameMs = 20;
+constexpr int kClosingUpStepMs = 100;
+constexpr int kHintShownMs = 400;
+constexpr int kOpeningDealPollMs = 50;
 
 // Positions are relative to the panel; the panel's to the client area.
 constexpr platform::Rect kPanel1{216, 150, 216 + 169, 150 + 137};

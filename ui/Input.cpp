@@ -39,7 +39,7 @@ int TForm1::LastRowOfColumn(int column) const {
 void TForm1::Image1MouseDown(int X, int Y) {
     if (table.timeon)
         return;
-    if (X > 450) {
+    if (X > table::kStockSideLeft) {
         if (state.StockEmpty())
             return;
         if (ClickedTopOfStock(X, Y)) {

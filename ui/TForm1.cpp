@@ -11,8 +11,8 @@ namespace ui {
 using platform::MessageAnswer;
 
 TForm1::TForm1(platform::TimerDriver& timers, platform::Dialogs& dialogs, game::DealSource& deals)
-    : Timer1(timers, 20), Timer2(timers, 100), Timer3(timers, 400), dialogs_(dialogs),
-      deals_(deals) {
+    : Timer1(timers, kFlightFrameMs), Timer2(timers, kClosingUpStepMs),
+      Timer3(timers, kHintShownMs), dialogs_(dialogs), deals_(deals) {
     Timer1.OnTimer = [this] { Timer1Timer(); };
     Timer2.OnTimer = [this] { Timer2Timer(); };
     Timer3.OnTimer = [this] { Timer3Timer(); };
@@ -92,7 +92,7 @@ void TForm1::ChooseGame(int value) {
     hyouji();
     // The opening deal: four rows, one flight after another.
     Timer3.Tag = 1;
-    Timer3.SetInterval(50);
+    Timer3.SetInterval(kOpeningDealPollMs);
     Timer3.SetEnabled(true);
 }
 
