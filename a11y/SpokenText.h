@@ -16,6 +16,8 @@ inline constexpr i18n::Text kStockName = Translatable("Spoken", "山札");
 inline constexpr i18n::Text kNoPair = Translatable("Spoken", "ペアになりません");
 // A card marked; the card's own name follows it wherever it is spoken.
 inline constexpr i18n::Text kMarked = Translatable("Spoken", "選びました");
+// Escape: the marks taken off the table.
+inline constexpr i18n::Text kUnmarked = Translatable("Spoken", "選択を解除しました");
 // The partner key on a card that pairs with none, and the next-card key on a table without a
 // pair.
 inline constexpr i18n::Text kNoPartner = Translatable("Spoken", "相手なし");

@@ -740,6 +740,10 @@ The record so far is kept in another file.</translation>
         <translation>Selected</translation>
     </message>
     <message>
+        <source>選択を解除しました</source>
+        <translation>Selection cleared</translation>
+    </message>
+    <message>
         <source>相手なし</source>
         <translation>No partner</translation>
     </message>

@@ -1,9 +1,13 @@
-// Pointer and keyboard input: what a press on the table means, and the typed credit.
+// Pointer and keyboard input: what a press on the table and its release mean, and the typed
+// credit.
 #include "a11y/SpokenText.h"
+#include "game/TableCells.h"
 #include "ui/FormLayout.h"
 #include "ui/TForm1.h"
 
+#include <optional>
 #include <string_view>
+#include <utility>
 
 namespace ui {
 
@@ -36,7 +40,21 @@ int TForm1::LastRowOfColumn(int column) const {
     return state.nokori / columns + (shortRow > 0 && column <= shortRow ? 1 : 0);
 }
 
+game::Cell TForm1::CellUnder(int X, int Y) const {
+    const int column = ColumnAt(X);
+    const int tatey = table.tatey;
+    int row = (Y - kTableTop + tatey) / tatey;
+    // Only the last card of a column shows its full height.
+    const int lastRow = LastRowOfColumn(column);
+    const int lastTop = table::RowTop(lastRow - 1, tatey);
+    if (lastTop < Y && Y < lastTop + table::kCardHeight)
+        row = lastRow;
+    return {column - 1, row - 1};
+}
+
 void TForm1::Image1MouseDown(int X, int Y) {
+    // Only a press that marks the first card of a pair leaves a card for its release.
+    pressMarked_.reset();
     if (table.timeon)
         return;
     if (X > table::kStockSideLeft) {
@@ -53,16 +71,9 @@ void TForm1::Image1MouseDown(int X, int Y) {
     }
 
     ++state.han;
-    state.mx = ColumnAt(X);
-    const int tatey = table.tatey;
-    state.my = (Y - kTableTop + tatey) / tatey;
-    // Only the last card of a column shows its full height.
-    const int lastRow = LastRowOfColumn(state.mx);
-    const int lastTop = table::RowTop(lastRow - 1, tatey);
-    if (lastTop < Y && Y < lastTop + table::kCardHeight)
-        state.my = lastRow;
-
-    const game::Cell cell{state.mx - 1, state.my - 1};
+    const game::Cell cell = CellUnder(X, Y);
+    state.mx = cell.column + 1;
+    state.my = cell.row + 1;
     if (state.mx >= 1 && state.my >= 1 && state.HoldsCard(cell)) {
         state.trm[cell.column][cell.row] = game::kMarked;
         announcement_ = {i18n::Tr(a11y::kMarked)};
@@ -75,8 +86,22 @@ void TForm1::Image1MouseDown(int X, int Y) {
         hanbetu();
         state.han = 0;
     } else {
+        if (state.han == 1)
+            pressMarked_ = cell;
         hyouji();
     }
+}
+
+void TForm1::Image1MouseUp(int X, int Y) {
+    const std::optional<game::Cell> marked = std::exchange(pressMarked_, std::nullopt);
+    // Whatever came between the press and its release may have judged or cleared the mark.
+    if (!marked || state.han != 1 || state.trm[marked->column][marked->row] != game::kMarked)
+        return;
+    const game::Cell there = CellUnder(X, Y);
+    if (!game::Touch(*marked, there) || !state.PairMatches({*marked, there}))
+        return;
+    // The partner's own press: every rule of the second click holds for the drag.
+    Image1MouseDown(X, Y);
 }
 
 void TForm1::FormKeyPress(char16_t Key) {

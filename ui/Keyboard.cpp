@@ -1,5 +1,6 @@
 // The keyboard on the table: the cursor moves by the cards' places, and Space or Return
-// presses where the cursor stands, through the mouse's own handler.
+// presses where the cursor stands, through the mouse's own handler; Escape takes the marks off.
+#include "a11y/SpokenText.h"
 #include "ui/TForm1.h"
 
 #include <algorithm>
@@ -31,6 +32,22 @@ platform::Rect TForm1::PlaceRect(CursorPlace place) const {
 void TForm1::PressAt(CursorPlace place) {
     const platform::Rect rect = PlaceRect(place);
     Image1MouseDown(rect.left + rect.Width() / 2, rect.top + rect.Height() / 2);
+    // A key is no mouse press: no release follows it to judge a pair.
+    pressMarked_.reset();
+}
+
+void TForm1::EscapeKey() {
+    const bool anyMarked = std::ranges::any_of(state.trm, [](const auto& column) {
+        return std::ranges::find(column, game::kMarked) != column.end();
+    });
+    if (!anyMarked)
+        return;
+    state.ClearMarks();
+    state.han = 0;
+    announcement_ = {i18n::Tr(a11y::kUnmarked)};
+    // While cards fly the flight owns the screen; its landing draws the whole table afresh.
+    if (!table.timeon)
+        hyouji();
 }
 
 } // namespace ui

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -78,6 +79,9 @@ public:
     void FormResize();
     CloseAction FormClose();
     void Image1MouseDown(int X, int Y);
+    // The button let go: over a card of the same rank that touches the card this press marked,
+    // it judges the pair as a second click there would; anywhere else it leaves the mark.
+    void Image1MouseUp(int X, int Y);
     void FormKeyPress(char16_t Key);
     void Button1Click();
     void Button2Click();
@@ -96,6 +100,9 @@ public:
     // The visible part of a place: a card's strip, the whole last card of a column, the top
     // back of the stock.
     platform::Rect PlaceRect(CursorPlace place) const;
+
+    // Escape on the table: the marked cards lose their marks, as after a judgement.
+    void EscapeKey();
 
     // --- Keys that find and read cards; none changes the game ---
     // The cursor to a partner of its card, the next one at each press; 「相手なし」 when none.
@@ -155,6 +162,9 @@ private:
     bool ClickedTopOfStock(int X, int Y) const;
     int ColumnAt(int X) const;
     int LastRowOfColumn(int column) const;
+    // The cell a press at (X, Y) on the table's side finds, counted from 0; it holds a card
+    // only when HoldsCard says so.
+    game::Cell CellUnder(int X, int Y) const;
 
     platform::Dialogs& dialogs_;
     game::DealSource& deals_;
@@ -165,6 +175,8 @@ private:
     int partnerAnchor_ = -1;
     int partnerAnchorCard_ = -1;
     int partnerLanding_ = -1;
+    // The card the last mouse press marked as the first of a pair, until the button is let go.
+    std::optional<game::Cell> pressMarked_;
 };
 
 } // namespace ui

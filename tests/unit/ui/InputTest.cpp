@@ -1,10 +1,16 @@
-// Pointer and keyboard input: what each press on the table does, and the typed credit.
+// Pointer and keyboard input: what each press on the table does, what letting go of the button
+// does after it, and the typed credit.
+#include "a11y/SpokenText.h"
+#include "saved/SavedGame.h"
+#include "table/Geometry.h"
 #include "tests/support/Arrange.h"
 #include "tests/support/FormFixture.h"
 #include "ui/FormLayout.h"
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -142,6 +148,249 @@ TEST_F(Pointer, PressOutsideThePanelBeforeAChoiceClearsAndRedraws) {
     form.Image1MouseDown(100, 100);
     EXPECT_EQ(form.state.trm[0][0], game::kUnmarked);
     EXPECT_EQ(form.table.Image1, FullRedraw());
+}
+
+// --- Letting go of the button ---
+
+// The first 24 cards' ranks: in Tamore's rows of four
+//    5  5  8  9
+//    9  8  3  4
+//   11 12  3  6
+//    0 11  5  6
+//    1  2  7 10
+//    4  2 12  0
+// and in Monte Carlo's rows of five the 9s of cells 3 and 4 lie side by side. With six rows the
+// pitch is 76, so each card but a column's last shows a strip of 76 of its 96 pixels.
+const std::vector<int> kDragRanks{5, 5,  8, 9, 9, 8, 3, 4,  11, 12, 3,  6,
+                                  0, 11, 5, 6, 1, 2, 7, 10, 4,  2,  12, 0};
+
+struct Point {
+    int x;
+    int y;
+};
+
+// Where a player presses a card: near the top of its strip, or `down` pixels into the card.
+Point CardPoint(const ui::TForm1& form, int cell, int down = 5) {
+    const Cell place = form.state.CellAt(cell);
+    return {table::ColumnLeft(place.column) + 10,
+            table::RowTop(place.row, form.table.tatey) + down};
+}
+
+std::vector<Cell> MarkedCells(const game::GameState& state) {
+    std::vector<Cell> marked;
+    for (int row = 0; row < game::kGridRows; ++row)
+        for (int column = 0; column < game::kGridColumns; ++column)
+            if (state.trm[column][row] == game::kMarked)
+                marked.push_back({column, row});
+    return marked;
+}
+
+// A second form on a clock of its own, to play the fixture's table by clicks.
+struct SecondForm {
+    explicit SecondForm(const ui::TForm1& like) {
+        form.table.UseCardSheet(test_support::SyntheticSheet(test_support::testScale));
+        form.FormCreate();
+        form.Panel1.Visible = false;
+        form.state = like.state;
+        form.hyouji();
+    }
+    test_support::SimulatedClock clock;
+    test_support::ScriptedDialogs dialogs;
+    game::SeededDeals random{&test_support::TestSeed};
+    ui::TForm1 form{clock, dialogs, random};
+};
+
+class Release : public test_support::FormTest {
+protected:
+    void LayRanks(game::GameKind game, int dan = 4) {
+        Lay(game, dan);
+        test_support::ArrangeRanks(form.state, kDragRanks);
+        form.hyouji();
+    }
+    void Press(Point at) { form.Image1MouseDown(at.x, at.y); }
+    void Let(Point at) { form.Image1MouseUp(at.x, at.y); }
+};
+
+struct PartnerCase {
+    const char* name;
+    game::GameKind game;
+    int dan;
+    int from;
+    int to;
+    int down; // how far into the partner the button is let go
+};
+
+class DragOntoPartner : public Release, public ::testing::WithParamInterface<PartnerCase> {};
+
+TEST_P(DragOntoPartner, JudgesThePairAsTwoClicks) {
+    const PartnerCase& c = GetParam();
+    LayRanks(c.game, c.dan);
+    SecondForm clicked(form);
+    const Point from = CardPoint(form, c.from);
+    const Point to = CardPoint(form, c.to, c.down);
+    const std::uint64_t dragRevision = form.KeptRevision();
+    const std::uint64_t clickRevision = clicked.form.KeptRevision();
+
+    Press(from);
+    form.TakeAnnouncement();
+    Let(to);
+    clicked.form.Image1MouseDown(from.x, from.y);
+    clicked.form.TakeAnnouncement();
+    clicked.form.Image1MouseDown(to.x, to.y);
+
+    const auto expectAlike = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(saved::EncodeSavedGame(form.Save()), saved::EncodeSavedGame(clicked.form.Save()));
+        EXPECT_EQ(form.state.nokori, clicked.form.state.nokori);
+        EXPECT_EQ(form.state.trjunh, clicked.form.state.trjunh);
+        EXPECT_EQ(form.state.trm, clicked.form.state.trm);
+        EXPECT_EQ(form.state.han, clicked.form.state.han);
+        EXPECT_EQ(form.state.hij, clicked.form.state.hij);
+        EXPECT_EQ(form.state.mx, clicked.form.state.mx);
+        EXPECT_EQ(form.state.my, clicked.form.state.my);
+        EXPECT_EQ(form.KeptRevision() - dragRevision, clicked.form.KeptRevision() - clickRevision);
+        EXPECT_EQ(form.record.Progress().mostPairs, clicked.form.record.Progress().mostPairs);
+        EXPECT_EQ(form.Animating(), clicked.form.Animating());
+        EXPECT_TRUE(form.table.Image1 == clicked.form.table.Image1);
+    };
+    expectAlike("as the button is let go");
+    EXPECT_EQ(form.TakeAnnouncement().words, clicked.form.TakeAnnouncement().words);
+    EXPECT_EQ(form.state.nokori, 50) << "the pair leaves";
+    RunAnimations();
+    ASSERT_TRUE(clicked.clock.RunUntilIdle());
+    expectAlike("once the table has closed up");
+    EXPECT_EQ(dialogs.asked.size(), clicked.dialogs.asked.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DragOntoPartner,
+    ::testing::Values(PartnerCase{"SideBySide", Tamore, 4, 0, 1, 5},
+                      PartnerCase{"SideBySideLeftward", Tamore, 4, 1, 0, 5},
+                      PartnerCase{"Below", Tamore, 4, 6, 10, 5},
+                      PartnerCase{"Above", Tamore, 4, 10, 6, 60},
+                      PartnerCase{"LowerLeft", Tamore, 4, 2, 5, 5},
+                      PartnerCase{"LowerRight", Tamore, 4, 8, 13, 5},
+                      PartnerCase{"UpperLeft", Tamore, 4, 13, 8, 5},
+                      PartnerCase{"LowOnTheLastCardOfAColumn", Tamore, 6, 17, 21, 90},
+                      PartnerCase{"OnTheStripOfACoveredCard", Tamore, 6, 21, 17, 70},
+                      PartnerCase{"AcrossTheFifthColumnInMonteCarlo", MonteCarlo, 4, 3, 4, 5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct MissCase {
+    const char* name;
+    game::GameKind game;
+    int dan;
+    int from;
+    std::optional<int> toCell; // let go `down` pixels into that card, else at the point
+    int down;
+    Point at;
+};
+
+class ReleaseElsewhere : public Release, public ::testing::WithParamInterface<MissCase> {};
+
+TEST_P(ReleaseElsewhere, LeavesOnlyTheMark) {
+    const MissCase& c = GetParam();
+    LayRanks(c.game, c.dan);
+    Press(CardPoint(form, c.from));
+    const platform::Surface pressed = form.table.Image1;
+    const std::uint64_t revision = form.KeptRevision();
+    form.TakeAnnouncement();
+    form.table.Image1.TakeDirtyRect();
+    Let(c.toCell ? CardPoint(form, *c.toCell, c.down) : c.at);
+
+    EXPECT_EQ(MarkedCells(form.state), std::vector<Cell>{form.state.CellAt(c.from)});
+    EXPECT_EQ(form.state.han, 1);
+    EXPECT_EQ(form.state.nokori, 52);
+    EXPECT_EQ(form.state.dan, c.dan) << "a release on the stock deals nothing";
+    EXPECT_EQ(form.KeptRevision(), revision);
+    EXPECT_EQ(form.TakeAnnouncement().words, "");
+    EXPECT_FALSE(form.Animating());
+    EXPECT_TRUE(form.table.Image1.DirtyRect().Empty());
+    EXPECT_TRUE(form.table.Image1 == pressed);
+    EXPECT_TRUE(dialogs.asked.empty());
+}
+
+// The Tamore stock's top back lies at x 455..525, y 358..453 (see Click above).
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReleaseElsewhere,
+    ::testing::Values(MissCase{"TheSameCard", Tamore, 4, 0, 0, 50, {}},
+                      MissCase{"ATouchingCardOfAnotherRank", Tamore, 4, 0, 5, 5, {}},
+                      MissCase{"TheSameRankOutOfTouch", Tamore, 4, 0, 14, 5, {}},
+                      MissCase{"TheSameRankAcrossARowsEnd", Tamore, 4, 3, 4, 5, {}},
+                      // Below its strip the partner is covered by the card pressed.
+                      MissCase{"TheCoveredPartOfAPartner", Tamore, 6, 21, 17, 80, {}},
+                      MissCase{"TheGreenBesideTheColumns", Tamore, 4, 1, {}, 0, {400, 40}},
+                      MissCase{"TheGreenBelowTheColumns", Tamore, 4, 13, {}, 0, {100, 480}},
+                      MissCase{"TheTopOfTheStock", Tamore, 4, 3, {}, 0, {470, 400}},
+                      MissCase{"AboveAndLeftOfTheWindow", Tamore, 4, 0, {}, 0, {-30, -40}},
+                      MissCase{"BelowAndRightOfTheWindow", Tamore, 4, 15, {}, 0, {700, 620}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Release, AfterAPressOnTheStockDoesNothingMore) {
+    LayRanks(Tamore);
+    Press(CardPoint(form, 0));
+    Let(CardPoint(form, 0));
+    Press({470, 400}); // deals a row
+    RunAnimations();
+    const platform::Surface dealt = form.table.Image1;
+    Let(CardPoint(form, 1));
+    EXPECT_EQ(form.state.nokori, 52);
+    EXPECT_EQ(form.state.dan, 5);
+    EXPECT_EQ(MarkedCells(form.state), (std::vector<Cell>{{0, 0}}));
+    EXPECT_TRUE(form.table.Image1 == dealt);
+}
+
+TEST_F(Release, AfterAPressDuringAFlightDoesNothingMore) {
+    LayRanks(Tamore);
+    Press(CardPoint(form, 0));
+    Let(CardPoint(form, 0));
+    form.N7Click();
+    clock.Advance(100);
+    Press(CardPoint(form, 0)); // dropped: the cards fly
+    RunAnimations();
+    const platform::Surface landed = form.table.Image1;
+    Let(CardPoint(form, 1));
+    EXPECT_EQ(form.state.nokori, 52);
+    EXPECT_EQ(MarkedCells(form.state), (std::vector<Cell>{{0, 0}}));
+    EXPECT_TRUE(form.table.Image1 == landed);
+}
+
+TEST_F(Release, DuringAFlightIsDroppedAsAPressWouldBe) {
+    LayRanks(Tamore);
+    Press(CardPoint(form, 0));
+    form.N7Click(); // a row dealt while the button is held
+    clock.Advance(100);
+    form.table.Image1.TakeDirtyRect();
+    Let(CardPoint(form, 1));
+    EXPECT_EQ(form.state.nokori, 52);
+    EXPECT_EQ(form.state.han, 1);
+    EXPECT_TRUE(form.table.Image1.DirtyRect().Empty());
+    RunAnimations();
+    EXPECT_EQ(MarkedCells(form.state), (std::vector<Cell>{{0, 0}}));
+}
+
+TEST_F(Release, AfterASecondClickDoesNothingMore) {
+    LayRanks(Tamore);
+    Press(CardPoint(form, 0));
+    Let(CardPoint(form, 0));
+    form.TakeAnnouncement();
+    Press(CardPoint(form, 14)); // the other 5, out of touch: judged, no pair
+    ASSERT_EQ(form.TakeAnnouncement().words, a11y::kNoPair.source);
+    const platform::Surface judged = form.table.Image1;
+    // Over the first 5's partner, which the mark no longer holds.
+    Let(CardPoint(form, 1));
+    EXPECT_EQ(form.state.nokori, 52);
+    EXPECT_EQ(form.state.han, 0);
+    EXPECT_TRUE(MarkedCells(form.state).empty());
+    EXPECT_TRUE(form.table.Image1 == judged);
+}
+
+TEST_F(Release, AfterAKeyMarkedTheCardDoesNothing) {
+    LayRanks(Tamore);
+    form.PressAt({false, 0});
+    Let(CardPoint(form, 1));
+    EXPECT_EQ(form.state.nokori, 52);
+    EXPECT_EQ(MarkedCells(form.state), (std::vector<Cell>{{0, 0}}));
 }
 
 struct TypingCase {

@@ -1,5 +1,6 @@
 // The keyboard on the table: the cursor's moves over both games' tables, Space and Return as
-// presses through the mouse's handler, the cursor following the game, and what is spoken.
+// presses through the mouse's handler, Escape taking the marks off, the cursor following the
+// game, and what is spoken.
 #include "a11y/SpokenText.h"
 #include "tests/support/Arrange.h"
 #include "tests/support/FormFixture.h"
@@ -199,6 +200,82 @@ TEST_F(Keyboard, MarkAndMismatchAreSpoken) {
     form.MoveCursor(CursorKey::Right);
     form.PressAtCursor();
     EXPECT_EQ(form.TakeAnnouncement().words, "ペアになりません");
+}
+
+int MarkedCount(const game::GameState& state) {
+    int marked = 0;
+    for (const auto& column : state.trm)
+        for (const game::Flag flag : column)
+            marked += flag == game::kMarked ? 1 : 0;
+    return marked;
+}
+
+// Escape takes the mark off as a judgement does, so the next press is a first click again.
+TEST_F(Keyboard, EscapeClearsTheMarkAndTheNextPressMarksAfresh) {
+    Lay(Tamore, 4);
+    test_support::ArrangeRanks(form.state, {7, 7});
+    form.hyouji();
+    form.PressAt(Card(0));
+    form.TakeAnnouncement();
+    const std::uint64_t revision = form.KeptRevision();
+    form.EscapeKey();
+    EXPECT_EQ(MarkedCount(form.state), 0);
+    EXPECT_EQ(form.state.han, 0);
+    EXPECT_EQ(form.table.Image1, FullRedraw());
+    EXPECT_EQ(ScreenAt(50, 30), test_support::Expected(form.state.CardAt(0)));
+    EXPECT_EQ(form.TakeAnnouncement().words, "選択を解除しました");
+    EXPECT_EQ(form.KeptRevision(), revision) << "marks are not kept";
+
+    form.PressAt(Card(1)); // the 7 beside: marked, not judged against a mark that is gone
+    EXPECT_EQ(form.state.nokori, 52);
+    EXPECT_EQ(form.state.han, 1);
+    EXPECT_EQ(MarkedCount(form.state), 1);
+    EXPECT_EQ(form.state.trm[1][0], game::kMarked);
+}
+
+TEST_F(Keyboard, EscapeWithoutAMarkDoesNothing) {
+    Lay(Tamore, 4);
+    form.PressAt(Card(0));
+    form.PressAt(Card(0)); // the same card twice: judged, and the mark gone
+    form.TakeAnnouncement();
+    const platform::Surface before = form.table.Image1;
+    form.table.Image1.TakeDirtyRect();
+    form.EscapeKey();
+    EXPECT_TRUE(form.table.Image1.DirtyRect().Empty());
+    EXPECT_EQ(form.table.Image1, before);
+    EXPECT_EQ(form.TakeAnnouncement().words, "");
+    EXPECT_EQ(form.state.han, 0);
+}
+
+TEST_F(Keyboard, EscapeTakesTheHintsMarksOff) {
+    Lay(Tamore, 4);
+    test_support::ArrangeRanks(form.state, {7, 7});
+    form.hyouji();
+    form.N8Click();
+    ASSERT_EQ(MarkedCount(form.state), 2);
+    form.EscapeKey();
+    EXPECT_EQ(MarkedCount(form.state), 0);
+    EXPECT_EQ(form.table.Image1, FullRedraw());
+    RunAnimations(); // the hint's timeout finds nothing left to clear
+    EXPECT_EQ(form.table.Image1, FullRedraw());
+}
+
+// While cards fly the flight owns the screen: the mark goes at once, and the picture with it
+// when the cards land.
+TEST_F(Keyboard, EscapeDuringAFlightLeavesTheScreenToTheFlight) {
+    Lay(Tamore, 4);
+    form.PressAt(Card(0));
+    form.N7Click();
+    clock.Advance(100);
+    ASSERT_TRUE(form.table.timeon);
+    form.table.Image1.TakeDirtyRect();
+    form.EscapeKey();
+    EXPECT_EQ(MarkedCount(form.state), 0);
+    EXPECT_EQ(form.state.han, 0);
+    EXPECT_TRUE(form.table.Image1.DirtyRect().Empty());
+    RunAnimations();
+    EXPECT_EQ(form.table.Image1, FullRedraw());
+    EXPECT_EQ(ScreenAt(50, 30), test_support::Expected(form.state.CardAt(0)));
 }
 
 struct NameCase {
