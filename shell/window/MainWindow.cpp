@@ -42,6 +42,8 @@ MainWindow::MainWindow(const StartOptions& options, const QString& stateDirector
     menus_ = std::make_unique<Menus>(*this, [this](ui::Command command) { Run(command); });
 
     view_->onMouseDown = [this](int x, int y) { Dispatch([&] { form_.Image1MouseDown(x, y); }); };
+    view_->onMouseUp = [this](int x, int y) { Dispatch([&] { form_.Image1MouseUp(x, y); }); };
+    view_->onEscape = [this] { Dispatch([this] { form_.EscapeKey(); }); };
     view_->onCursorKey = [this](ui::CursorKey key) { Dispatch([&] { form_.MoveCursor(key); }); };
     view_->onPress = [this] { Dispatch([this] { form_.PressAtCursor(); }); };
     view_->onPressStock = [this] { Dispatch([this] { form_.PressAt({true, 0}); }); };

@@ -1,5 +1,5 @@
-// Painting the screen image and the cursor's ring, taking presses of any mouse button and the
-// keys that play on the table.
+// Painting the screen image and the cursor's ring, taking presses and releases of any mouse
+// button and the keys that play on the table.
 #include "shell/window/TableView.h"
 
 #include "shell/a11y/TableAccessible.h"
@@ -137,6 +137,14 @@ void TableView::mousePressEvent(QMouseEvent* event) {
                     static_cast<int>(std::floor(event->position().y())));
 }
 
+void TableView::mouseReleaseEvent(QMouseEvent* event) {
+    // In the game's pixels as the press; the view holds the mouse from its press on, so a
+    // release outside the window comes here too.
+    if (onMouseUp)
+        onMouseUp(static_cast<int>(std::floor(event->position().x())),
+                  static_cast<int>(std::floor(event->position().y())));
+}
+
 void TableView::keyPressEvent(QKeyEvent* event) {
     if (const auto key = CursorKeyOf(event->key());
         key && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
@@ -154,6 +162,12 @@ void TableView::keyPressEvent(QKeyEvent* event) {
             ShowCursorRing(true);
         if (onTableCommand)
             onTableCommand(*command);
+        return;
+    }
+    if (event->key() == Qt::Key_Escape &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && hasFocus()) {
+        if (onEscape)
+            onEscape();
         return;
     }
     switch (event->key()) {

@@ -1,5 +1,5 @@
 // The screen image on the window: paints the form's Image1, the keyboard cursor's ring over it,
-// and passes on mouse presses and the keys that play on the table.
+// and passes on mouse presses and releases and the keys that play on the table.
 #pragma once
 
 #include "platform/Surface.h"
@@ -47,6 +47,9 @@ public:
     QRect CursorRect() const { return cursorRect_; }
 
     std::function<void(int x, int y)> onMouseDown;
+    std::function<void(int x, int y)> onMouseUp;
+    // Escape while the table holds the keys.
+    std::function<void()> onEscape;
     std::function<void(ui::CursorKey key)> onCursorKey;
     // Space or Return on the table.
     std::function<void()> onPress;
@@ -60,6 +63,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 

@@ -1,9 +1,10 @@
 // The Qt shell on the offscreen platform: menus, panel, close question, fixed client area,
-// pointer and key input reaching the form.
+// pointer and key input reaching the form, a card dragged onto its partner.
 #include "shell/app/Application.h"
 #include "shell/window/CardSheet.h"
 #include "shell/window/MainWindow.h"
 #include "table/Table.h"
+#include "tests/support/Arrange.h"
 #include "ui/FormLayout.h"
 #include "ui/Version.h"
 
@@ -352,6 +353,55 @@ private slots:
         QCOMPARE(window->Form().keybuf, std::u16string(u"holoni\rk\b\t"));
         QTest::keyClick(handle, Qt::Key_Escape);
         QVERIFY(window->Form().keybuf.empty());
+    }
+
+    // Through Qt's own events: a card let go outside the window keeps its mark; Escape on the
+    // menu bar only leaves the bar, Escape on the table takes the mark off (and still reaches the
+    // typed word); a card dragged onto its partner takes the pair.
+    void dragOntoAPartnerTakesThePairAndEscapeTakesAMarkOff() {
+        window->Panel()->Button1->click();
+        ui::TForm1& form = window->Form();
+        QTRY_VERIFY_WITH_TIMEOUT(form.state.dan == 4 && !form.Animating(), 10000);
+        test_support::ArrangeRanks(form.state, {5, 5, 8, 9});
+        form.hyouji();
+        window->SyncView();
+        QWidget* view = window->View();
+        QTRY_COMPARE(QApplication::focusWidget(), view);
+        const QImage unmarked = view->grab().toImage();
+        const QPoint first(30, 25);
+        const QPoint second(101, 25);
+        const auto drag = [&](QPoint from, QPoint to) {
+            QTest::mousePress(view, Qt::LeftButton, {}, from);
+            QTest::mouseMove(view, to);
+            QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+        };
+
+        drag(first, QPoint(-40, 600));
+        QCOMPARE(form.state.trm[0][0], game::kMarked);
+        QCOMPARE(form.state.nokori, 52);
+
+        QMenuBar* bar = window->menuBar();
+        QTest::keyClick(window->windowHandle(), Qt::Key_F10);
+        QCOMPARE(QApplication::focusWidget(), bar);
+        while (bar->activeAction())
+            QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                              : QApplication::focusWidget(),
+                            Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::focusWidget(), view);
+        QCOMPARE(form.state.trm[0][0], game::kMarked);
+
+        form.keybuf = u"holoni";
+        QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+        QCOMPARE(form.state.trm[0][0], game::kUnmarked);
+        QCOMPARE(form.state.han, 0);
+        QCOMPARE(form.keybuf, std::u16string(u"holoni\x1b"));
+        QCOMPARE(view->grab().toImage(), unmarked);
+
+        const std::uint64_t revision = form.KeptRevision();
+        drag(first, second);
+        QCOMPARE(form.state.nokori, 50);
+        QVERIFY(form.KeptRevision() != revision);
+        QTRY_VERIFY_WITH_TIMEOUT(!form.Animating(), 10000);
     }
 };
 
