@@ -133,6 +133,10 @@
         <translation>Click two touching cards of the same rank, one after the other, to take them. A card you click is shown in reverse colours.</translation>
     </message>
     <message>
+        <source>カードを相手のカードの上までドラッグして離しても、2 枚目をクリックしたのと同じように判定されます。</source>
+        <translation>You can also drag a card onto its partner and let go: the pair is judged as if you had clicked the second card.</translation>
+    </message>
+    <message>
         <source>触れ合っているのは、横に並んだカード、上下に重なったカード、斜めに角が触れたカードです。</source>
         <translation>Cards touch when they lie side by side, one above the other, or corner to corner.</translation>
     </message>
@@ -275,6 +279,10 @@
     <message>
         <source>W: 勝てる手（勝てる見込みを残す組）を見せます。</source>
         <translation>W: shows the winning move (a pair that keeps the game winnable).</translation>
+    </message>
+    <message>
+        <source>Escape: 選んだカードの選択を解除します。</source>
+        <translation>Escape: clears the marked card.</translation>
     </message>
     <message>
         <source>F10: メニューバーを開きます。</source>

@@ -71,6 +71,9 @@ QString HowToPlayHtml(QTextDocument& document, int scale) {
         "Help", "触れ合っている同じ数のカードを 2 枚、続けてクリックすると取れます。"
                 "クリックしたカードは色が反転します。"));
     html += Paragraph(QCoreApplication::translate(
+        "Help", "カードを相手のカードの上までドラッグして離しても、2 枚目をクリックしたのと"
+                "同じように判定されます。"));
+    html += Paragraph(QCoreApplication::translate(
         "Help", "触れ合っているのは、横に並んだカード、上下に重なったカード、斜めに角が"
                 "触れたカードです。"));
     html +=
@@ -127,6 +130,7 @@ QString HowToPlayHtml(QTextDocument& document, int scale) {
     };
     for (const ui::LetterHelp& letters : ui::kLetterHelp)
         keyLines << Translated(letters.line);
+    keyLines << QCoreApplication::translate("Help", "Escape: 選んだカードの選択を解除します。");
     keyLines << QCoreApplication::translate("Help", "F10: メニューバーを開きます。");
     html += List(keyLines);
     html += Paragraph(QCoreApplication::translate(
