@@ -60,6 +60,7 @@ void GameState::NewGame(DealNumber number) {
     hij = 0;
     dan = 0;
     kiroku.clear();
+    redoRecord.clear();
     trjunh.fill(1);
     for (auto& suit : tr)
         suit.fill(0);
@@ -74,6 +75,7 @@ void GameState::Restart() {
     dan = kRestartRows;
     trjunh.fill(1);
     kiroku.clear();
+    redoRecord.clear();
     ClearMarks();
 }
 
@@ -86,6 +88,7 @@ bool GameState::DealRow() {
     if (StockEmpty())
         return false;
     ++dan;
+    redoRecord.clear();
     return true;
 }
 

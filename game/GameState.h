@@ -63,6 +63,9 @@ public:
     int nokori = 52;                                             // cards in play
     int hij = 0;                                                 // where the next hint starts
     std::string kiroku;                                          // removal record, 4 digits a pair
+    // The pairs undo has put back, as the record writes them, in the order redo takes them
+    // again: the last one undone first. Any other move forgets them.
+    std::string redoRecord;
     GameKind game = GameKind::None;
     DealNumber dealNumber = 0; // the number the deal order was shuffled from
 
@@ -101,10 +104,18 @@ public:
     std::optional<CellPair> FindMarkedPair() const;
     // Both cells hold cards of equal rank; a cell without a card never matches.
     bool PairMatches(const CellPair& pair) const;
+    // Takes the pair out and records it. Redo keeps what is left to redo only when this is the
+    // pair it takes next; any other pair forgets it.
     Removal RemovePair(const CellPair& pair);
     // Puts the last removed pair back and gives its deal-order indexes, the earlier card first;
-    // none when the record holds no pair.
+    // none when the record holds no pair. Redo can take the pair again.
     std::optional<std::pair<int, int>> Undo();
+    // The cells of the pair redo takes next, as the table lays them out now; none when nothing
+    // is to be redone.
+    std::optional<CellPair> RedoPair() const;
+    // Marks the pair redo takes next, and nothing else, for the judgement; false, leaving the
+    // marks as they were, when nothing is to be redone.
+    bool MarkRedoPair();
 
     // --- Hints ---
     // The next removable pair from hij on, wrapping once; marks it and moves hij on. When

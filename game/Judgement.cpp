@@ -1,4 +1,4 @@
-// The judgement of two marked cards, the removal of a matching pair, and undo.
+// The judgement of two marked cards, the removal of a matching pair, undo and redo.
 #include "game/GameState.h"
 #include "game/RemovalRecord.h"
 
@@ -39,6 +39,10 @@ Removal GameState::RemovePair(const CellPair& pair) {
     nokori -= 2;
     hij = 0;
     AppendPair(kiroku, {p1, p2});
+    if (PairAt(redoRecord, 0) == RecordedPair{p1, p2})
+        redoRecord.erase(0, kRecordDigitsPerPair);
+    else
+        redoRecord.clear();
     // Holes already at or past the counted column of the last row are counted from the start.
     Removal removal{pair.first, pair.second, 1};
     for (const Cell& hole : {pair.first, pair.second})
@@ -55,7 +59,31 @@ std::optional<std::pair<int, int>> GameState::Undo() {
     nokori += 2;
     trjunh[last->second] = 1;
     trjunh[last->first] = 1;
+    std::string undone;
+    AppendPair(undone, *last);
+    redoRecord.insert(0, undone);
     return std::pair{last->first, last->second};
+}
+
+std::optional<CellPair> GameState::RedoPair() const {
+    const std::optional<RecordedPair> next = PairAt(redoRecord, 0);
+    if (!next)
+        return std::nullopt;
+    const int first = CellOfDealIndex(next->first);
+    const int second = CellOfDealIndex(next->second);
+    if (first < 0 || second < 0)
+        return std::nullopt;
+    return CellPair{CellAt(first), CellAt(second)};
+}
+
+bool GameState::MarkRedoPair() {
+    const std::optional<CellPair> pair = RedoPair();
+    if (!pair)
+        return false;
+    ClearMarks();
+    for (const Cell& cell : {pair->first, pair->second})
+        trm[cell.column][cell.row] = kMarked;
+    return true;
 }
 
 } // namespace game

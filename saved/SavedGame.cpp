@@ -1,5 +1,5 @@
 // Writing and reading the saved game; every field is checked, and the removals must pass the
-// judgement again, in order, on the saved deal.
+// judgement again, in order, on the saved deal, and the pairs to redo after them.
 #include "saved/SavedGame.h"
 
 #include "game/CardText.h"
@@ -19,6 +19,8 @@ using i18n::Translatable;
 
 constexpr std::string_view kHeader = "tamore saved game 1";
 constexpr std::string_view kHeaderFamily = "tamore saved game ";
+// The one field a file may lack, or hold wrong, and still be read: the game stands without it.
+constexpr std::string_view kRedoKey = "redo";
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
@@ -45,9 +47,27 @@ DecodeError Error(i18n::Text problem) {
     return {i18n::Tr(problem)};
 }
 
+// Takes a recorded pair through the judgement: the pair the two marks give must be the recorded
+// one, and must match. False, and nothing taken, when it is not.
+bool TakeRecordedPair(game::GameState& state, std::optional<game::RecordedPair> taken) {
+    const int cell1 = taken ? state.CellOfDealIndex(taken->first) : -1;
+    const int cell2 = taken ? state.CellOfDealIndex(taken->second) : -1;
+    if (cell1 < 0 || cell2 < 0 || cell1 == cell2)
+        return false;
+    const game::Cell first = state.CellAt(cell1);
+    const game::Cell second = state.CellAt(cell2);
+    state.trm[first.column][first.row] = game::kMarked;
+    state.trm[second.column][second.row] = game::kMarked;
+    const std::optional<game::CellPair> pair = state.FindMarkedPair();
+    state.ClearMarks();
+    if (!pair || !(pair->first == first && pair->second == second) || !state.PairMatches(*pair))
+        return false;
+    state.RemovePair(*pair);
+    return true;
+}
+
 // Lays out the deal with `dan` rows and replays the removal record, each pair through the
-// judgement: the pair the two marks give must be the recorded one, and must match. Stops at the
-// first pair that fails.
+// judgement. Stops at the first pair that fails.
 std::optional<DecodeError> ReplayInto(const SavedGame& saved, game::GameState& state) {
     state.game = saved.game;
     state.dealNumber = saved.deal;
@@ -55,28 +75,63 @@ std::optional<DecodeError> ReplayInto(const SavedGame& saved, game::GameState& s
     for (auto& suit : state.tr)
         suit.fill(1);
     state.dan = saved.dan;
-    for (int n = 0; n < game::RecordedPairs(saved.kiroku); ++n) {
-        const auto taken = game::PairAt(saved.kiroku, n);
-        const int cell1 = taken ? state.CellOfDealIndex(taken->first) : -1;
-        const int cell2 = taken ? state.CellOfDealIndex(taken->second) : -1;
-        std::optional<game::CellPair> pair;
-        if (cell1 >= 0 && cell2 >= 0 && cell1 != cell2) {
-            const game::Cell first = state.CellAt(cell1);
-            const game::Cell second = state.CellAt(cell2);
-            state.trm[first.column][first.row] = game::kMarked;
-            state.trm[second.column][second.row] = game::kMarked;
-            pair = state.FindMarkedPair();
-            state.ClearMarks();
-            if (pair && !(pair->first == first && pair->second == second))
-                pair.reset();
-        }
-        if (!pair || !state.PairMatches(*pair))
+    for (int n = 0; n < game::RecordedPairs(saved.kiroku); ++n)
+        if (!TakeRecordedPair(state, game::PairAt(saved.kiroku, n)))
             return Error(i18n::Arg(
                 i18n::Tr(Translatable("SavedGame", "%1 組目に取ったペアが規則に合いません")),
                 {std::to_string(n + 1)}));
-        state.RemovePair(*pair);
-    }
     return std::nullopt;
+}
+
+// Whether the judgement would take every pair to redo, in turn, from the position.
+bool RedoHolds(game::GameState position, std::string_view redo) {
+    if (redo.size() % game::kRecordDigitsPerPair != 0)
+        return false;
+    for (int n = 0; n < game::RecordedPairs(redo); ++n)
+        if (!TakeRecordedPair(position, game::PairAt(redo, n)))
+            return false;
+    return true;
+}
+
+// The text without its redo lines: what the rest of the file is read from, as a file of a
+// program without redo would be.
+std::string WithoutRedo(std::string_view text, std::vector<std::string_view>& redoValues) {
+    std::string rest;
+    bool header = true;
+    for (const std::string_view line : Split(text, '\n')) {
+        const std::size_t space = line.find(' ');
+        if (!header && line.substr(0, space) == kRedoKey) {
+            redoValues.push_back(space == std::string_view::npos ? std::string_view()
+                                                                 : line.substr(space + 1));
+            continue;
+        }
+        if (!header)
+            rest += '\n';
+        rest += line;
+        header = false;
+    }
+    return rest;
+}
+
+// The pairs to redo of a redo field, when the field is as this program writes it and the
+// judgement would take each pair after the position; none otherwise.
+std::string CheckedRedo(const SavedGame& saved, std::string_view value, std::string_view text) {
+    std::string redo;
+    for (const std::string_view pair : Split(value, ' ')) {
+        const auto taken = game::ReadPair(pair);
+        if (!taken || taken->first >= game::kDeckSize || taken->second >= game::kDeckSize)
+            return {};
+        redo += pair;
+    }
+    if (saved.kiroku.size() + redo.size() > kWonRecordDigits)
+        return {};
+    SavedGame withRedo = saved;
+    withRedo.redo = redo;
+    if (EncodeSavedGame(withRedo) != text)
+        return {};
+    game::GameState position;
+    ReplayInto(saved, position);
+    return RedoHolds(position, redo) ? redo : std::string();
 }
 
 } // namespace
@@ -88,6 +143,7 @@ SavedGame SaveOf(const game::GameState& state, int mostPairs, bool counted) {
     saved.order = state.trjun;
     saved.dan = state.dan;
     saved.kiroku = state.kiroku;
+    saved.redo = state.redoRecord;
     saved.mostPairs = mostPairs;
     saved.counted = counted;
     return saved;
@@ -103,10 +159,19 @@ std::string EncodeSavedGame(const SavedGame& saved) {
         text += game::CardText(code);
     }
     text += "\nrows " + std::to_string(saved.dan) + "\nremoved";
-    for (std::size_t at = 0; at + game::kRecordDigitsPerPair <= saved.kiroku.size();
-         at += game::kRecordDigitsPerPair) {
-        text += ' ';
-        text.append(saved.kiroku, at, game::kRecordDigitsPerPair);
+    const auto appendPairs = [&text](const std::string& record) {
+        for (std::size_t at = 0; at + game::kRecordDigitsPerPair <= record.size();
+             at += game::kRecordDigitsPerPair) {
+            text += ' ';
+            text.append(record, at, game::kRecordDigitsPerPair);
+        }
+    };
+    appendPairs(saved.kiroku);
+    // Without pairs to redo the file is the same as one written before redo was kept.
+    if (!saved.redo.empty()) {
+        text += '\n';
+        text += kRedoKey;
+        appendPairs(saved.redo);
     }
     text += "\nmost-pairs " + std::to_string(saved.mostPairs);
     text += "\ncounted ";
@@ -115,7 +180,10 @@ std::string EncodeSavedGame(const SavedGame& saved) {
     return text;
 }
 
-std::variant<SavedGame, DecodeError> DecodeSavedGame(std::string_view text) {
+namespace {
+
+// Every field but the pairs to redo, read as a file without them always was.
+std::variant<SavedGame, DecodeError> DecodeGame(std::string_view text) {
     if (text.empty())
         return Error(Translatable("SavedGame", "ファイルが空です"));
     if (text.size() > kSavedGameMaxBytes)
@@ -219,9 +287,24 @@ std::variant<SavedGame, DecodeError> DecodeSavedGame(std::string_view text) {
     return saved;
 }
 
+} // namespace
+
+std::variant<SavedGame, DecodeError> DecodeSavedGame(std::string_view text) {
+    if (text.size() > kSavedGameMaxBytes)
+        return Error(Translatable("SavedGame", "ファイルが大きすぎます"));
+    std::vector<std::string_view> redoValues;
+    auto decoded = DecodeGame(WithoutRedo(text, redoValues));
+    // A redo field that does not hold is dropped; the game stands without it.
+    if (auto* saved = std::get_if<SavedGame>(&decoded); saved && redoValues.size() == 1)
+        saved->redo = CheckedRedo(*saved, redoValues.front(), text);
+    return decoded;
+}
+
 game::GameState Replay(const SavedGame& saved) {
     game::GameState state;
     ReplayInto(saved, state);
+    if (RedoHolds(state, saved.redo))
+        state.redoRecord = saved.redo;
     return state;
 }
 

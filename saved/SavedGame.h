@@ -1,7 +1,7 @@
 // The game in progress as a small text file a person can read: the deal (game, number and
-// the deal order itself), the rows dealt and the removal record. A position is restored by
-// replaying the removals through the judgement, so a file can only give a position the rules
-// allow.
+// the deal order itself), the rows dealt, the removal record and the pairs redo would take
+// again. A position is restored by replaying the removals through the judgement, so a file can
+// only give a position the rules allow; the pairs to redo must pass the judgement after it too.
 #pragma once
 
 #include "game/GameState.h"
@@ -29,6 +29,9 @@ struct SavedGame {
     // is in the history already (won, then taken back).
     int mostPairs = 0;
     bool counted = false;
+    // The pairs undone that redo takes again, next first, as the removal record writes them;
+    // written only when there are any.
+    std::string redo;
 
     bool operator==(const SavedGame&) const = default;
 };
@@ -42,10 +45,12 @@ struct DecodeError {
     std::string problem;
 };
 // The saved game, checked field by field and its removals replayed; or what is wrong with it.
+// The pairs to redo are checked apart: when they do not hold, the game is read without them.
 std::variant<SavedGame, DecodeError> DecodeSavedGame(std::string_view text);
 
 // The position a checked save gives: the deal laid out, `dan` rows dealt, the removals
-// replayed in order through the judgement; no marks, hints from the first cell.
+// replayed in order through the judgement, and the pairs to redo when the judgement would
+// take each of them in turn; no marks, hints from the first cell.
 game::GameState Replay(const SavedGame& saved);
 
 } // namespace saved

@@ -1,4 +1,4 @@
-// The player's moves: the judgement of two marked cards, undo, and the hints.
+// The player's moves: the judgement of two marked cards, undo and redo, and the hints.
 #include "a11y/SpokenText.h"
 #include "game/RemovalRecord.h"
 #include "ui/FormLayout.h"
@@ -45,6 +45,18 @@ void TForm1::N4Click() {
     else
         cursor.ToStock();
     announcement_ = {a11y::Undone(state)};
+}
+
+void TForm1::RedoClick() {
+    const std::optional<game::CellPair> pair = state.RedoPair();
+    if (Panel1.Visible || !pair)
+        return;
+    // The cursor stays where the pair's first card was, as after a pair the player takes; a
+    // new game after the last pair puts it back on the first card.
+    cursor.ToCell(state.CellNumber(pair->first));
+    state.han = 0;
+    state.MarkRedoPair();
+    hanbetu();
 }
 
 void TForm1::hint() {

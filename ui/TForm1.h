@@ -122,6 +122,9 @@ public:
     void N2Click();
     void N3Click();
     void N4Click();
+    // Redo: the pair undo put back last, marked and judged as if the player took it; nothing
+    // while the panel shows or when nothing is to be redone.
+    void RedoClick();
     void N7Click();
     void N8Click();
     void Exit1Click();

@@ -277,4 +277,120 @@ TEST_F(SavedGameTest, AWonGameIsCountedAtItsLastPairAndNotAgain) {
     EXPECT_EQ(finished.size(), 1u);
 }
 
+// タモレ of deal 12345 with four rows, three of the hint's pairs taken and the last two undone:
+// one pair in the record, two to redo.
+game::GameState WithPairsToRedo() {
+    game::GameState state;
+    state.NewGame(12345);
+    state.game = Tamore;
+    state.dan = 4;
+    for (int taken = 0; taken < 3; ++taken) {
+        EXPECT_TRUE(state.FindHint()) << "no pair after " << taken;
+        const auto pair = state.FindMarkedPair();
+        state.ClearMarks();
+        state.RemovePair(*pair);
+    }
+    state.Undo();
+    state.Undo();
+    return state;
+}
+
+TEST(SavedGameFile, ThePairsToRedoAreWrittenReadAndReplayed) {
+    const game::GameState state = WithPairsToRedo();
+    ASSERT_EQ(game::RecordedPairs(state.redoRecord), 2);
+    const saved::SavedGame saved = saved::SaveOf(state, 3, false);
+    const std::string text = saved::EncodeSavedGame(saved);
+    const std::string lines = "\nremoved " + state.kiroku + "\nredo " +
+                              state.redoRecord.substr(0, 4) + " " + state.redoRecord.substr(4) +
+                              "\nmost-pairs 3\n";
+    EXPECT_NE(text.find(lines), std::string::npos) << text;
+    const auto decoded = saved::DecodeSavedGame(text);
+    ASSERT_TRUE(std::holds_alternative<saved::SavedGame>(decoded))
+        << std::get<saved::DecodeError>(decoded).problem;
+    EXPECT_EQ(std::get<saved::SavedGame>(decoded), saved);
+    const game::GameState replayed = saved::Replay(saved);
+    EXPECT_EQ(replayed.redoRecord, state.redoRecord);
+    EXPECT_EQ(replayed.trjunh, state.trjunh);
+
+    // With nothing to redo the file is the one written before redo was kept.
+    game::GameState nothingToRedo = state;
+    nothingToRedo.redoRecord.clear();
+    EXPECT_EQ(saved::EncodeSavedGame(saved::SaveOf(nothingToRedo, 3, false)).find("redo"),
+              std::string::npos);
+}
+
+TEST(SavedGameFile, ARedoFieldThatDoesNotHoldIsDroppedAndTheGameKept) {
+    const game::GameState state = WithPairsToRedo();
+    const saved::SavedGame saved = saved::SaveOf(state, 3, false);
+    const std::string good = saved::EncodeSavedGame(saved);
+    saved::SavedGame withoutRedo = saved;
+    withoutRedo.redo.clear();
+    const std::string first = state.redoRecord.substr(0, 4);
+    const std::string second = state.redoRecord.substr(4);
+    const std::string redoLine = "redo " + first + " " + second + "\n";
+    const std::string outOfPlay = state.kiroku;
+    std::string tooMany = "redo";
+    for (int n = 0; n < game::kDeckSize / 2; ++n)
+        tooMany += " " + first;
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"no number", Replace(good, redoLine, "redo 03x8 " + second + "\n")},
+        {"a card past the deck", Replace(good, redoLine, "redo " + first + " 0352\n")},
+        {"a pair out of play", Replace(good, redoLine, "redo " + outOfPlay + " " + first + "\n")},
+        {"a pair in the stock", Replace(good, redoLine, "redo 4849\n")},
+        {"a pair the other way round",
+         Replace(good, redoLine, "redo " + first.substr(2) + first.substr(0, 2) + "\n")},
+        {"a pair twice", Replace(good, redoLine, "redo " + first + " " + first + "\n")},
+        {"a good pair, then a bad one", Replace(good, redoLine, "redo " + first + " 0352\n")},
+        {"no pairs", Replace(good, redoLine, "redo\n")},
+        {"nothing after the space", Replace(good, redoLine, "redo \n")},
+        {"two spaces", Replace(good, redoLine, "redo " + first + "  " + second + "\n")},
+        {"a space at the end", Replace(good, redoLine, "redo " + first + " " + second + " \n")},
+        {"the line twice", Replace(good, redoLine, redoLine + redoLine)},
+        {"the line out of its place", Replace(good, redoLine, "") + redoLine},
+        {"more pairs than the deck holds", Replace(good, redoLine, tooMany + "\n")},
+    };
+    for (const auto& c : cases) {
+        const auto decoded = saved::DecodeSavedGame(c.text);
+        ASSERT_TRUE(std::holds_alternative<saved::SavedGame>(decoded))
+            << c.name << ": " << std::get<saved::DecodeError>(decoded).problem;
+        EXPECT_EQ(std::get<saved::SavedGame>(decoded), withoutRedo) << c.name;
+    }
+    // The rest of the file is held to its rules as before, redo or not.
+    for (const std::string& text :
+         {Replace(good, "deal 12345", "deal 0"),
+          Replace(Replace(good, "deal 12345", "deal 0"), redoLine, "redo 4849\n")}) {
+        const auto decoded = saved::DecodeSavedGame(text);
+        ASSERT_TRUE(std::holds_alternative<saved::DecodeError>(decoded)) << text;
+        EXPECT_EQ(std::get<saved::DecodeError>(decoded).problem, "ゲーム番号が範囲外です");
+    }
+}
+
+TEST_F(SavedGameTest, ARestoredGameRedoesThePairsUndoneBeforeItWasClosed) {
+    form.StartDeal(4242);
+    ChooseAndDeal(Tamore);
+    for (int taken = 0; taken < 3;)
+        if (TakeHintedPair())
+            ++taken, RunAnimations();
+        else
+            form.N7Click(), RunAnimations();
+    form.N4Click();
+    form.N4Click();
+    RunAnimations();
+    const auto decoded = saved::DecodeSavedGame(saved::EncodeSavedGame(form.Save()));
+    ASSERT_TRUE(std::holds_alternative<saved::SavedGame>(decoded));
+    RestoredForm next(std::get<saved::SavedGame>(decoded));
+    EXPECT_EQ(next.form.state.redoRecord, form.state.redoRecord);
+    for (int n = 0; n < 2; ++n) {
+        form.RedoClick();
+        next.form.RedoClick();
+        RunAnimations();
+        ASSERT_TRUE(next.clock.RunUntilIdle());
+        ExpectSameGame(next.form, form, "after redo");
+    }
+    EXPECT_EQ(next.form.state.redoRecord, "");
+}
+
 } // namespace
