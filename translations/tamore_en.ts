@@ -462,6 +462,17 @@
         <source>1 行配るのが勝てる手です。</source>
         <translation>The winning move is to deal a row.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n 組戻しました。ここからなら勝てます。</source>
+        <translation>
+            <numerusform>Took back %n pair; the game can be won from here.</numerusform>
+            <numerusform>Took back %n pairs; the game can be won from here.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>このゲームは最初から勝てません。</source>
+        <translation>This deal cannot be won from the start.</translation>
+    </message>
 </context>
 <context>
     <name>Panel</name>

@@ -60,6 +60,11 @@ constexpr i18n::Text ForVerdict(solver::Verdict verdict) {
 }
 // The winning move when no pair on the table keeps the game winnable, and a row does.
 constexpr i18n::Text kWinningMoveIsDeal = Translatable("Message", "1 行配るのが勝てる手です。");
+// The answers of 記録 → 勝てる局面まで戻す besides the verdicts': the pairs it took back, and a
+// deal that no way back can win.
+constexpr i18n::Text kTookBack =
+    i18n::TranslatableCount("Message", "%n 組戻しました。ここからなら勝てます。");
+constexpr i18n::Text kLostFromStart = Translatable("Message", "このゲームは最初から勝てません。");
 } // namespace message
 
 } // namespace ui

@@ -1,4 +1,5 @@
-// The player's moves: the judgement of two marked cards, undo and redo, and the hints.
+// The player's moves: the judgement of two marked cards, undo and redo, the way back to a
+// position that can be won, and the hints.
 #include "a11y/SpokenText.h"
 #include "game/RemovalRecord.h"
 #include "ui/FormLayout.h"
@@ -57,6 +58,36 @@ void TForm1::RedoClick() {
     state.han = 0;
     state.MarkRedoPair();
     hanbetu();
+}
+
+void TForm1::TakeBack(int pairs) {
+    if (Panel1.Visible || pairs <= 0 || pairs > game::RecordedPairs(state.kiroku))
+        return;
+    for (int n = 0; n < pairs; ++n)
+        N4Click();
+    dialogs_.ShowMessage(i18n::Tr(message::kTookBack, pairs));
+}
+
+bool TForm1::BackToWinnable(const game::GameState& askedOn, const solver::TakeBack& found) {
+    // The count of pairs holds only for the record it was counted on.
+    if (Panel1.Visible || askedOn.kiroku != state.kiroku || askedOn.trjunh != state.trjunh ||
+        askedOn.dan != state.dan || askedOn.game != state.game || askedOn.trjun != state.trjun)
+        return false;
+    switch (found.answer) {
+    case solver::TakeBackAnswer::TakeBack:
+        TakeBack(found.pairs);
+        break;
+    case solver::TakeBackAnswer::StillWinnable:
+        dialogs_.ShowMessage(i18n::Tr(message::ForVerdict(solver::Verdict::Winnable)));
+        break;
+    case solver::TakeBackAnswer::LostFromStart:
+        dialogs_.ShowMessage(i18n::Tr(message::kLostFromStart));
+        break;
+    case solver::TakeBackAnswer::Unknown:
+        dialogs_.ShowMessage(i18n::Tr(message::ForVerdict(solver::Verdict::Unknown)));
+        break;
+    }
+    return true;
 }
 
 void TForm1::hint() {

@@ -10,6 +10,7 @@
 #include "platform/Timer.h"
 #include "record/GameRecord.h"
 #include "saved/SavedGame.h"
+#include "solver/TakeBack.h"
 #include "solver/WinningMove.h"
 #include "table/Table.h"
 #include "ui/KeyboardCursor.h"
@@ -117,6 +118,12 @@ public:
     // Shows a winning move worked out on `askedOn`, as the hint shows a pair; false, doing
     // nothing, when the game has moved on since it was asked.
     bool ShowWinningMove(const game::GameState& askedOn, const solver::WinningMove& move);
+    // The answer to 記録 → 勝てる局面まで戻す worked out on `askedOn`: the pairs taken back, or
+    // why none are; false, doing nothing, when the game has moved on since it was asked.
+    bool BackToWinnable(const game::GameState& askedOn, const solver::TakeBack& found);
+    // Undoes `pairs` pairs one after another, as undo does, and says in a message how many: the
+    // way back to a position that can be won. Redo takes them again.
+    void TakeBack(int pairs);
 
     // --- Menu commands ---
     void N2Click();
