@@ -205,6 +205,10 @@
         <translation>Game → Undo (Ctrl+Z): puts back the last two cards taken.</translation>
     </message>
     <message>
+        <source>「ゲーム」→「取り直す」（Ctrl+Shift+Z）: 元に戻した組をもう一度取ります。</source>
+        <translation>Game → Redo (Ctrl+Shift+Z): takes an undone pair again.</translation>
+    </message>
+    <message>
         <source>「ゲーム」→「終了」（Ctrl+Q）: ゲームを保存して終わります。</source>
         <translation>Game → Quit (Ctrl+Q): saves the game and closes the program.</translation>
     </message>
@@ -231,6 +235,10 @@
     <message>
         <source>「記録」→「勝てる手を探す」: 勝てる見込みを残す組を 1 つ探して見せます。</source>
         <translation>Record → Find a Winning Move: finds a pair that keeps the game winnable and shows it.</translation>
+    </message>
+    <message>
+        <source>「記録」→「勝てる局面まで戻す」: もう勝てないとき、勝てる局面まで組を戻します。</source>
+        <translation>Record → Back to a Winnable Position: when the game can no longer be won, takes back pairs until it can.</translation>
     </message>
     <message>
         <source>「ヘルプ」→「遊び方」（F1）: このウィンドウを開きます。</source>
@@ -279,6 +287,10 @@
     <message>
         <source>W: 勝てる手（勝てる見込みを残す組）を見せます。</source>
         <translation>W: shows the winning move (a pair that keeps the game winnable).</translation>
+    </message>
+    <message>
+        <source>B: 勝てる局面まで戻します。</source>
+        <translation>B: back to a position that can be won.</translation>
     </message>
     <message>
         <source>Escape: 選んだカードの選択を解除します。</source>
@@ -376,6 +388,10 @@
         <translation>Undo</translation>
     </message>
     <message>
+        <source>取り直す</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
         <source>終了</source>
         <translation>Quit</translation>
     </message>
@@ -406,6 +422,10 @@
     <message>
         <source>勝てる手を探す</source>
         <translation>Find a Winning Move</translation>
+    </message>
+    <message>
+        <source>勝てる局面まで戻す</source>
+        <translation>Back to a Winnable Position</translation>
     </message>
     <message>
         <source>ヘルプ</source>

@@ -18,6 +18,7 @@ enum class Command {
     NewGame,
     Restart,
     Undo,
+    Redo,
     Exit,
     Deal,
     Hint,
@@ -26,6 +27,7 @@ enum class Command {
     ShowRecord,
     CanStillWin,
     WinningMove,
+    BackToWinnable,
     HelpMenu,
     HowToPlay,
     About,
@@ -65,6 +67,8 @@ struct CommandRow {
     bool separatorBefore = false;
     // The help window's line for a menu item, or for a table letter.
     i18n::Text help = {};
+    // A second desktop key, which the menu does not show.
+    std::string_view altShortcut = {};
 };
 
 using i18n::Translatable;
@@ -103,6 +107,17 @@ inline constexpr CommandRow kCommands[] = {
      {},
      true,
      Translatable("Help", "「ゲーム」→「元に戻す」（Ctrl+Z）: 最後に取った 2 枚を戻します。")},
+    // The desktop's redo keys: Ctrl+Shift+Z, and Ctrl+Y beside it.
+    {.command = Command::Redo,
+     .name = "Redo",
+     .place = Place::MenuItem,
+     .caption = Translatable("Menu", "取り直す"),
+     .menu = Command::GameMenu,
+     .handler = &TForm1::RedoClick,
+     .shortcut = "Ctrl+Shift+Z",
+     .help = Translatable(
+         "Help", "「ゲーム」→「取り直す」（Ctrl+Shift+Z）: 元に戻した組をもう一度取ります。"),
+     .altShortcut = "Ctrl+Y"},
     {Command::Exit,
      "Exit1",
      Place::MenuItem,
@@ -178,6 +193,18 @@ inline constexpr CommandRow kCommands[] = {
      false,
      Translatable("Help",
                   "「記録」→「勝てる手を探す」: 勝てる見込みを残す組を 1 つ探して見せます。")},
+    {Command::BackToWinnable,
+     "BackToWinnable",
+     Place::MenuItem,
+     Translatable("Menu", "勝てる局面まで戻す"),
+     Command::RecordMenu,
+     nullptr,
+     {},
+     {'B'},
+     false,
+     Translatable(
+         "Help",
+         "「記録」→「勝てる局面まで戻す」: もう勝てないとき、勝てる局面まで組を戻します。")},
     // Help comes last on the bar, as on every desktop.
     {Command::HelpMenu, "HelpMenu", Place::Menu, Translatable("Menu", "ヘルプ")},
     {Command::HowToPlay,
@@ -262,6 +289,7 @@ inline constexpr LetterHelp kLetterHelp[] = {
     {Translatable("Help", "R: カーソルのある行を読み上げます。"), Command::ReadRow},
     {Translatable("Help", "S: 場全体を読み上げます。"), Command::ReadTable},
     {Translatable("Help", "W: 勝てる手（勝てる見込みを残す組）を見せます。"), Command::WinningMove},
+    {Translatable("Help", "B: 勝てる局面まで戻します。"), Command::BackToWinnable},
 };
 
 // The row of a command.

@@ -10,6 +10,7 @@
 #include "shell/window/CardSheet.h"
 #include "shell/window/MenuBarKeys.h"
 #include "solver/Solver.h"
+#include "solver/TakeBack.h"
 #include "solver/WinningMove.h"
 #include "ui/FormLayout.h"
 
@@ -20,6 +21,8 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
+#include <chrono>
 
 namespace shell {
 
@@ -113,6 +116,8 @@ void MainWindow::Run(ui::Command command) {
         return AskCanStillWin();
     case ui::Command::WinningMove:
         return AskWinningMove();
+    case ui::Command::BackToWinnable:
+        return AskBackToWinnable();
     case ui::Command::HowToPlay:
         return ShowHowToPlay();
     case ui::Command::About:
@@ -203,6 +208,28 @@ void MainWindow::AskWinningMove() {
             // The game moved on while the solver worked: asked again, of the game as it is.
             if (!shown)
                 AskWinningMove();
+        };
+    });
+}
+
+void MainWindow::AskBackToWinnable() {
+    // While the panel shows, no game is on the table to take back.
+    if (form_.Panel1.Visible)
+        return;
+    solver_.Ask([this, position = form_.state] {
+        // A fifth of a second for each position going back, three seconds in all.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        const solver::TakeBack found = solver::FindTakeBack(position, [this, end] {
+            solver::SolveLimits limits = solver_.Limits(std::chrono::milliseconds(200));
+            limits.deadline = std::min(*limits.deadline, end);
+            return limits;
+        });
+        return [this, position, found] {
+            bool answered = false;
+            Dispatch([&] { answered = form_.BackToWinnable(position, found); });
+            // The game moved on while the solver worked: asked again, of the game as it is.
+            if (!answered)
+                AskBackToWinnable();
         };
     });
 }

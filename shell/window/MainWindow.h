@@ -83,6 +83,9 @@ private:
     void AskCanStillWin();
     // Asks the solver for a move that keeps the game winnable and shows it as a hint.
     void AskWinningMove();
+    // Asks the solver how many pairs a lost game must take back to be winnable again, and has
+    // the form take them back, or say why none.
+    void AskBackToWinnable();
     // Has the game in progress written when it changed, off the window's thread.
     void KeepGame();
 

@@ -45,8 +45,12 @@ Menus::Menus(QMainWindow& window, std::function<void(ui::Command)> run) {
             continue;
         }
         if (row.place != ui::Place::Menu) {
-            if (!row.shortcut.empty())
-                action->setShortcut(QKeySequence(Text(row.shortcut), QKeySequence::PortableText));
+            // The menu shows the first key beside the item.
+            QList<QKeySequence> keys;
+            for (const std::string_view key : {row.shortcut, row.altShortcut})
+                if (!key.empty())
+                    keys << QKeySequence(Text(key), QKeySequence::PortableText);
+            action->setShortcuts(keys);
             QObject::connect(action, &QAction::triggered, &window,
                              [run, command = row.command] { run(command); });
         }

@@ -1,5 +1,5 @@
 // The menu bar, built from the commands' table: each item runs its command when chosen and
-// shows the desktop's key beside it.
+// shows the desktop's key beside it; a second key, where the row has one, acts as well.
 #pragma once
 
 #include "ui/Commands.h"

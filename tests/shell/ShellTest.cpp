@@ -90,7 +90,8 @@ private slots:
         for (QAction* item : bar[3]->menu()->actions())
             record << item->text();
         QCOMPARE(record, QStringList({Text("番号を指定して配る..."), Text("成績を見る..."),
-                                      Text("まだ勝てるか調べる"), Text("勝てる手を探す")}));
+                                      Text("まだ勝てるか調べる"), Text("勝てる手を探す"),
+                                      Text("勝てる局面まで戻す")}));
         // Help comes last, as on every desktop.
         QCOMPARE(bar[4]->text(), Text("ヘルプ"));
         QStringList help;
@@ -100,9 +101,9 @@ private slots:
 
         const QList<QAction*> items = bar[0]->menu()->actions();
         // The captions stay as they are; the desktop's keys stand beside them.
-        const QStringList expected = {"新規ゲーム", "ゲームをやり直す", "-", "元に戻す", "-",
-                                      "終了"};
-        const QStringList shortcuts = {"Ctrl+N", "F5", "", "Ctrl+Z", "", "Ctrl+Q"};
+        const QStringList expected = {
+            "新規ゲーム", "ゲームをやり直す", "-", "元に戻す", "取り直す", "-", "終了"};
+        const QStringList shortcuts = {"Ctrl+N", "F5", "", "Ctrl+Z", "Ctrl+Shift+Z", "", "Ctrl+Q"};
         QCOMPARE(items.size(), expected.size());
         for (int i = 0; i < items.size(); ++i) {
             if (expected[i] == "-") {

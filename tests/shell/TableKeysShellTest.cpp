@@ -1,7 +1,7 @@
-// The command keys against the menu: Ctrl+N, F5, Ctrl+Z, Ctrl+Q, H, D and W do exactly what
-// their menu items do, on the panel, during a flight, on the table and after a won game; every
-// key does nothing while the close question is open; and the keys that find cards on the table
-// change nothing but the cursor.
+// The command keys against the menu: Ctrl+N, F5, Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y, Ctrl+Q, H, D, W and
+// B do exactly what their menu items do, on the panel, during a flight, on the table and after a
+// won game; every key does nothing while the close question is open; and the keys that find cards
+// on the table change nothing but the cursor.
 #include "saved/SavedGame.h"
 #include "shell/window/MainWindow.h"
 #include "solver/Solver.h"
@@ -205,10 +205,13 @@ private slots:
             {"Ctrl+N", Qt::Key_N, Qt::ControlModifier, "N2"},
             {"F5", Qt::Key_F5, 0, "N3"},
             {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, "N4"},
+            {"Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Redo"},
+            {"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier, "Redo"},
             {"Ctrl+Q", Qt::Key_Q, Qt::ControlModifier, "Exit1"},
             {"H", Qt::Key_H, 0, "N8"},
             {"D", Qt::Key_D, 0, "N7"},
             {"W", Qt::Key_W, 0, "WinningMove"},
+            {"B", Qt::Key_B, 0, "BackToWinnable"},
         };
         for (const auto& [where, situation] : situations)
             for (const Command& command : commands)
@@ -267,14 +270,18 @@ private slots:
             for (const auto& [key, modifiers] : {std::pair{Qt::Key_N, Qt::ControlModifier},
                                                  {Qt::Key_F5, Qt::NoModifier},
                                                  {Qt::Key_Z, Qt::ControlModifier},
+                                                 {Qt::Key_Y, Qt::ControlModifier},
                                                  {Qt::Key_H, Qt::NoModifier},
                                                  {Qt::Key_D, Qt::NoModifier},
                                                  {Qt::Key_P, Qt::NoModifier},
                                                  {Qt::Key_T, Qt::NoModifier},
                                                  {Qt::Key_R, Qt::NoModifier},
                                                  {Qt::Key_S, Qt::NoModifier},
-                                                 {Qt::Key_W, Qt::NoModifier}})
+                                                 {Qt::Key_W, Qt::NoModifier},
+                                                 {Qt::Key_B, Qt::NoModifier}})
                 QTest::keyClick(window->windowHandle(), key, modifiers);
+            QTest::keyClick(window->windowHandle(), Qt::Key_Z,
+                            Qt::ControlModifier | Qt::ShiftModifier);
             QCOMPARE(QApplication::activeModalWidget(), box);
             box->button(QMessageBox::No)->click();
         });

@@ -31,11 +31,13 @@ std::set<std::string> TableLetters() {
     return letters;
 }
 
+// Every desktop key of the table, the second ones too.
 std::set<std::string> Shortcuts() {
     std::set<std::string> keys;
     for (const CommandRow& row : kCommands)
-        if (!row.shortcut.empty())
-            keys.insert(std::string(row.shortcut));
+        for (const std::string_view key : {row.shortcut, row.altShortcut})
+            if (!key.empty())
+                keys.insert(std::string(key));
     return keys;
 }
 
@@ -81,9 +83,12 @@ TEST(Commands, EveryCommandHasOneRowAndEveryKeyOneCommand) {
         EXPECT_TRUE(seen.insert(row.command).second) << row.name;
         EXPECT_TRUE(names.insert(std::string(row.name)).second) << row.name;
         EXPECT_EQ(&ui::RowOf(row.command), &row) << row.name;
-        if (!row.shortcut.empty()) {
-            EXPECT_TRUE(keys.insert(std::string(row.shortcut)).second) << row.shortcut;
-        }
+        for (const std::string_view key : {row.shortcut, row.altShortcut})
+            if (!key.empty()) {
+                EXPECT_TRUE(keys.insert(std::string(key)).second) << key;
+            }
+        // The menu shows the first key: a second one stands only beside it.
+        EXPECT_TRUE(row.altShortcut.empty() || !row.shortcut.empty()) << row.name;
         if (row.letter.letter != 0) {
             EXPECT_TRUE(keys.insert(ui::LetterName(row.letter)).second) << row.name;
             EXPECT_EQ(ui::CommandOfLetter(row.letter.letter, row.letter.shift), row.command);
