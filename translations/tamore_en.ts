@@ -109,6 +109,10 @@
 <context>
     <name>Help</name>
     <message>
+        <source>「表示」→「ステータスバー」: 場の下に、ゲームの様子と、まだ勝てるかどうかを出します。</source>
+        <translation>View → Status Bar: below the table, the state of the game and whether it can still be won.</translation>
+    </message>
+    <message>
         <source>どんなゲーム？</source>
         <translation>What is the game?</translation>
     </message>
@@ -371,6 +375,14 @@
 </context>
 <context>
     <name>Menu</name>
+    <message>
+        <source>表示</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>ステータスバー</source>
+        <translation>Status Bar</translation>
+    </message>
     <message>
         <source>ゲーム</source>
         <translation>Game</translation>
@@ -800,6 +812,37 @@ The record so far is kept in another file.</translation>
     <message>
         <source>タモレ Ver.1.2</source>
         <translation>Tamore</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>調べています</source>
+        <translation>Looking…</translation>
+    </message>
+    <message>
+        <source>まだ勝てます</source>
+        <translation>Can still be won</translation>
+    </message>
+    <message>
+        <source>もう勝てません</source>
+        <translation>Can no longer be won</translation>
+    </message>
+    <message>
+        <source>勝てるかどうかわかりません</source>
+        <translation>Could not tell whether it can be won</translation>
+    </message>
+    <message>
+        <source>勝ちました</source>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>ゲームは終わりました</source>
+        <translation>The game is over</translation>
+    </message>
+    <message>
+        <source>この手で、もう勝てなくなりました</source>
+        <translation>With that move the game can no longer be won</translation>
     </message>
 </context>
 </TS>

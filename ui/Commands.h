@@ -28,6 +28,8 @@ enum class Command {
     CanStillWin,
     WinningMove,
     BackToWinnable,
+    ViewMenu,
+    StatusBar,
     HelpMenu,
     HowToPlay,
     About,
@@ -67,6 +69,8 @@ struct CommandRow {
     bool separatorBefore = false;
     // The help window's line for a menu item, or for a table letter.
     i18n::Text help = {};
+    // An option that the item shows checked while it is on.
+    bool checkable = false;
     // A second desktop key, which the menu does not show.
     std::string_view altShortcut = {};
 };
@@ -205,6 +209,21 @@ inline constexpr CommandRow kCommands[] = {
      Translatable(
          "Help",
          "「記録」→「勝てる局面まで戻す」: もう勝てないとき、勝てる局面まで組を戻します。")},
+    // How the window shows the game.
+    {Command::ViewMenu, "ViewMenu", Place::Menu, Translatable("Menu", "表示")},
+    {Command::StatusBar,
+     "StatusBar",
+     Place::MenuItem,
+     Translatable("Menu", "ステータスバー"),
+     Command::ViewMenu,
+     nullptr,
+     {},
+     {},
+     false,
+     Translatable("Help",
+                  "「表示」→「ステータスバー」: 場の下に、ゲームの様子と、まだ勝てるかどうかを"
+                  "出します。"),
+     true},
     // Help comes last on the bar, as on every desktop.
     {Command::HelpMenu, "HelpMenu", Place::Menu, Translatable("Menu", "ヘルプ")},
     {Command::HowToPlay,

@@ -32,7 +32,11 @@ MainWindow::MainWindow(const StartOptions& options, const QString& stateDirector
       form_(timers_, dialogs_, deals_),
       keeper_(stateDirectory,
               [this](const QString& warning) { dialogs_.ShowMessage(warning.toStdString()); }),
-      view_(new TableView(form_.table.Image1, form_, this)), panel_(new ChoicePanel(view_)) {
+      view_(new TableView(form_.table.Image1, form_, this)), panel_(new ChoicePanel(view_)),
+      status_(*this, [this](const std::string& words) {
+          if (TableAccessible* table = view_->Accessible())
+              table->Update({words});
+      }) {
     setWindowTitle(Translated(ui::kCaption));
     requestedScale_ = view_->WantedScale();
     form_.table.UseCardSheet(LoadCardSheet(requestedScale_));
@@ -76,6 +80,10 @@ MainWindow::MainWindow(const StartOptions& options, const QString& stateDirector
         keeper_.RecordEnded(ended, form_.Save());
     };
     Start(options);
+    if (settings_.StatusBar()) {
+        menus_->Action(ui::Command::StatusBar)->setChecked(true);
+        status_.SetShown(true, form_.state, form_.Panel1.Visible);
+    }
     // Only now that the form has drawn it does the screen image need its pixels.
     view_->Show(form_.table.Image1);
     if (form_.Panel1.Visible) {
@@ -122,6 +130,14 @@ void MainWindow::Run(ui::Command command) {
         return ShowHowToPlay();
     case ui::Command::About:
         return ShowAbout();
+    case ui::Command::StatusBar: {
+        const bool shown = menus_->Action(ui::Command::StatusBar)->isChecked();
+        settings_.SetStatusBar(shown);
+        status_.SetShown(shown, form_.state, form_.Panel1.Visible);
+        // The client grows by the bar's height; the table keeps its size.
+        adjustSize();
+        return;
+    }
     default:
         // The menus themselves, and the form's commands above.
         return;
@@ -170,6 +186,7 @@ void MainWindow::KeepGame() {
     if (keptRevision_ != form_.KeptRevision()) {
         keptRevision_ = form_.KeptRevision();
         keeper_.Keep(form_.GameInProgress() ? std::optional(form_.Save()) : std::nullopt);
+        status_.Follow(form_.state, form_.Panel1.Visible);
     }
     keeper_.TellWarnings();
 }

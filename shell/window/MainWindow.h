@@ -6,12 +6,14 @@
 
 #include "game/DealNumber.h"
 #include "shell/app/CommandLine.h"
+#include "shell/app/Settings.h"
 #include "shell/dialogs/QtDialogs.h"
 #include "shell/files/GameKeeper.h"
 #include "shell/solver/SolverThread.h"
 #include "shell/window/ChoicePanel.h"
 #include "shell/window/Menus.h"
 #include "shell/window/QtTimerDriver.h"
+#include "shell/window/StatusLine.h"
 #include "shell/window/TableView.h"
 #include "ui/Commands.h"
 #include "ui/TForm1.h"
@@ -45,6 +47,7 @@ public:
     DiskQueue& Disk() { return keeper_.Disk(); }
     // Whether the solver works on a question of the player's.
     bool Solving() const { return solver_.Busy(); }
+    StatusLine& Status() { return status_; }
 
     // Shows the part of the screen image the form changed, and the panel as the form has it.
     void SyncView();
@@ -102,6 +105,9 @@ private:
     int requestedScale_ = 1;
     // The form's revision of the kept game when it was last handed to the keeper; none yet.
     std::optional<std::uint64_t> keptRevision_;
+    Settings settings_;
+    // The status bar's own solver stops and is joined before the window goes, as the player's.
+    StatusLine status_;
     // Last, so that its search stops and its thread is joined before anything it reports to
     // goes.
     SolverThread solver_;

@@ -45,6 +45,7 @@ Menus::Menus(QMainWindow& window, std::function<void(ui::Command)> run) {
             continue;
         }
         if (row.place != ui::Place::Menu) {
+            action->setCheckable(row.checkable);
             // The menu shows the first key beside the item.
             QList<QKeySequence> keys;
             for (const std::string_view key : {row.shortcut, row.altShortcut})

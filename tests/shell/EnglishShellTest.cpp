@@ -174,7 +174,7 @@ private slots:
         QStringList bar;
         for (QAction* action : window->menuBar()->actions())
             bar << action->text();
-        QCOMPARE(bar, (QStringList{"Game", "Deal Cards", "Hint", "Record", "Help"}));
+        QCOMPARE(bar, (QStringList{"Game", "Deal Cards", "Hint", "Record", "View", "Help"}));
         // Before a game is chosen, the hint says that no card can be taken.
         Trigger("N8");
         QTRY_COMPARE(boxes.size(), 1);

@@ -76,7 +76,7 @@ private slots:
 
     void menuBarFollowsTheMenuTree() {
         const QList<QAction*> bar = window->menuBar()->actions();
-        QCOMPARE(bar.size(), 5);
+        QCOMPARE(bar.size(), 6);
         QCOMPARE(bar[0]->text(), Text("ゲーム"));
         QVERIFY(bar[0]->menu());
         QCOMPARE(bar[1]->text(), Text("カードを配る"));
@@ -92,10 +92,17 @@ private slots:
         QCOMPARE(record, QStringList({Text("番号を指定して配る..."), Text("成績を見る..."),
                                       Text("まだ勝てるか調べる"), Text("勝てる手を探す"),
                                       Text("勝てる局面まで戻す")}));
+        // How the window shows the game: an option, off at first.
+        QCOMPARE(bar[4]->text(), Text("表示"));
+        const QList<QAction*> view = bar[4]->menu()->actions();
+        QCOMPARE(view.size(), 1);
+        QCOMPARE(view[0]->text(), Text("ステータスバー"));
+        QVERIFY(view[0]->isCheckable());
+        QVERIFY(!view[0]->isChecked());
         // Help comes last, as on every desktop.
-        QCOMPARE(bar[4]->text(), Text("ヘルプ"));
+        QCOMPARE(bar[5]->text(), Text("ヘルプ"));
         QStringList help;
-        for (QAction* item : bar[4]->menu()->actions())
+        for (QAction* item : bar[5]->menu()->actions())
             help << item->text() + " " + item->shortcut().toString(QKeySequence::PortableText);
         QCOMPARE(help, QStringList({Text("遊び方 F1"), Text("このゲームについて ")}));
 

@@ -36,8 +36,8 @@ QString shotDir;
 // 100 ms at the slowest while anything moves.
 constexpr int kSettleMs = 800;
 constexpr int kStepTimeoutMs = 25000;
-// ゲーム, カードを配る, ヒントを出す, 記録 and ヘルプ.
-constexpr std::size_t kMenuBarItems = 5;
+// ゲーム, カードを配る, ヒントを出す, 記録, 表示 and ヘルプ.
+constexpr std::size_t kMenuBarItems = 6;
 
 } // namespace
 
