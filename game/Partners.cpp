@@ -41,13 +41,23 @@ std::optional<int> NextTakeable(const GameState& state, int from, Direction dire
     return std::nullopt;
 }
 
-int TakeablePairCount(const GameState& state) {
-    int pairs = 0;
+std::vector<std::pair<int, int>> TakeablePairs(const GameState& state) {
+    std::vector<std::pair<int, int>> pairs;
     for (int cell = 0; cell < state.TableCount(); ++cell)
         for (const int partner : PartnersOf(state, cell))
             if (partner > cell)
-                ++pairs;
+                pairs.emplace_back(cell, partner);
     return pairs;
+}
+
+GameState AfterTaking(const GameState& state, std::pair<int, int> pair) {
+    GameState after = state;
+    after.RemovePair({state.CellAt(pair.first), state.CellAt(pair.second)});
+    return after;
+}
+
+int TakeablePairCount(const GameState& state) {
+    return static_cast<int>(TakeablePairs(state).size());
 }
 
 std::optional<int> NextInPartnerRound(const GameState& state, int anchor, int current) {

@@ -5,6 +5,7 @@
 #include "game/GameState.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -20,7 +21,11 @@ enum class Direction { Forward, Backward };
 // stock) starts at the first card going forward and at the last going backward.
 std::optional<int> NextTakeable(const GameState& state, int from, Direction direction);
 
-// How many touching pairs of equal rank the table holds now.
+// The touching pairs of equal rank on the table now, as cell numbers, the earlier cell first,
+// in deal order of the earlier; and the position each leaves when it is taken.
+std::vector<std::pair<int, int>> TakeablePairs(const GameState& state);
+GameState AfterTaking(const GameState& state, std::pair<int, int> pair);
+// How many such pairs the table holds.
 int TakeablePairCount(const GameState& state);
 
 // Walks the partners of `anchor`, the anchor among them, in deal order: the one after

@@ -17,15 +17,9 @@ WinningMove FindWinningMove(const game::GameState& state, const SolveLimits& lim
     if (first >= 0 && second >= 0)
         return {Verdict::Winnable, std::pair{first, second}, false};
     // The line begins in the stock; a pair on the table may still keep the game winnable.
-    for (int cell = 0; cell < state.TableCount(); ++cell)
-        for (const int partner : game::PartnersOf(state, cell)) {
-            if (partner < cell)
-                continue;
-            game::GameState after = state;
-            after.RemovePair({state.CellAt(cell), state.CellAt(partner)});
-            if (Solve(after, limits).verdict == Verdict::Winnable)
-                return {Verdict::Winnable, std::pair{cell, partner}, false};
-        }
+    for (const std::pair<int, int>& pair : game::TakeablePairs(state))
+        if (Solve(game::AfterTaking(state, pair), limits).verdict == Verdict::Winnable)
+            return {Verdict::Winnable, pair, false};
     return {Verdict::Winnable, std::nullopt, !state.StockEmpty()};
 }
 

@@ -6,6 +6,7 @@
 #include "shell/app/Application.h"
 #include "shell/window/MainWindow.h"
 #include "solver/Solver.h"
+#include "tests/support/BoxAnswerer.h"
 
 #include <QApplication>
 #include <QFile>
@@ -21,24 +22,7 @@
 
 namespace {
 
-// Answers every message box OK as soon as it opens, and keeps their texts.
-class BoxAnswerer : public QObject {
-public:
-    BoxAnswerer() {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            texts << box->text();
-            box->buttons().first()->click();
-        });
-        timer_.start(5);
-    }
-    QStringList texts;
-
-private:
-    QTimer timer_;
-};
+using test_support::BoxAnswerer;
 
 QString Text(const char* utf8) {
     return QString::fromUtf8(utf8);
@@ -46,15 +30,9 @@ QString Text(const char* utf8) {
 
 // A pair on the table whose removal leaves the game lost, when there is one.
 std::optional<std::pair<int, int>> LosingPair(const game::GameState& state) {
-    for (int cell = 0; cell < state.TableCount(); ++cell)
-        for (const int partner : game::PartnersOf(state, cell)) {
-            if (partner < cell)
-                continue;
-            game::GameState after = state;
-            after.RemovePair({state.CellAt(cell), state.CellAt(partner)});
-            if (solver::Solve(after).verdict == solver::Verdict::NotWinnable)
-                return std::pair{cell, partner};
-        }
+    for (const std::pair<int, int>& pair : game::TakeablePairs(state))
+        if (solver::Solve(game::AfterTaking(state, pair)).verdict == solver::Verdict::NotWinnable)
+            return pair;
     return std::nullopt;
 }
 

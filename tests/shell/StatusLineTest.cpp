@@ -44,16 +44,22 @@ std::optional<LosingMove> FindLosingMove() {
         before.dan = 4;
         if (solver::Solve(before).verdict != solver::Verdict::Winnable)
             continue;
-        for (int cell = 0; cell < before.TableCount(); ++cell)
-            for (const int partner : game::PartnersOf(before, cell)) {
-                game::GameState after = before;
-                after.RemovePair({after.CellAt(cell), after.CellAt(partner)});
-                if (solver::Solve(after).verdict == solver::Verdict::NotWinnable)
-                    return LosingMove{before, after};
-            }
+        for (const std::pair<int, int>& pair : game::TakeablePairs(before)) {
+            game::GameState after = game::AfterTaking(before, pair);
+            if (solver::Solve(after).verdict == solver::Verdict::NotWinnable)
+                return LosingMove{before, after};
+        }
     }
     return std::nullopt;
 }
+
+// A status line on a bare window, and what it said to the screen reader.
+struct Listened {
+    QMainWindow window;
+    QStringList said;
+    shell::StatusLine status{
+        window, [this](const std::string& words) { said << QString::fromStdString(words); }};
+};
 
 } // namespace
 
@@ -138,10 +144,9 @@ private slots:
     void theLosingMoveIsSaidOnce() {
         const std::optional<LosingMove> move = FindLosingMove();
         QVERIFY(move);
-        QMainWindow window;
-        QStringList said;
-        shell::StatusLine status(
-            window, [&said](const std::string& words) { said << QString::fromStdString(words); });
+        Listened line;
+        shell::StatusLine& status = line.status;
+        const QStringList& said = line.said;
         status.SetShown(true, move->before, false);
         QTRY_VERIFY(status.Text().endsWith(Text("まだ勝てます")));
         status.Follow(move->after, false);
@@ -161,10 +166,9 @@ private slots:
     void aMoveWhileTheSolverWorksDropsTheOldAnswer() {
         const std::optional<LosingMove> move = FindLosingMove();
         QVERIFY(move);
-        QMainWindow window;
-        QStringList said;
-        shell::StatusLine status(
-            window, [&said](const std::string& words) { said << QString::fromStdString(words); });
+        Listened line;
+        shell::StatusLine& status = line.status;
+        const QStringList& said = line.said;
         status.SetShown(true, move->after, false);
         // Asked again at once: only the last position's word ever shows.
         status.Follow(move->before, false);

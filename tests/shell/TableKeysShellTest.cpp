@@ -5,6 +5,7 @@
 #include "saved/SavedGame.h"
 #include "shell/window/MainWindow.h"
 #include "solver/Solver.h"
+#include "tests/support/BoxAnswerer.h"
 #include "tests/support/RowWatchdog.h"
 
 #include <QAccessible>
@@ -20,25 +21,7 @@
 
 namespace {
 
-// Answers every message box No (or OK) as soon as it opens, and keeps their texts.
-class BoxAnswerer : public QObject {
-public:
-    BoxAnswerer() {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            texts << box->text();
-            QAbstractButton* no = box->button(QMessageBox::No);
-            (no ? no : box->buttons().first())->click();
-        });
-        timer_.start(5);
-    }
-    QStringList texts;
-
-private:
-    QTimer timer_;
-};
+using test_support::BoxAnswerer;
 
 // What a command may change, read off the window once everything has come to rest.
 struct Outcome {

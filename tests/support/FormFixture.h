@@ -64,6 +64,17 @@ protected:
         form.state.nokori = 52 - static_cast<int>(removed.size());
         form.hyouji();
     }
+    // The two cells the hint marks, taken once its flash is over; none when no pair is left.
+    std::vector<game::Cell> HintedPair() {
+        form.N8Click();
+        std::vector<game::Cell> marked;
+        for (int row = 0; row < game::kGridRows; ++row)
+            for (int column = 0; column < game::kGridColumns; ++column)
+                if (form.state.trm[column][row] == game::kMarked)
+                    marked.push_back({column, row});
+        RunAnimations();
+        return marked;
+    }
     // The deal order in the sheet's order, so that index p holds card p div 13 × 100 + p mod 13.
     void SortedDeal() {
         for (int p = 0; p < game::kDeckSize; ++p)

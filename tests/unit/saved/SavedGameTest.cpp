@@ -47,13 +47,7 @@ class SavedGameTest : public FormTest {
 protected:
     // The pair the hint shows, clicked; false when there is none.
     bool TakeHintedPair() {
-        form.N8Click();
-        std::vector<game::Cell> marked;
-        for (int row = 0; row < game::kGridRows; ++row)
-            for (int column = 0; column < game::kGridColumns; ++column)
-                if (form.state.trm[column][row] == game::kMarked)
-                    marked.push_back({column, row});
-        RunAnimations();
+        const std::vector<game::Cell> marked = HintedPair();
         if (marked.size() != 2)
             return false;
         test_support::ClickCell(form, marked[0]);

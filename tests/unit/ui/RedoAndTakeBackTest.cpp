@@ -34,17 +34,6 @@ protected:
     Cards Now() const {
         return {form.state.trjunh, form.state.nokori, form.state.kiroku, form.state.redoRecord};
     }
-    // The two cells the hint marks, once its flash is over; none when no pair is left.
-    std::vector<game::Cell> HintedPair() {
-        form.N8Click();
-        std::vector<game::Cell> marked;
-        for (int row = 0; row < game::kGridRows; ++row)
-            for (int column = 0; column < game::kGridColumns; ++column)
-                if (form.state.trm[column][row] == game::kMarked)
-                    marked.push_back({column, row});
-        RunAnimations();
-        return marked;
-    }
     // Clicks the hint's pair, or deals a row when there is none; false when neither can be done.
     bool TakeHintedPairOrDeal() {
         const std::vector<game::Cell> pair = HintedPair();
