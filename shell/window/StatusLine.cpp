@@ -2,7 +2,6 @@
 #include "shell/window/StatusLine.h"
 
 #include "a11y/SpokenText.h"
-#include "game/Partners.h"
 #include "i18n/Translation.h"
 #include "shell/i18n/Translated.h"
 
@@ -41,7 +40,8 @@ std::string Words(solver::Verdict verdict) {
 }
 
 bool Over(const game::GameState& state) {
-    return state.nokori == 0 || (state.StockEmpty() && game::TakeablePairCount(state) == 0);
+    // As the stuck message judges it.
+    return state.nokori == 0 || (state.StockEmpty() && !state.CanRemoveAny());
 }
 
 } // namespace
