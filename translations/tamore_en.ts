@@ -582,6 +582,22 @@
         <translation>Lost but winnable</translation>
     </message>
     <message>
+        <source>勝てる配りで遊んだゲーム</source>
+        <translation>Winnable deals played</translation>
+    </message>
+    <message>
+        <source>勝てる配りで勝ったゲーム</source>
+        <translation>Winnable deals won</translation>
+    </message>
+    <message>
+        <source>勝てる配りの勝率</source>
+        <translation>Winnable deals won (share)</translation>
+    </message>
+    <message>
+        <source>デモが遊んだゲーム</source>
+        <translation>Games the demo played</translation>
+    </message>
+    <message>
         <source>%1、%2: %3</source>
         <translation>%1, %2: %3</translation>
     </message>
