@@ -9,6 +9,7 @@
 #include "shell/i18n/Translated.h"
 #include "shell/window/CardSheet.h"
 #include "shell/window/MenuBarKeys.h"
+#include "solver/Demo.h"
 #include "solver/Solver.h"
 #include "solver/TakeBack.h"
 #include "solver/WinningMove.h"
@@ -19,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -28,7 +30,7 @@ namespace shell {
 
 MainWindow::MainWindow(const StartOptions& options, const QString& stateDirectory)
     : timers_([this] { AfterEvent(); }), dialogs_(this, [this] { SyncView(); }),
-      deals_(+[]() -> std::uint64_t { return game::DealNumberFromClock(); }),
+      clock_(+[]() -> std::uint64_t { return game::DealNumberFromClock(); }), deals_(clock_),
       form_(timers_, dialogs_, deals_),
       keeper_(stateDirectory,
               [this](const QString& warning) { dialogs_.ShowMessage(warning.toStdString()); }),
@@ -79,6 +81,8 @@ MainWindow::MainWindow(const StartOptions& options, const QString& stateDirector
         // The form already counts it: its file says so before the history does.
         keeper_.RecordEnded(ended, form_.Save());
     };
+    deals_.SetWinnableOnly(settings_.WinnableOnly());
+    menus_->Action(ui::Command::WinnableOnly)->setChecked(deals_.WinnableOnly());
     Start(options);
     if (settings_.StatusBar()) {
         menus_->Action(ui::Command::StatusBar)->setChecked(true);
@@ -113,6 +117,12 @@ void MainWindow::Start(const StartOptions& options) {
 }
 
 void MainWindow::Run(ui::Command command) {
+    // Every command stops the demo first; the demo's own item does nothing else then.
+    if (form_.DemoRunning()) {
+        Dispatch([this] { form_.StopDemo(); });
+        if (command == ui::Command::Demo)
+            return;
+    }
     if (const auto handler = ui::RowOf(command).handler)
         return Dispatch([&] { (form_.*handler)(); });
     switch (command) {
@@ -126,6 +136,15 @@ void MainWindow::Run(ui::Command command) {
         return AskWinningMove();
     case ui::Command::BackToWinnable:
         return AskBackToWinnable();
+    case ui::Command::Demo:
+        return AskDemo();
+    case ui::Command::WinnableOnly: {
+        // From the next new game on; the game on the table stays as it was dealt.
+        const bool on = menus_->Action(ui::Command::WinnableOnly)->isChecked();
+        settings_.SetWinnableOnly(on);
+        deals_.SetWinnableOnly(on);
+        return;
+    }
     case ui::Command::HowToPlay:
         return ShowHowToPlay();
     case ui::Command::About:
@@ -251,6 +270,23 @@ void MainWindow::AskBackToWinnable() {
     });
 }
 
+void MainWindow::AskDemo() {
+    // While the panel shows, no game is on the table to play.
+    if (form_.Panel1.Visible)
+        return;
+    solver_.Ask([this, position = form_.state] {
+        const solver::DemoPlan plan =
+            solver::PlanDemo(position, solver_.Limits(std::chrono::seconds(1)));
+        return [this, position, plan] {
+            bool started = false;
+            Dispatch([&] { started = form_.StartDemo(position, plan); });
+            // The game moved on while the solver worked: asked again, of the game as it is.
+            if (!started)
+                AskDemo();
+        };
+    });
+}
+
 MainWindow::~MainWindow() = default;
 
 void MainWindow::ShowRecord() {
@@ -309,7 +345,28 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     Dispatch([this] { form_.FormResize(); });
 }
 
+bool MainWindow::StopDemoOnInput(QEvent* event) {
+    if (!form_.DemoRunning())
+        return false;
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        Dispatch([this] { form_.StopDemo(); });
+        // The menu bar's keys still open it.
+        return key != Qt::Key_F10 && key != Qt::Key_Alt;
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        const QPoint at =
+            mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        Dispatch([this] { form_.StopDemo(); });
+        // A click on the table only stops the demo; one on the menu bar opens its menu.
+        return view_->geometry().contains(view_->parentWidget()->mapFrom(this, at));
+    }
+    return false;
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && StopDemoOnInput(event))
+        return true;
     if (watched == windowHandle() && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) {

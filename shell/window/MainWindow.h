@@ -15,6 +15,7 @@
 #include "shell/window/QtTimerDriver.h"
 #include "shell/window/StatusLine.h"
 #include "shell/window/TableView.h"
+#include "solver/WinnableDeals.h"
 #include "ui/Commands.h"
 #include "ui/TForm1.h"
 
@@ -89,12 +90,20 @@ private:
     // Asks the solver how many pairs a lost game must take back to be winnable again, and has
     // the form take them back, or say why none.
     void AskBackToWinnable();
+    // Asks the solver for the moves that clear the position, a second at most, and has the
+    // form play them as the demo.
+    void AskDemo();
+    // A key or a click while the demo plays stops it, and does nothing else on the table; the
+    // menus' keys and clicks keep their meaning. True when the event is spent.
+    bool StopDemoOnInput(QEvent* event);
     // Has the game in progress written when it changed, off the window's thread.
     void KeepGame();
 
     QtTimerDriver timers_;
     QtDialogs dialogs_;
-    game::SeededDeals deals_;
+    game::SeededDeals clock_;
+    // The clock's numbers, or only those of deals that can be won, as the player chose.
+    solver::WinnableDeals deals_;
     ui::TForm1 form_;
     GameKeeper keeper_;
     TableView* view_;
