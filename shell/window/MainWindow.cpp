@@ -20,7 +20,6 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
@@ -50,7 +49,12 @@ MainWindow::MainWindow(const StartOptions& options, const QString& stateDirector
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     menus_ = std::make_unique<Menus>(*this, [this](ui::Command command) { Run(command); });
 
-    view_->onMouseDown = [this](int x, int y) { Dispatch([&] { form_.Image1MouseDown(x, y); }); };
+    view_->onMouseDown = [this](int x, int y) {
+        // A click on the table while the demo plays only stops it.
+        if (form_.DemoRunning())
+            return Dispatch([this] { form_.StopDemo(); });
+        Dispatch([&] { form_.Image1MouseDown(x, y); });
+    };
     view_->onMouseUp = [this](int x, int y) { Dispatch([&] { form_.Image1MouseUp(x, y); }); };
     view_->onEscape = [this] { Dispatch([this] { form_.EscapeKey(); }); };
     view_->onCursorKey = [this](ui::CursorKey key) { Dispatch([&] { form_.MoveCursor(key); }); };
@@ -345,27 +349,18 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     Dispatch([this] { form_.FormResize(); });
 }
 
-bool MainWindow::StopDemoOnInput(QEvent* event) {
-    if (!form_.DemoRunning())
+bool MainWindow::StopDemoOnKey(QEvent* event) {
+    if (!form_.DemoRunning() || event->type() != QEvent::KeyPress)
         return false;
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        Dispatch([this] { form_.StopDemo(); });
-        // The menu bar's keys still open it.
-        return key != Qt::Key_F10 && key != Qt::Key_Alt;
-    }
-    if (event->type() == QEvent::MouseButtonPress) {
-        const QPoint at =
-            mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-        Dispatch([this] { form_.StopDemo(); });
-        // A click on the table only stops the demo; one on the menu bar opens its menu.
-        return view_->geometry().contains(view_->parentWidget()->mapFrom(this, at));
-    }
-    return false;
+    Dispatch([this] { form_.StopDemo(); });
+    // The menu bar's keys still open it; the desktop's keys of the menu items have run theirs
+    // before the key reaches the window.
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return key != Qt::Key_F10 && key != Qt::Key_Alt;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && StopDemoOnInput(event))
+    if (watched == windowHandle() && StopDemoOnKey(event))
         return true;
     if (watched == windowHandle() && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

@@ -93,9 +93,9 @@ private:
     // Asks the solver for the moves that clear the position, a second at most, and has the
     // form play them as the demo.
     void AskDemo();
-    // A key or a click while the demo plays stops it, and does nothing else on the table; the
-    // menus' keys and clicks keep their meaning. True when the event is spent.
-    bool StopDemoOnInput(QEvent* event);
+    // A key while the demo plays stops it, and does nothing else; the menu bar's keys keep
+    // their meaning. True when the event is spent.
+    bool StopDemoOnKey(QEvent* event);
     // Has the game in progress written when it changed, off the window's thread.
     void KeepGame();
 
