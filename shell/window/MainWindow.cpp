@@ -35,8 +35,8 @@ MainWindow::MainWindow(const StartOptions& options, const QString& stateDirector
               [this](const QString& warning) { dialogs_.ShowMessage(warning.toStdString()); }),
       view_(new TableView(form_.table.Image1, form_, this)), panel_(new ChoicePanel(view_)),
       status_(*this, [this](const std::string& words) {
-          if (TableAccessible* table = view_->Accessible())
-              table->Update({words});
+          statusWords_ = words;
+          SpeakStatusWhenStill();
       }) {
     setWindowTitle(Translated(ui::kCaption));
     requestedScale_ = view_->WantedScale();
@@ -195,6 +195,17 @@ void MainWindow::AfterEvent() {
     const a11y::Announcement words = form_.TakeAnnouncement();
     if (TableAccessible* table = view_->Accessible())
         table->Update(words);
+    SpeakStatusWhenStill();
+}
+
+void MainWindow::SpeakStatusWhenStill() {
+    // While cards fly or close up, the table's list is made anew as they land, which would drop
+    // the words before a screen reader has them: they wait for the table to come to rest.
+    if (statusWords_.empty() || form_.Animating())
+        return;
+    if (TableAccessible* table = view_->Accessible())
+        table->Update({statusWords_});
+    statusWords_.clear();
 }
 
 void MainWindow::UpdateAccessibility() {
@@ -208,6 +219,8 @@ void MainWindow::KeepGame() {
     // nothing, and cost nothing here.
     if (keptRevision_ != form_.KeptRevision()) {
         keptRevision_ = form_.KeptRevision();
+        // What the bar had to say of the position before is no longer true.
+        statusWords_.clear();
         keeper_.Keep(form_.GameInProgress() ? std::optional(form_.Save()) : std::nullopt);
         status_.Follow(form_.state, form_.Panel1.Visible);
     }

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 class QAction;
 
@@ -70,6 +71,8 @@ private:
     }
     void AfterEvent();
     void UpdateAccessibility();
+    // Says the status bar's words to a screen reader once the table is at rest.
+    void SpeakStatusWhenStill();
     void ApplyRequestedScale();
     // Brings back the kept game or follows the command line, as the start-up's plan says.
     void Start(const StartOptions& options);
@@ -115,6 +118,8 @@ private:
     // The form's revision of the kept game when it was last handed to the keeper; none yet.
     std::optional<std::uint64_t> keptRevision_;
     Settings settings_;
+    // What the status bar has to say, kept until the table is at rest.
+    std::string statusWords_;
     // The status bar's own solver stops and is joined before the window goes, as the player's.
     StatusLine status_;
     // Last, so that its search stops and its thread is joined before anything it reports to
