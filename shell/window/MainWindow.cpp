@@ -266,8 +266,8 @@ void MainWindow::AskWinningMove() {
 }
 
 void MainWindow::AskBackToWinnable() {
-    // While the panel shows, no game is on the table to take back.
-    if (form_.Panel1.Visible)
+    // While the panel shows, or once the game is won, no game is on the table to take back.
+    if (form_.Panel1.Visible || form_.state.nokori == 0)
         return;
     solver_.Ask([this, position = form_.state] {
         // A fifth of a second for each position going back, three seconds in all.
@@ -288,8 +288,8 @@ void MainWindow::AskBackToWinnable() {
 }
 
 void MainWindow::AskDemo() {
-    // While the panel shows, no game is on the table to play.
-    if (form_.Panel1.Visible)
+    // While the panel shows, or once the game is won, no game is on the table to play.
+    if (form_.Panel1.Visible || form_.state.nokori == 0)
         return;
     solver_.Ask([this, position = form_.state] {
         const solver::DemoPlan plan =

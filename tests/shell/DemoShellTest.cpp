@@ -2,11 +2,13 @@
 // answer and a key, a click on the table or a menu command stops it, the key and the click doing
 // nothing else; a lost position is said so; on the panel nothing happens. 勝てる配りだけ is off at
 // first, remembered, and deals only numbers a second solve proves winnable in both games.
+#include "game/Partners.h"
 #include "game/RemovalRecord.h"
 #include "shell/app/Application.h"
 #include "shell/window/MainWindow.h"
 #include "solver/Solver.h"
 #include "tests/support/BoxAnswerer.h"
+#include "tests/support/RowWatchdog.h"
 
 #include <QApplication>
 #include <QFile>
@@ -15,6 +17,7 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -37,13 +40,18 @@ bool WinnableInBoth(game::DealNumber deal) {
     return true;
 }
 
+enum class Situation { Panel, Flight, ClosingUp, Demo, Won };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Situation)
 
 class DemoShellTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> stateDirectory;
     std::unique_ptr<shell::MainWindow> window;
+    test_support::RowWatchdog rowLimit;
 
     bool Open(game::DealNumber deal, game::GameKind game) {
         shell::StartOptions options;
@@ -67,12 +75,64 @@ class DemoShellTest : public QObject {
         return !window->Form().DemoRunning() && window->Form().state.kiroku == record;
     }
 
+    // A window of deal 1 in the situation, the keys on the table where there is one.
+    bool In(Situation situation) {
+        if (!Open(1, situation == Situation::Panel ? game::GameKind::None : game::GameKind::Tamore))
+            return false;
+        ui::TForm1& form = window->Form();
+        switch (situation) {
+        case Situation::Panel:
+            return form.Panel1.Visible;
+        case Situation::Flight:
+            window->MenuAction("N7")->trigger();
+            return form.table.timeon;
+        case Situation::ClosingUp: {
+            const auto pairs = game::TakeablePairs(form.state);
+            if (pairs.empty())
+                return false;
+            for (const int cell : {pairs.front().first, pairs.front().second}) {
+                form.cursor.ToCell(cell);
+                QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+            }
+            return form.Timer2.Enabled();
+        }
+        case Situation::Demo:
+            return DemoUnderWay();
+        case Situation::Won: {
+            // Every pair of a winning line but the last, taken by the rules; the last by keys,
+            // the success question answered No.
+            form.state.dan = game::kDeckSize / 4;
+            const auto line = solver::Solve(form.state).line;
+            for (std::size_t k = 0; k + 1 < line.size(); ++k)
+                form.state.RemovePair(
+                    {form.state.CellAt(form.state.CellOfDealIndex(line[k].first)),
+                     form.state.CellAt(form.state.CellOfDealIndex(line[k].second))});
+            form.hyouji();
+            window->SyncView();
+            BoxAnswerer answerer;
+            for (const int p : {line.back().first, line.back().second}) {
+                form.cursor.ToCell(form.state.CellOfDealIndex(p));
+                QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+            }
+            if (!QTest::qWaitFor([&] { return answerer.texts.size() == 1; }, 10000))
+                return false;
+            window->activateWindow();
+            return QTest::qWaitForWindowActive(window.get()) && form.state.nokori == 0;
+        }
+        }
+        return false;
+    }
+
 private slots:
     void init() {
+        rowLimit.Arm();
         stateDirectory = std::make_unique<QTemporaryDir>();
         QFile::remove(SettingsPath());
     }
-    void cleanup() { window.reset(); }
+    void cleanup() {
+        window.reset();
+        rowLimit.Disarm();
+    }
 
     void theDemoPlaysAndAKeyAClickOrACommandStopsIt() {
         const std::function<void()> stops[] = {
@@ -112,6 +172,55 @@ private slots:
         QVERIFY(!window->Form().DemoRunning());
         QCOMPARE(Pairs(), before - 1);
         QVERIFY(StaysStill());
+    }
+
+    // Each new item in each situation does what it says or nothing: redo has nothing to redo, the
+    // way back finds the game still winnable (and says nothing with no game on the table), the
+    // demo starts where a game is on the table, stops the one that plays, and every item stops
+    // a demo; the options only switch.
+    void newItemsInEverySituation_data() {
+        QTest::addColumn<Situation>("situation");
+        QTest::addColumn<QString>("item");
+        const std::pair<const char*, Situation> situations[] = {
+            {"panel", Situation::Panel},
+            {"flight", Situation::Flight},
+            {"closing-up", Situation::ClosingUp},
+            {"demo", Situation::Demo},
+            {"won", Situation::Won}};
+        for (const auto& [name, situation] : situations)
+            for (const char* item : {"Redo", "WinnableOnly", "BackToWinnable", "Demo", "StatusBar"})
+                QTest::newRow(QByteArray(name).append(' ').append(item).constData())
+                    << situation << QString::fromLatin1(item);
+    }
+    void newItemsInEverySituation() {
+        QFETCH(Situation, situation);
+        QFETCH(QString, item);
+        QVERIFY(In(situation));
+        ui::TForm1& form = window->Form();
+        const game::GameState before = form.state;
+        BoxAnswerer answerer;
+        window->MenuAction(item.toLatin1().constData())->trigger();
+        const bool table = situation != Situation::Panel && situation != Situation::Won;
+        const bool demoStarts = item == "Demo" && table && situation != Situation::Demo;
+        if (demoStarts)
+            QVERIFY(QTest::qWaitFor([&] { return form.DemoRunning(); }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return !window->Solving(); }, 20000));
+        // The demo that plays stops at every item; one just started is stopped here.
+        QCOMPARE(form.DemoRunning(), demoStarts);
+        window->MenuAction("Demo")->trigger();
+        QVERIFY(QTest::qWaitFor([&] { return !form.Animating(); }, 20000));
+        QTest::qWait(50);
+        const QStringList expected = item == "BackToWinnable" && table
+                                         ? QStringList{Text("この局面からまだ勝てます。")}
+                                         : QStringList();
+        QCOMPARE(answerer.texts, expected);
+        // Only the demo moves the game; nothing else changes what is on the table.
+        if (!demoStarts && situation != Situation::Demo) {
+            QCOMPARE(form.state.kiroku, before.kiroku);
+            QCOMPARE(form.state.nokori, before.nokori);
+        }
+        QCOMPARE(form.Panel1.Visible, situation == Situation::Panel);
+        QCOMPARE(form.state.game, before.game);
     }
 
     void aLostPositionIsSaidSoAndThePanelHasNoDemo() {
