@@ -312,9 +312,25 @@ void MainWindow::RequestScale(int scale) {
 }
 
 void MainWindow::ApplyRequestedScale() {
-    if (requestedScale_ == Scale() || form_.Animating())
+    if (requestedScale_ == Scale()) {
+        // Back at the scale it has: a sheet drawn for another is not kept.
+        sheetDrawer_.Cancel();
+        drawnSheet_.reset();
         return;
-    form_.table.UseCardSheet(LoadCardSheet(requestedScale_));
+    }
+    const bool builtIn = IsBuiltInSheet(requestedScale_);
+    if (!builtIn && !(drawnSheet_ && drawnSheet_->Scale() == requestedScale_)) {
+        // Drawn meanwhile, even while cards fly, so that it is ready when they land.
+        drawnSheet_.reset();
+        sheetDrawer_.Draw(requestedScale_);
+        return;
+    }
+    if (form_.Animating())
+        return;
+    platform::Surface sheet = builtIn ? LoadCardSheet(requestedScale_) : std::move(*drawnSheet_);
+    drawnSheet_.reset();
+    sheetDrawer_.Cancel();
+    form_.table.UseCardSheet(std::move(sheet));
     form_.RedrawScreen();
     form_.table.Image1.TakeDirtyRect();
     view_->Show(form_.table.Image1);

@@ -13,6 +13,7 @@
 #include "shell/window/ChoicePanel.h"
 #include "shell/window/Menus.h"
 #include "shell/window/QtTimerDriver.h"
+#include "shell/window/SheetDrawer.h"
 #include "shell/window/StatusLine.h"
 #include "shell/window/TableView.h"
 #include "ui/Commands.h"
@@ -121,6 +122,12 @@ private:
     // The form's revision of the kept game when it was last handed to the keeper; none yet.
     std::optional<std::uint64_t> keptRevision_;
     Settings settings_;
+    // A larger table's sheet, drawn off the window's thread, until the table takes it.
+    std::optional<platform::Surface> drawnSheet_;
+    SheetDrawer sheetDrawer_{this, [this](platform::Surface sheet) {
+                                 drawnSheet_ = std::move(sheet);
+                                 ApplyRequestedScale();
+                             }};
     // The status bar's own solver stops and is joined before the window goes, as the player's.
     StatusLine status_;
     // Last, so that its search stops and its thread is joined before anything it reports to

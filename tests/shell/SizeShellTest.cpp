@@ -155,6 +155,31 @@ private slots:
                     QFAIL(qPrintable(QString("device pixel %1, %2 differs").arg(x).arg(y)));
     }
 
+    void aLargerSheetIsDrawnWhileCardsFlyAndLetGoAfter() {
+        shell::StartOptions options;
+        options.deal = 46;
+        options.game = game::GameKind::Tamore;
+        auto window = Create(options);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const ui::TForm1& form = window->Form();
+        QVERIFY(form.Animating());
+        window->ZoomTo(2.75);
+        // The deal goes on at the scale it began, and lands whole.
+        QCOMPARE(window->Scale(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(form.state.dan == 4 && !form.Animating(), 10000);
+        QTRY_COMPARE(window->Scale(), 3);
+        QCOMPARE(form.table.Image4.Scale(), 3);
+        QCOMPARE(form.table.Image4.DeviceWidth(), 994 * 3);
+        // The green patch is the table's exact green at this scale too.
+        QCOMPARE(form.table.Image4.DevicePixelAt(923 * 3 + 5, 288 * 3 + 5),
+                 platform::kOpaque | platform::clGreen);
+        // Back at 100 %: the built-in sheet, the drawn one gone.
+        window->ZoomTo(1.0);
+        QCOMPARE(window->Scale(), 1);
+        QCOMPARE(form.table.Image4.Scale(), 1);
+    }
+
     void thePanelGrowsWithTheTable() {
         auto window = Create();
         window->show();
