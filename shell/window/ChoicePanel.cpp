@@ -4,6 +4,7 @@
 #include "shell/i18n/Translated.h"
 #include "ui/FormLayout.h"
 
+#include <QKeyEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -71,6 +72,23 @@ void ChoicePanel::SetZoom(double zoom) {
 void ChoicePanel::Place(int left, int top, QPoint tableOrigin) {
     move(tableOrigin + QPoint(static_cast<int>(std::lround(left * zoom_)),
                               static_cast<int>(std::lround(top * zoom_))));
+}
+
+} // namespace shell
+
+namespace shell {
+
+void ChoicePanel::keyPressEvent(QKeyEvent* event) {
+    // A button outside a dialog leaves Return to its parent, the panel, which would otherwise
+    // hand it on to the table beneath.
+    const bool choose = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    for (QPushButton* button : {Button1, Button2})
+        if (choose && button->hasFocus()) {
+            button->click();
+            return;
+        }
+    QFrame::keyPressEvent(event);
 }
 
 } // namespace shell

@@ -21,6 +21,10 @@ public:
     QPushButton* Button1;
     QPushButton* Button2;
 
+protected:
+    // Return and Enter choose the focused game, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     double zoom_ = 1.0;
     QFont labelFont_;

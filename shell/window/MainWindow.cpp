@@ -295,8 +295,17 @@ void MainWindow::ShowRecord() {
 }
 
 void MainWindow::ShowHowToPlay() {
-    if (!howToPlay_)
+    if (!howToPlay_) {
         howToPlay_ = new HowToPlayWindow(this);
+        // The first time beside the table, where the screen has room, so that both show; after
+        // that where the player left it.
+        howToPlay_->adjustSize();
+        const QSize frame = frameGeometry().size() - size();
+        if (const QScreen* screen = this->screen())
+            if (const auto place = PlaceBeside(frameGeometry(), howToPlay_->size() + frame,
+                                               screen->availableGeometry()))
+                howToPlay_->move(*place);
+    }
     howToPlay_->show();
     howToPlay_->raise();
     howToPlay_->activateWindow();

@@ -3,6 +3,7 @@
 // where the cards show, the zoom's steps and full screen, and the size remembered, fitted to the
 // screen and read safely from the settings file.
 #include "shell/app/Application.h"
+#include "shell/dialogs/HelpWindows.h"
 #include "shell/window/MainWindow.h"
 #include "table/Geometry.h"
 #include "ui/FormLayout.h"
@@ -178,6 +179,31 @@ private slots:
         window->ZoomTo(1.0);
         QCOMPARE(window->Scale(), 1);
         QCOMPARE(form.table.Image4.Scale(), 1);
+    }
+
+    void howToPlayOpensBesideTheTable() {
+        auto window = Create();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->MenuAction("HowToPlay")->trigger();
+        QWidget* help = nullptr;
+        QTRY_VERIFY(help = QApplication::activeWindow() != window.get()
+                               ? QApplication::activeWindow()
+                               : nullptr);
+        QTRY_VERIFY(help->isVisible());
+        QVERIFY2(help->frameGeometry().left() > window->frameGeometry().right(),
+                 qPrintable(QString("help at %1, window to %2")
+                                .arg(help->frameGeometry().left())
+                                .arg(window->frameGeometry().right())));
+        QCOMPARE(help->frameGeometry().top(), window->frameGeometry().top());
+        // Where neither side has room, where the desktop puts it; where only the left has,
+        // there, on the screen.
+        const QRect room(0, 0, 1000, 800);
+        QCOMPARE(shell::PlaceBeside({400, 100, 600, 500}, {500, 900}, room), std::nullopt);
+        QCOMPARE(shell::PlaceBeside({500, 100, 480, 500}, {450, 900}, room),
+                 std::optional(QPoint(50, 0)));
+        QCOMPARE(shell::PlaceBeside({10, 300, 480, 500}, {450, 600}, room),
+                 std::optional(QPoint(490, 200)));
     }
 
     void thePanelGrowsWithTheTable() {
