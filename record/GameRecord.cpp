@@ -14,10 +14,11 @@ void GameRecord::PairTaken(const game::GameState& state) {
         End(state, true);
 }
 
-void GameRecord::DealReplaced(const game::GameState& state) {
+void GameRecord::DealReplaced(const game::GameState& state, bool winnableOnly) {
     if (progress_.mostPairs > 0 && !progress_.counted)
         End(state, false);
     progress_ = {};
+    progress_.winnableOnly = winnableOnly;
 }
 
 void GameRecord::End(const game::GameState& state, bool won) {
@@ -30,7 +31,9 @@ void GameRecord::End(const game::GameState& state, bool won) {
                       .deal = state.dealNumber,
                       .pairs = won ? game::kDeckSize / 2 : progress_.mostPairs,
                       .won = won,
-                      .couldWin = CouldWin::NotAsked};
+                      .couldWin = CouldWin::NotAsked,
+                      .demo = progress_.demo,
+                      .winnableOnly = progress_.winnableOnly};
     ended.order = state.trjun;
     ended.columns = state.ColumnCount();
     GameEnded(ended);

@@ -5,6 +5,7 @@
 
 #include "game/GameState.h"
 #include "record/GameHistory.h"
+#include "saved/SavedGame.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,12 +15,11 @@ namespace record {
 // The solver's budget for noting whether a lost game's deal could have been won.
 constexpr std::uint64_t kRecordSolveNodes = 500'000;
 
-// How far the game on the table has come: it is counted once, when it ends, if a pair was
-// ever taken.
-struct GameProgress {
-    int mostPairs = 0;    // the most pairs out at once since the deal
-    bool counted = false; // in the history already (won, then taken back)
-};
+// How far the game on the table has come, kept with it: the most pairs out at once since the
+// deal, whether it is in the history already (won, then taken back), whether the demo played
+// any of it and whether it was dealt as a game that can be won. It is counted once, when it
+// ends, if a pair was ever taken.
+using GameProgress = saved::RecordFields;
 
 // A game that has ended: its history line, whose lost games have not yet been asked whether
 // their deal could be won, and the deal to ask about.
@@ -42,8 +42,11 @@ public:
 
     // After a pair has left `state`.
     void PairTaken(const game::GameState& state);
-    // Before a new deal replaces the game on `state`; the next game starts from nothing.
-    void DealReplaced(const game::GameState& state);
+    // Before a new deal replaces the game on `state`; the next game starts from nothing, marked
+    // as dealt only among games that can be won when `winnableOnly`.
+    void DealReplaced(const game::GameState& state, bool winnableOnly = false);
+    // The demo is taking a pair of this game: it is never the player's win.
+    void DemoPlayed() { progress_.demo = true; }
 
 private:
     void End(const game::GameState& state, bool won);

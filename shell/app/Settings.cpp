@@ -15,6 +15,7 @@ constexpr const char* kFullScreen = "window/fullScreen";
 constexpr const char* kMaximized = "window/maximized";
 constexpr int kMinZoomPercent = 50;
 constexpr int kMaxZoomPercent = 400;
+constexpr const char* kWinnableOnly = "game/winnableOnly";
 
 QString SettingsFile() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -51,6 +52,13 @@ void Settings::SetStatusBar(bool shown) {
     SetFlag(kStatusBar, shown);
 }
 
+bool Settings::WinnableOnly() const {
+    return Flag(kWinnableOnly, false);
+}
+
+void Settings::SetWinnableOnly(bool on) {
+    SetFlag(kWinnableOnly, on);
+}
 } // namespace shell
 
 namespace shell {

@@ -22,6 +22,9 @@ public:
     void SetFullScreen(bool on);
     bool Maximized() const;
     void SetMaximized(bool on);
+    // New games dealt only among those that can be won.
+    bool WinnableOnly() const;
+    void SetWinnableOnly(bool on);
 
 private:
     bool Flag(const char* key, bool fallback) const;

@@ -46,7 +46,7 @@ inline saved::SavedGame OnePairOut() {
     const auto pair = state.FindMarkedPair();
     state.ClearMarks();
     state.RemovePair(*pair);
-    return saved::SaveOf(state, 1, false);
+    return saved::SaveOf(state, {.mostPairs = 1});
 }
 
 // Keeps OnePairOut() in `directory` as a window would, and gives the file's contents.
