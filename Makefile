@@ -142,7 +142,7 @@ SCALES ?= 1,2
 measure: deps
 	cmake --preset release
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target tamore minimal_window tamore_measure
-	sh tests/support/with-xvfb.sh 2560x1600x24 ./$(RELEASE_DIR)/tools/measure/tamore_measure \
+	sh tests/support/with-xvfb.sh 2560x2400x24 ./$(RELEASE_DIR)/tools/measure/tamore_measure \
 	    ./$(RELEASE_DIR)/shell/tamore ./$(RELEASE_DIR)/tools/measure/minimal_window $(RUNS) \
 	    $(MODE) $(SCALES)
 
