@@ -11,6 +11,8 @@ PACKAGES := cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
 # Qt's Wayland platform, so the game runs natively there; the compositor its test runs in, and
 # the session and accessibility buses through which that test presses menu items and buttons.
 PACKAGES += qt6-wayland weston dbus-daemon at-spi2-core
+# A window manager for the end-to-end test of the window's sizes: maximised and full screen.
+PACKAGES += openbox
 # The screen reader that the keyboard-only test plays under.
 PACKAGES += orca
 # The validators of the desktop entry, the metadata and the manual page.
@@ -140,7 +142,7 @@ SCALES ?= 1,2
 measure: deps
 	cmake --preset release
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target tamore minimal_window tamore_measure
-	sh tests/support/with-xvfb.sh 2560x1600x24 ./$(RELEASE_DIR)/tools/measure/tamore_measure \
+	sh tests/support/with-xvfb.sh 2560x2400x24 ./$(RELEASE_DIR)/tools/measure/tamore_measure \
 	    ./$(RELEASE_DIR)/shell/tamore ./$(RELEASE_DIR)/tools/measure/minimal_window $(RUNS) \
 	    $(MODE) $(SCALES)
 

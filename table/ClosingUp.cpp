@@ -16,6 +16,7 @@ void Advance(int& column, int& row, int columns) {
 } // namespace
 
 void Table::SetHoles(const game::Removal& removal) {
+    flightShownSince_ = false;
     h2x1 = removal.first.column;
     h2y1 = removal.first.row;
     h2x2 = removal.second.column;
@@ -24,6 +25,7 @@ void Table::SetHoles(const game::Removal& removal) {
 }
 
 ClosingUpStep Table::ClosingUpTick(const game::GameState& state) {
+    flightShownSince_ = false;
     const int columns = state.ColumnCount();
     ClearBackBuffer();
 
@@ -63,6 +65,7 @@ ClosingUpStep Table::ClosingUpTick(const game::GameState& state) {
 }
 
 void Table::PlanRefill(const game::GameState& state) {
+    flightShownSince_ = false;
     const int columns = state.ColumnCount();
     // The back buffer takes the screen's layout again: the last frame's table and the stock.
     Image2.CopyRect(Image1.ClipRect(), Image1, Image1.ClipRect());

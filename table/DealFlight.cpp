@@ -6,6 +6,7 @@
 namespace table {
 
 void Table::TakeSnapshot() {
+    flightShownSince_ = false;
     // The stock as it is after the flight: its top back wiped, the back beneath drawn whole.
     Image3.CopyRect(Image3.ClipRect(), Image2, Image3.ClipRect());
     Image3.CopyRect(CardRect(t1x2, t1y2), Image4, kGreenPatchCell);
@@ -14,6 +15,7 @@ void Table::TakeSnapshot() {
 }
 
 void Table::PlanDealFlight(const game::GameState& state) {
+    flightShownSince_ = false;
     const int columns = state.ColumnCount();
     const int firstCell = columns * (state.dan - 1);
     const int stockBefore = state.nokori - firstCell;
@@ -68,13 +70,37 @@ platform::Rect Table::FlightRect() const {
 }
 
 void Table::DrawFlightFrame(int frame, int flyingCards) {
+    std::array<platform::Rect, game::kGridColumns + 1> cards{};
     // The last card first, so a card with a lower number lies over the ones after it.
-    for (int card = flyingCards; card >= 1; --card)
-        Image2.CopyRect(FlyingCardRect(card, frame), Image4,
-                        FaceCell(game::CardCode(t1m[card], t1s[card])));
+    for (int card = flyingCards; card >= 1; --card) {
+        cards[card] = FlyingCardRect(card, frame);
+        Image2.CopyRect(cards[card], Image4, FaceCell(game::CardCode(t1m[card], t1s[card])));
+    }
     const platform::Rect flight = FlightRect();
-    Image1.CopyRect(flight, Image2, flight);
-    Image2.CopyRect(flight, Image3, flight);
+    if (!flightShownSince_) {
+        Image1.CopyRect(flight, Image2, flight);
+        Image2.CopyRect(flight, Image3, flight);
+    } else {
+        // Since the last frame nothing else was drawn: the screen shows the snapshot in the
+        // flight's rectangle but where the cards were, and the back buffer the snapshot. Only
+        // where they were and are does this frame change anything, the same pixels as a copy
+        // of the whole rectangle would give.
+        const auto copy = [&](platform::Surface& to, const platform::Surface& from,
+                              const platform::Rect& rect) {
+            const platform::Rect part = platform::Intersect(rect, flight);
+            if (!part.Empty())
+                to.CopyRect(part, from, part);
+        };
+        for (int card = 1; card <= flightCardsShown_; ++card)
+            copy(Image1, Image2, flightCardRects_[card]);
+        for (int card = 1; card <= flyingCards; ++card)
+            copy(Image1, Image2, cards[card]);
+        for (int card = 1; card <= flyingCards; ++card)
+            copy(Image2, Image3, cards[card]);
+    }
+    flightCardRects_ = cards;
+    flightCardsShown_ = flyingCards;
+    flightShownSince_ = true;
 }
 
 } // namespace table

@@ -14,6 +14,7 @@ Table::Table()
       Image3(kClientWidth, kClientHeight, clGreen), Width(kOuterWidth), Height(kOuterHeight) {}
 
 void Table::UseCardSheet(platform::Surface cardSheet) {
+    flightShownSince_ = false;
     const int scale = cardSheet.Scale();
     Image4 = std::move(cardSheet);
     if (Image1.Scale() == scale)
@@ -24,6 +25,7 @@ void Table::UseCardSheet(platform::Surface cardSheet) {
 }
 
 void Table::ShowNewGame() {
+    flightShownSince_ = false;
     // Bare table everywhere, and the memory of a game's pictures given back.
     for (platform::Surface* image : {&Image1, &Image2, &Image3})
         image->Clear(clGreen);
@@ -49,6 +51,7 @@ int Table::RowPitch(const game::GameState& state) const {
 }
 
 void Table::DrawStock(const game::GameState& state) {
+    flightShownSince_ = false;
     Image2.CopyRect(CardRect(kStockPatchLeft, StockTop(Height)), Image4, kGreenPatchCell);
     const int groups = state.StockGroups();
     for (int u = 1; u <= groups; ++u)
@@ -56,6 +59,7 @@ void Table::DrawStock(const game::GameState& state) {
 }
 
 void Table::ComposeCards(const game::GameState& state, int left, int top) {
+    flightShownSince_ = false;
     const int columns = state.ColumnCount();
     const int cells = columns * state.dan;
     // Cards in deal order, so each row lies over the lower part of the row above.
@@ -79,12 +83,14 @@ void Table::ComposeCards(const game::GameState& state, int left, int top) {
 }
 
 void Table::hyouji(const game::GameState& state) {
+    flightShownSince_ = false;
     ComposeRedraw(state);
     Image1.CopyRect(Image1.ClipRect(), Image2, Image1.ClipRect());
     showsNewGame_ = false;
 }
 
 void Table::ComposeRedraw(const game::GameState& state) {
+    flightShownSince_ = false;
     ClearBackBuffer();
     tatey = RowPitch(state);
     ComposeCards(state, kTableLeft, kTableTop);
@@ -94,6 +100,7 @@ void Table::ComposeRedraw(const game::GameState& state) {
 }
 
 void Table::Rest() {
+    flightShownSince_ = false;
     Image2.Clear(clGreen);
     Image3.Clear(clGreen);
     backBufferResting_ = backBufferHoldsRedraw_;
@@ -101,12 +108,14 @@ void Table::Rest() {
 }
 
 void Table::ClearBackBuffer() {
+    flightShownSince_ = false;
     Image2.FillRect(Image2.ClipRect(), clGreen);
     backBufferHoldsRedraw_ = false;
     backBufferResting_ = false;
 }
 
 void Table::ShowHint(const game::GameState& state) {
+    flightShownSince_ = false;
     // Composed with its first card at (0, 0); only the table's columns reach the screen, so
     // the stock and the rest of the screen stay as they were.
     ComposeCards(state, 0, 0);

@@ -100,6 +100,11 @@ private:
     void TakeSnapshot();
     platform::Rect FlyingCardRect(int card, int frame) const;
 
+    // Whether the last drawing was a flight's frame, whose cards lay at flightCardRects_: the
+    // next frame then copies only where cards were and are.
+    bool flightShownSince_ = false;
+    std::array<platform::Rect, game::kGridColumns + 1> flightCardRects_{};
+    int flightCardsShown_ = 0;
     bool backBufferHoldsRedraw_ = false;
     bool backBufferResting_ = false;
     bool showsNewGame_ = false;

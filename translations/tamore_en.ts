@@ -113,6 +113,22 @@
         <translation>View → Status Bar: below the table, the state of the game and whether it can still be won.</translation>
     </message>
     <message>
+        <source>「表示」→「拡大」（Ctrl++）: 場を一段大きくします。Ctrl+= でも同じです。</source>
+        <translation>View → Zoom In (Ctrl++): makes the table one step larger. Ctrl+= does the same.</translation>
+    </message>
+    <message>
+        <source>「表示」→「縮小」（Ctrl+-）: 場を一段小さくします。</source>
+        <translation>View → Zoom Out (Ctrl+-): makes the table one step smaller.</translation>
+    </message>
+    <message>
+        <source>「表示」→「実際のサイズ」（Ctrl+0）: 場を元の大きさに戻します。</source>
+        <translation>View → Actual Size (Ctrl+0): brings the table back to its own size.</translation>
+    </message>
+    <message>
+        <source>「表示」→「全画面表示」（F11）: 画面いっぱいに場を出します。F11 か Escape で戻ります。</source>
+        <translation>View → Full Screen (F11): shows the table on the whole screen. F11 or Escape brings the window back.</translation>
+    </message>
+    <message>
         <source>どんなゲーム？</source>
         <translation>What is the game?</translation>
     </message>
@@ -390,6 +406,22 @@
     <message>
         <source>ステータスバー</source>
         <translation>Status Bar</translation>
+    </message>
+    <message>
+        <source>拡大</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>縮小</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>実際のサイズ</source>
+        <translation>Actual Size</translation>
+    </message>
+    <message>
+        <source>全画面表示</source>
+        <translation>Full Screen</translation>
     </message>
     <message>
         <source>ゲーム</source>

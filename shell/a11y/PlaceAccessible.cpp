@@ -55,8 +55,8 @@ QRect PlaceAccessible::rect() const {
     place.stock = IsStock();
     place.cell = index_;
     const platform::Rect area = table_->Form().PlaceRect(place);
-    const TableView* view = table_->View();
-    return {view->mapToGlobal(QPoint(area.left, area.top)), QSize(area.Width(), area.Height())};
+    // Where the card shows on the screen, at the table's size.
+    return table_->View()->GlobalRect(area);
 }
 
 QAccessible::State PlaceAccessible::state() const {

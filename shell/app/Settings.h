@@ -14,6 +14,14 @@ public:
 
     bool StatusBar() const;
     void SetStatusBar(bool shown);
+    // The table's size as a zoom (1 is 600 × 500), kept in whole per cent from 50 to 400;
+    // anything else reads as 1.
+    double Zoom() const;
+    void SetZoom(double zoom);
+    bool FullScreen() const;
+    void SetFullScreen(bool on);
+    bool Maximized() const;
+    void SetMaximized(bool on);
     // New games dealt only among those that can be won.
     bool WinnableOnly() const;
     void SetWinnableOnly(bool on);

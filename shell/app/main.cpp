@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
     startup.reset();
     shell::SetUpBeforeWindow(application);
     shell::MainWindow window(options);
-    window.show();
+    window.ShowAsRemembered();
     shell::AfterFirstFrame(window.windowHandle(), &shell::SetUpAfterFirstFrame);
     return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 #include "game/DealNumber.h"
 #include "i18n/Translation.h"
 #include "shell/dialogs/HelpPictures.h"
+#include "shell/dialogs/TitleRoom.h"
 #include "shell/i18n/Translated.h"
 #include "ui/Commands.h"
 #include "ui/FormLayout.h"
@@ -20,6 +21,7 @@
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace shell {
 
@@ -188,6 +190,16 @@ HowToPlayWindow::HowToPlayWindow(QWidget* parent)
     resize(560, 480);
 }
 
+std::optional<QPoint> PlaceBeside(const QRect& window, const QSize& size, const QRect& room) {
+    const int top = std::clamp(window.top(), room.top(),
+                               std::max(room.top(), room.bottom() + 1 - size.height()));
+    if (room.right() - window.right() >= size.width())
+        return QPoint(window.right() + 1, top);
+    if (window.left() - room.left() >= size.width())
+        return QPoint(window.left() - size.width(), top);
+    return std::nullopt;
+}
+
 void HowToPlayWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     browser_->setFocus();
@@ -222,6 +234,7 @@ void ShowAbout(QWidget* parent, const QString& stateDirectory) {
     // The folder can be copied from the box.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.setStandardButtons(QMessageBox::Ok);
+    MakeRoomForTitle(box);
     box.exec();
 }
 

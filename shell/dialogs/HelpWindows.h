@@ -3,12 +3,18 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 class QTextBrowser;
 
 namespace shell {
 
 // Not modal: the player may keep it open beside the table. The caller keeps one and raises it.
+// Where a window of `size` goes beside `window` (both frames, in the screen's logical pixels)
+// within `room`: on its right, else on its left, its top level with the window's, kept on the
+// screen; none when neither side has room, and the window shows where the desktop puts it.
+std::optional<QPoint> PlaceBeside(const QRect& window, const QSize& size, const QRect& room);
+
 class HowToPlayWindow : public QDialog {
 public:
     explicit HowToPlayWindow(QWidget* parent);

@@ -1,6 +1,8 @@
 // Question and plain message boxes.
 #include "shell/dialogs/QtDialogs.h"
 
+#include "shell/dialogs/TitleRoom.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -15,6 +17,7 @@ platform::MessageAnswer QtDialogs::MessageBox(const std::string& text, const std
                     QString::fromStdString(caption), QString::fromStdString(text),
                     QMessageBox::Yes | QMessageBox::No, parent_);
     box.setDefaultButton(QMessageBox::Yes);
+    MakeRoomForTitle(box);
     return box.exec() == QMessageBox::Yes ? platform::MessageAnswer::Yes
                                           : platform::MessageAnswer::No;
 }
@@ -24,6 +27,7 @@ void QtDialogs::ShowMessage(const std::string& text) {
     // A plain message carries the program's name as its caption.
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(),
                     QString::fromStdString(text), QMessageBox::Ok, parent_);
+    MakeRoomForTitle(box);
     box.exec();
 }
 

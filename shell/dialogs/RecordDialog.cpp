@@ -3,6 +3,7 @@
 #include "shell/dialogs/RecordDialog.h"
 
 #include "record/GameHistory.h"
+#include "shell/dialogs/TitleRoom.h"
 #include "shell/files/GameFiles.h"
 #include "shell/i18n/Translated.h"
 #include "ui/FormLayout.h"
@@ -138,6 +139,7 @@ void RecordDialog::AskToClear() {
             "Record", "成績の記録を消しますか？\n今までの記録は別のファイルに残します。"),
         QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
+    MakeRoomForTitle(box);
     if (box.exec() != QMessageBox::Yes)
         return;
     if (const auto why = files_.ClearHistory())

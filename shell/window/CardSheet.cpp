@@ -4,6 +4,9 @@
 #include "shell/window/CardSheet.h"
 
 #include "table/Geometry.h"
+#include "tools/cardsheet/Sheet.h"
+
+#include <algorithm>
 
 // Each sheet starts on a page of its own.
 __asm__(".pushsection .rodata.tamore_cards, \"a\"\n"
@@ -21,9 +24,23 @@ extern "C" const platform::DevicePixel tamore_cards_2x[];
 namespace shell {
 
 platform::Surface LoadCardSheet(int scale) {
+    if (!IsBuiltInSheet(scale))
+        return DrawCardSheet(scale);
     return platform::Surface::Wrap(scale == 2 ? tamore_cards_2x : tamore_cards_1x,
                                    table::kSheetWidth, table::kSheetHeight, scale,
                                    table::kCardWidth);
+}
+
+platform::Surface DrawCardSheet(int scale) {
+    const QImage drawn = cardsheet::DrawSheet(scale);
+    platform::Surface sheet(table::kSheetWidth, table::kSheetHeight, 0, scale);
+    platform::DevicePixel* to = sheet.Bits();
+    for (int y = 0; y < drawn.height(); ++y) {
+        const auto* row = reinterpret_cast<const platform::DevicePixel*>(drawn.constScanLine(y));
+        // RGB32 keeps its top byte set, as the surfaces' pixels need.
+        to = std::copy_n(row, drawn.width(), to);
+    }
+    return sheet;
 }
 
 } // namespace shell

@@ -24,6 +24,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace shell {
 
@@ -33,21 +34,30 @@ MainWindow::MainWindow(const StartOptions& options, const QString& stateDirector
       form_(timers_, dialogs_, deals_),
       keeper_(stateDirectory,
               [this](const QString& warning) { dialogs_.ShowMessage(warning.toStdString()); }),
-      view_(new TableView(form_.table.Image1, form_, this)), panel_(new ChoicePanel(view_)),
+      view_(new TableView(form_, this)), panel_(new ChoicePanel(view_)),
       status_(*this, [this](const std::string& words) {
           statusWords_ = words;
           SpeakStatusWhenStill();
       }) {
     setWindowTitle(Translated(ui::kCaption));
+    // The remembered size, fitted to the screen, before anything is drawn: the first frame
+    // shows the table at it.
+    view_->SetPreferredZoom(FittedZoom(settings_.Zoom(), QSize()));
+    panel_->SetZoom(view_->Fit().zoom);
     requestedScale_ = view_->WantedScale();
     form_.table.UseCardSheet(LoadCardSheet(requestedScale_));
     form_.CloseMainWindow = [this] { close(); };
 
     setCentralWidget(view_);
-    // The client area stays 600 × 500 whatever the menu bar's height; the size hints let
-    // window managers offer no resizing at all.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
     menus_ = std::make_unique<Menus>(*this, [this](ui::Command command) { Run(command); });
+    // The desktop's own full-screen key too, beside F11.
+    if (QAction* fullScreen = menus_->Action(ui::Command::FullScreen)) {
+        QList<QKeySequence> keys = fullScreen->shortcuts();
+        for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::FullScreen))
+            if (!keys.contains(key))
+                keys << key;
+        fullScreen->setShortcuts(keys);
+    }
 
     view_->onMouseDown = [this](int x, int y) {
         // A click on the table while the demo plays only stops it.
@@ -76,6 +86,7 @@ MainWindow::MainWindow(const StartOptions& options, const QString& stateDirector
         QMetaObject::invokeMethod(
             this, [this] { RequestScale(view_->WantedScale()); }, Qt::QueuedConnection);
     };
+    view_->onFitChanged = [this] { FollowFit(); };
     connect(panel_->Button1, &QPushButton::clicked, this,
             [this] { Dispatch([this] { form_.Button1Click(); }); });
     connect(panel_->Button2, &QPushButton::clicked, this,
@@ -98,9 +109,18 @@ MainWindow::MainWindow(const StartOptions& options, const QString& stateDirector
         view_->setFocusPolicy(Qt::NoFocus);
         panel_->Button1->setFocus(Qt::OtherFocusReason);
     }
-    adjustSize();
+    ResizeToTable();
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+void MainWindow::ShowAsRemembered() {
+    if (settings_.FullScreen())
+        showFullScreen();
+    else if (settings_.Maximized())
+        showMaximized();
+    else
+        show();
 }
 
 void MainWindow::Start(const StartOptions& options) {
@@ -156,11 +176,24 @@ void MainWindow::Run(ui::Command command) {
     case ui::Command::StatusBar: {
         const bool shown = menus_->Action(ui::Command::StatusBar)->isChecked();
         settings_.SetStatusBar(shown);
+        // The client grows by the bar's height; the table keeps its size, as it is before the
+        // bar takes its room.
+        const double zoom = view_->Fit().zoom;
         status_.SetShown(shown, form_.state, form_.Panel1.Visible);
-        // The client grows by the bar's height; the table keeps its size.
-        adjustSize();
+        if (!isFullScreen() && !isMaximized()) {
+            view_->SetPreferredZoom(zoom);
+            ResizeToTable();
+        }
         return;
     }
+    case ui::Command::ZoomIn:
+        return ZoomTo(NextZoomStep(view_->Fit().zoom, true));
+    case ui::Command::ZoomOut:
+        return ZoomTo(NextZoomStep(view_->Fit().zoom, false));
+    case ui::Command::ActualSize:
+        return ZoomTo(1.0);
+    case ui::Command::FullScreen:
+        return SetFullScreen(!isFullScreen());
     default:
         // The menus themselves, and the form's commands above.
         return;
@@ -170,8 +203,8 @@ void MainWindow::Run(ui::Command command) {
 void MainWindow::SyncView() {
     const platform::Rect dirty = form_.table.Image1.TakeDirtyRect();
     if (!dirty.Empty())
-        view_->update(dirty.left, dirty.top, dirty.Width(), dirty.Height());
-    panel_->move(form_.Panel1.Left, form_.Panel1.Top);
+        view_->UpdateGameRect(dirty);
+    panel_->Place(form_.Panel1.Left, form_.Panel1.Top, view_->Fit().origin);
     if (panel_->isVisibleTo(this) != form_.Panel1.Visible) {
         panel_->setVisible(form_.Panel1.Visible);
         // The panel's buttons hold the keyboard, and its tab order, while it shows; then the
@@ -315,8 +348,17 @@ void MainWindow::ShowRecord() {
 }
 
 void MainWindow::ShowHowToPlay() {
-    if (!howToPlay_)
+    if (!howToPlay_) {
         howToPlay_ = new HowToPlayWindow(this);
+        // The first time beside the table, where the screen has room, so that both show; after
+        // that where the player left it.
+        howToPlay_->adjustSize();
+        const QSize frame = frameGeometry().size() - size();
+        if (const QScreen* screen = this->screen())
+            if (const auto place = PlaceBeside(frameGeometry(), howToPlay_->size() + frame,
+                                               screen->availableGeometry()))
+                howToPlay_->move(*place);
+    }
     howToPlay_->show();
     howToPlay_->raise();
     howToPlay_->activateWindow();
@@ -332,19 +374,118 @@ void MainWindow::RequestScale(int scale) {
 }
 
 void MainWindow::ApplyRequestedScale() {
-    if (requestedScale_ == Scale() || form_.Animating())
+    if (requestedScale_ == Scale()) {
+        // Back at the scale it has: a sheet drawn for another is not kept.
+        sheetDrawer_.Cancel();
+        drawnSheet_.reset();
         return;
-    form_.table.UseCardSheet(LoadCardSheet(requestedScale_));
+    }
+    const bool builtIn = IsBuiltInSheet(requestedScale_);
+    if (!builtIn && !(drawnSheet_ && drawnSheet_->Scale() == requestedScale_)) {
+        // Drawn meanwhile, even while cards fly, so that it is ready when they land.
+        drawnSheet_.reset();
+        sheetDrawer_.Draw(requestedScale_);
+        return;
+    }
+    if (form_.Animating())
+        return;
+    platform::Surface sheet = builtIn ? LoadCardSheet(requestedScale_) : std::move(*drawnSheet_);
+    drawnSheet_.reset();
+    sheetDrawer_.Cancel();
+    form_.table.UseCardSheet(std::move(sheet));
     form_.RedrawScreen();
     form_.table.Image1.TakeDirtyRect();
     view_->Show(form_.table.Image1);
 }
 
-void MainWindow::closeEvent(QCloseEvent* event) {
-    if (form_.FormClose() == ui::CloseAction::caNone)
-        event->ignore();
+void MainWindow::ResizeToTable() {
+    // A status bar just shown or hidden counts at once.
+    layout()->invalidate();
+    adjustSize();
+    // Also past two thirds of the screen, where adjustSize stops.
+    if (const QSize wanted = layout()->totalSizeHint(); wanted != size())
+        resize(wanted);
+}
+
+void MainWindow::FollowFit() {
+    panel_->SetZoom(view_->Fit().zoom);
+    SyncView();
+    RequestScale(view_->WantedScale());
+}
+
+void MainWindow::ZoomTo(double zoom) {
+    if (isFullScreen() || isMaximized())
+        showNormal();
+    // What the window holds besides the table: the menu bar, the status bar when shown.
+    const QSize around = size() - view_->size();
+    const QSize frame = frameGeometry().size() - size();
+    zoom = FittedZoom(zoom, around + frame);
+    view_->SetPreferredZoom(zoom);
+    resize(ViewSizeFor(zoom) + around);
+    // Grown past the screen's edge, the window moves back onto it.
+    if (const QScreen* screen = this->screen()) {
+        const QRect room = screen->availableGeometry();
+        QRect place = frameGeometry();
+        place.setSize(ViewSizeFor(zoom) + around + frame);
+        const QPoint moved(std::clamp(place.left(), room.left(),
+                                      std::max(room.left(), room.right() + 1 - place.width())),
+                           std::clamp(place.top(), room.top(),
+                                      std::max(room.top(), room.bottom() + 1 - place.height())));
+        if (moved != place.topLeft())
+            move(moved);
+    }
+    RememberSize();
+}
+
+double MainWindow::FittedZoom(double zoom, QSize around) const {
+    zoom = std::clamp(std::isfinite(zoom) ? zoom : 1.0, kMinZoom, kMaxZoom);
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return zoom;
+    // Before the window shows, the menu bar's height and a frame are guessed.
+    if (around.isEmpty())
+        around = QSize(16, 58);
+    const QSize room = screen->availableGeometry().size() - around;
+    const double fits = std::min(static_cast<double>(room.width()) / table::kClientWidth,
+                                 static_cast<double>(room.height()) / table::kClientHeight);
+    // A table never smaller than 100 % for want of room, unless the screen is smaller still.
+    return std::max(std::min(zoom, fits), std::min(1.0, zoom));
+}
+
+void MainWindow::SetFullScreen(bool on) {
+    if (on)
+        showFullScreen();
+    else if (settings_.Maximized())
+        showMaximized();
     else
+        showNormal();
+}
+
+void MainWindow::RememberSize() {
+    settings_.SetFullScreen(isFullScreen());
+    if (isFullScreen())
+        return;
+    settings_.SetMaximized(isMaximized());
+    if (!isMaximized())
+        settings_.SetZoom(view_->Fit().zoom);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    if (QAction* fullScreen = menus_ ? menus_->Action(ui::Command::FullScreen) : nullptr)
+        fullScreen->setChecked(isFullScreen());
+    RememberSize();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (form_.FormClose() == ui::CloseAction::caNone) {
+        event->ignore();
+    } else {
         event->accept();
+        RememberSize();
+    }
     SyncView();
 }
 
@@ -393,6 +534,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) {
             static_cast<KeyboardMenuBar*>(menuBar())->Enter();
+            return true;
+        }
+        // Escape leaves full screen before it does anything on the table.
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && isFullScreen()) {
+            SetFullScreen(false);
             return true;
         }
         // Every character the key types, Return, Tab, Backspace and Escape included; keys

@@ -1,4 +1,4 @@
-// The main window wires the form to the desktop: the menus, the fixed 600 × 500 table view,
+// The main window wires the form to the desktop: the menus, the table view at any size,
 // the choice panel, the close question and typed characters. It passes every event to the form
 // and then shows what the form changed; keeping the game, the solver's thread and the menus
 // are classes of their own.
@@ -13,6 +13,7 @@
 #include "shell/window/ChoicePanel.h"
 #include "shell/window/Menus.h"
 #include "shell/window/QtTimerDriver.h"
+#include "shell/window/SheetDrawer.h"
 #include "shell/window/StatusLine.h"
 #include "shell/window/TableView.h"
 #include "solver/WinnableDeals.h"
@@ -57,11 +58,16 @@ public:
     int Scale() const { return form_.table.Image1.Scale(); }
     // Asks for another drawing scale; the switch waits until nothing moves on the table.
     void RequestScale(int scale);
+    // Sizes the window for the table at this zoom (1 is 600 × 500), fitted to its screen.
+    void ZoomTo(double zoom);
+    // Shows the window as the player left it: full screen, maximised or at its size.
+    void ShowAsRemembered();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -74,6 +80,16 @@ private:
     // Says the status bar's words to a screen reader once the table is at rest.
     void SpeakStatusWhenStill();
     void ApplyRequestedScale();
+    // The table took another size in the view: the panel follows, the cards are drawn anew.
+    void FollowFit();
+    // The window's size for the view's preferred size and what the window holds around it.
+    void ResizeToTable();
+    void SetFullScreen(bool on);
+    // The zoom asked for, within its bounds and no larger than the screen has room for with
+    // what the window holds around the table (`around`; guessed when empty).
+    double FittedZoom(double zoom, QSize around) const;
+    // Remembers the table's size and the window's state for the next run.
+    void RememberSize();
     // Brings back the kept game or follows the command line, as the start-up's plan says.
     void Start(const StartOptions& options);
     // Any command of the table, chosen from the menus or typed on the table.
@@ -118,6 +134,12 @@ private:
     // The form's revision of the kept game when it was last handed to the keeper; none yet.
     std::optional<std::uint64_t> keptRevision_;
     Settings settings_;
+    // A larger table's sheet, drawn off the window's thread, until the table takes it.
+    std::optional<platform::Surface> drawnSheet_;
+    SheetDrawer sheetDrawer_{this, [this](platform::Surface sheet) {
+                                 drawnSheet_ = std::move(sheet);
+                                 ApplyRequestedScale();
+                             }};
     // What the status bar has to say, kept until the table is at rest.
     std::string statusWords_;
     // The status bar's own solver stops and is joined before the window goes, as the player's.

@@ -57,7 +57,7 @@ void StatusLine::SetShown(bool shown, const game::GameState& state, bool panel) 
     shown_ = shown;
     if (shown && !label_) {
         label_ = new QLabel(&window_);
-        // The window keeps its size: nothing to drag.
+        // The window's own frame resizes it; the bar needs no grip of its own.
         window_.statusBar()->setSizeGripEnabled(false);
         window_.statusBar()->addWidget(label_, 1);
     }

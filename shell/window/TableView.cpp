@@ -8,6 +8,9 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
+#include <QResizeEvent>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -60,9 +63,10 @@ void PaintRing(QPainter& painter, const QRect& rect) {
 
 } // namespace
 
-TableView::TableView(const platform::Surface& image, ui::TForm1& form, QWidget* parent)
-    : QWidget(parent), form_(form) {
-    setFixedSize(image.Width(), image.Height());
+TableView::TableView(ui::TForm1& form, QWidget* parent) : QWidget(parent), form_(form) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setMinimumSize(ViewSizeFor(kMinZoom));
+    fit_ = FitTable(sizeHint());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -80,13 +84,35 @@ void TableView::Show(platform::Surface& image) {
     update();
 }
 
+void TableView::SetPreferredZoom(double zoom) {
+    preferredZoom_ = std::clamp(zoom, kMinZoom, kMaxZoom);
+    // Before the window shows, the view takes its size from this.
+    if (!isVisible())
+        fit_ = FitTable(sizeHint());
+    updateGeometry();
+}
+
+void TableView::UpdateGameRect(const platform::Rect& rect) {
+    QRect area = fit_.ToView(rect.left, rect.top, rect.Width(), rect.Height());
+    // A picture scaled smoothly reads a pixel beyond each edge.
+    if (fit_.zoom != 1.0)
+        area.adjust(-1, -1, 1, 1);
+    update(area);
+}
+
+QRect TableView::GlobalRect(const platform::Rect& rect) const {
+    const QRect area = fit_.ToView(rect.left, rect.top, rect.Width(), rect.Height());
+    return {mapToGlobal(area.topLeft()), area.size()};
+}
+
 void TableView::SetCursorRect(const platform::Rect& rect) {
     const QRect next(rect.left, rect.top, rect.Width(), rect.Height());
     if (next == cursorRect_)
         return;
     if (cursorShown_) {
-        update(cursorRect_);
-        update(next);
+        UpdateGameRect({cursorRect_.left(), cursorRect_.top(), cursorRect_.right() + 1,
+                        cursorRect_.bottom() + 1});
+        UpdateGameRect(rect);
     }
     cursorRect_ = next;
 }
@@ -95,7 +121,19 @@ void TableView::ShowCursorRing(bool shown) {
     if (shown == cursorShown_)
         return;
     cursorShown_ = shown;
-    update(cursorRect_);
+    UpdateGameRect(
+        {cursorRect_.left(), cursorRect_.top(), cursorRect_.right() + 1, cursorRect_.bottom() + 1});
+}
+
+void TableView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const TableFit fit = FitTable(size());
+    if (fit.zoom == fit_.zoom && fit.origin == fit_.origin)
+        return;
+    fit_ = fit;
+    update();
+    if (onFitChanged)
+        onFitChanged();
 }
 
 void TableView::paintEvent(QPaintEvent* event) {
@@ -104,10 +142,32 @@ void TableView::paintEvent(QPaintEvent* event) {
     if (onScaleMismatch && WantedScale() != image_.devicePixelRatio())
         onScaleMismatch();
     QPainter painter(this);
-    // Only when the screen's density differs from the picture's does this scale anything.
+    // Only when the screen's density and the zoom differ from the picture's does this scale
+    // anything.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const qreal scale = image_.devicePixelRatio();
-    const QRect area = event->rect();
+    QRect area = event->rect();
+    const QRect tableArea(fit_.origin, fit_.Size());
+    if (fit_.zoom != 1.0 || !fit_.origin.isNull()) {
+        // The view around the table is the table's own green.
+        for (const QRect& around : QRegion(area) - QRegion(tableArea))
+            painter.fillRect(around, QColor::fromRgb(platform::kOpaque | platform::clGreen));
+        painter.setClipRect(tableArea);
+        painter.translate(fit_.origin);
+        painter.scale(fit_.zoom, fit_.zoom);
+        // The game's pixels that the area shows, whole.
+        const QRectF game = QRectF(area.translated(-fit_.origin))
+                                .intersected(QRectF(QPointF(0, 0), QSizeF(tableArea.size())));
+        const int left = static_cast<int>(std::floor(game.left() / fit_.zoom));
+        const int top = static_cast<int>(std::floor(game.top() / fit_.zoom));
+        const int right =
+            std::min(surface_->Width(), static_cast<int>(std::ceil(game.right() / fit_.zoom)));
+        const int bottom =
+            std::min(surface_->Height(), static_cast<int>(std::ceil(game.bottom() / fit_.zoom)));
+        area = QRect(left, top, right - left, bottom - top);
+        if (area.isEmpty())
+            return;
+    }
     // Rows the picture stores come from its pixels; the others are all one colour, kept
     // without memory, and are filled. The fills reach one row into the stored band so that
     // on a screen of fractional density no row between them stays unpainted.
@@ -130,19 +190,19 @@ void TableView::paintEvent(QPaintEvent* event) {
 
 void TableView::mousePressEvent(QMouseEvent* event) {
     ShowCursorRing(false);
-    // On a denser screen a press lands between the game's pixels; it belongs to the one whose
-    // square holds it, never to the next one over.
+    // On a denser screen or a larger table a press lands between the game's pixels; it
+    // belongs to the one whose square holds it, never to the next one over.
+    const QPoint at = fit_.ToGame(event->position());
     if (onMouseDown)
-        onMouseDown(static_cast<int>(std::floor(event->position().x())),
-                    static_cast<int>(std::floor(event->position().y())));
+        onMouseDown(at.x(), at.y());
 }
 
 void TableView::mouseReleaseEvent(QMouseEvent* event) {
     // In the game's pixels as the press; the view holds the mouse from its press on, so a
     // release outside the window comes here too.
+    const QPoint at = fit_.ToGame(event->position());
     if (onMouseUp)
-        onMouseUp(static_cast<int>(std::floor(event->position().x())),
-                  static_cast<int>(std::floor(event->position().y())));
+        onMouseUp(at.x(), at.y());
 }
 
 void TableView::keyPressEvent(QKeyEvent* event) {

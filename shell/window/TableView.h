@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Surface.h"
+#include "shell/window/TableZoom.h"
 #include "ui/Commands.h"
 #include "ui/KeyboardCursor.h"
 
@@ -24,16 +25,27 @@ public:
     static constexpr QRgb kRingOuter = 0xFFFF6000;
     static constexpr QRgb kRingInner = 0xFF000000;
 
-    // Sized for the image; it shows nothing until Show.
-    TableView(const platform::Surface& image, ui::TForm1& form, QWidget* parent);
+    // Asks for the table at 100 %; it shows nothing until Show.
+    TableView(ui::TForm1& form, QWidget* parent);
     ~TableView() override;
 
     // Shows another picture, for instance the same table at another drawing scale. The view
     // reads it at every paint, until the next Show.
     void Show(platform::Surface& image);
-    // The drawing scale the screen asks for: 2 on any screen denser than 1 device pixel to the
-    // logical one (a 150 % screen is then shown the 2 × picture, smoothly scaled down).
-    int WantedScale() const { return devicePixelRatioF() > 1.0 ? 2 : 1; }
+    // The drawing scale the screen and the table's size ask for: at 100 %, 2 on any screen
+    // denser than 1 device pixel to the logical one (a 150 % screen is then shown the 2 ×
+    // picture, smoothly scaled down).
+    int WantedScale() const { return DrawingScale(fit_.zoom, devicePixelRatioF()); }
+
+    // Where the table lies in the view and how large; the rest of the view is the table's green.
+    const TableFit& Fit() const { return fit_; }
+    // The size the window first asks for the view; the player may resize it from there.
+    void SetPreferredZoom(double zoom);
+    QSize sizeHint() const override { return ViewSizeFor(preferredZoom_); }
+    // Repaints the part of the view that shows a rectangle of the game's pixels.
+    void UpdateGameRect(const platform::Rect& rect);
+    // A rectangle of the game's pixels on the screen, in global logical pixels.
+    QRect GlobalRect(const platform::Rect& rect) const;
 
     ui::TForm1& Form() const { return form_; }
     // The view's accessible list, once a screen reader has asked for it; else null.
@@ -59,6 +71,8 @@ public:
     std::function<void()> onFocusIn;
     // Called when a paint finds the screen's density no longer matches the picture's scale.
     std::function<void()> onScaleMismatch;
+    // Called when the table takes another size in the view.
+    std::function<void()> onFitChanged;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -66,6 +80,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ShowCursorRing(bool shown);
@@ -73,9 +88,11 @@ private:
     ui::TForm1& form_;
     TableAccessible* accessible_ = nullptr;
     const platform::Surface* surface_ = nullptr;
-    QImage image_; // Image1's pixels, not copied
-    QRect cursorRect_;
+    QImage image_;     // Image1's pixels, not copied
+    QRect cursorRect_; // in the game's pixels
     bool cursorShown_ = false;
+    TableFit fit_;
+    double preferredZoom_ = 1.0;
 };
 
 } // namespace shell

@@ -36,6 +36,8 @@ constexpr int kMaxMoves = 200;
 // Every text seen, with where it was seen, for the failure message.
 struct Seen {
     QStringList japanese;
+    // The titles of boxes too narrow to show them whole.
+    QStringList cutTitles;
     int texts = 0;
 
     void Check(const QString& where, const QString& text) {
@@ -98,8 +100,18 @@ void CheckWidget(Seen& seen, QWidget* root) {
 
 // Checks a modal window and closes it: No to a question, OK to a message, Cancel to a
 // dialog. Remembers the message boxes' texts.
+// Whether a box is wide enough for the desktop to show its title whole in its title bar: the
+// title in bold with room for the bar's buttons beside it.
+bool TitleFits(const QWidget& box) {
+    QFont bold = box.font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(box.windowTitle()) + 100 <= box.width();
+}
+
 void CheckAndClose(Seen& seen, QStringList& boxes, QWidget* modal) {
     CheckWidget(seen, modal);
+    if (!TitleFits(*modal))
+        seen.cutTitles << modal->windowTitle();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         boxes << box->text();
         QAbstractButton* answer = box->button(QMessageBox::No);
@@ -224,6 +236,7 @@ private slots:
         QVERIFY(!boxes.isEmpty());
         QCOMPARE(boxes.last(), QStringLiteral("You won! Play again?"));
         QVERIFY2(seen.japanese.isEmpty(), qPrintable(seen.japanese.join('\n')));
+        QVERIFY2(seen.cutTitles.isEmpty(), qPrintable(seen.cutTitles.join('\n')));
     }
 
     void recordDealDialogAndCloseQuestionAreEnglish() {
@@ -233,6 +246,7 @@ private slots:
         }
         QCOMPARE(boxes.last(), QStringLiteral("Do you want to quit?"));
         QVERIFY2(seen.japanese.isEmpty(), qPrintable(seen.japanese.join('\n')));
+        QVERIFY2(seen.cutTitles.isEmpty(), qPrintable(seen.cutTitles.join('\n')));
     }
 
     void helpWindowsAreEnglish() {

@@ -161,6 +161,31 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), window->Panel()->Button1);
     }
 
+    void returnOnThePanelChoosesTheFocusedGame_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<int>("game");
+        QTest::newRow("Return on タモレ")
+            << int(Qt::Key_Return) << 0 << int(game::GameKind::Tamore);
+        QTest::newRow("Return on モンテカルロ")
+            << int(Qt::Key_Return) << 1 << int(game::GameKind::MonteCarlo);
+        QTest::newRow("keypad Enter on モンテカルロ")
+            << int(Qt::Key_Enter) << 1 << int(game::GameKind::MonteCarlo);
+    }
+    void returnOnThePanelChoosesTheFocusedGame() {
+        QFETCH(int, key);
+        QFETCH(int, tabs);
+        QFETCH(int, game);
+        for (int i = 0; i < tabs; ++i)
+            Key(Qt::Key_Tab);
+        Key(static_cast<Qt::Key>(key));
+        QCOMPARE(int(window->Form().state.game), game);
+        QVERIFY(!window->Panel()->isVisible());
+        QVERIFY(WaitUntilStill(*window));
+        // Only the choice: nothing on the table was pressed.
+        QCOMPARE(window->Form().state.han, 0);
+    }
+
     void f10AndALoneAltWalkTheMenuBar_data() {
         QTest::addColumn<bool>("lone_alt");
         QTest::newRow("F10") << false;

@@ -91,14 +91,27 @@ private slots:
             record << item->text();
         QCOMPARE(record, QStringList({Text("番号を指定して配る..."), Text("成績を見る..."),
                                       Text("まだ勝てるか調べる"), Text("勝てる手を探す"),
-                                      Text("勝てる局面まで戻す")}));
-        // How the window shows the game: an option, off at first.
+                                      Text("勝てる局面まで戻す"), Text("デモを見る")}));
+        // How the window shows the game: an option, off at first, then the table's size.
         QCOMPARE(bar[4]->text(), Text("表示"));
         const QList<QAction*> view = bar[4]->menu()->actions();
-        QCOMPARE(view.size(), 1);
+        QCOMPARE(view.size(), 6);
         QCOMPARE(view[0]->text(), Text("ステータスバー"));
         QVERIFY(view[0]->isCheckable());
         QVERIFY(!view[0]->isChecked());
+        QVERIFY(view[1]->isSeparator());
+        QStringList sizes;
+        for (QAction* item : view.mid(2)) {
+            QStringList keys;
+            for (const QKeySequence& key : item->shortcuts())
+                keys << key.toString(QKeySequence::PortableText);
+            sizes << item->text() + " " + keys.join(' ');
+        }
+        QCOMPARE(sizes.mid(0, 3), QStringList({Text("拡大 Ctrl++ Ctrl+="), Text("縮小 Ctrl+-"),
+                                               Text("実際のサイズ Ctrl+0")}));
+        // F11 first, then whatever the desktop's own full-screen key is.
+        QVERIFY2(sizes[3].startsWith(Text("全画面表示 F11")), qPrintable(sizes[3]));
+        QVERIFY(view[5]->isCheckable() && !view[5]->isChecked());
         // Help comes last, as on every desktop.
         QCOMPARE(bar[5]->text(), Text("ヘルプ"));
         QStringList help;
@@ -108,9 +121,10 @@ private slots:
 
         const QList<QAction*> items = bar[0]->menu()->actions();
         // The captions stay as they are; the desktop's keys stand beside them.
-        const QStringList expected = {
-            "新規ゲーム", "ゲームをやり直す", "-", "元に戻す", "取り直す", "-", "終了"};
-        const QStringList shortcuts = {"Ctrl+N", "F5", "", "Ctrl+Z", "Ctrl+Shift+Z", "", "Ctrl+Q"};
+        const QStringList expected = {"新規ゲーム", "ゲームをやり直す", "-", "元に戻す", "取り直す",
+                                      "-",          "勝てる配りだけ",   "-", "終了"};
+        const QStringList shortcuts = {"Ctrl+N", "F5", "", "Ctrl+Z", "Ctrl+Shift+Z",
+                                       "",       "",   "", "Ctrl+Q"};
         QCOMPARE(items.size(), expected.size());
         for (int i = 0; i < items.size(); ++i) {
             if (expected[i] == "-") {
@@ -143,16 +157,22 @@ private slots:
         QCOMPARE(QApplication::font().pixelSize(), 12);
     }
 
-    void clientAreaStaysFixed() {
+    void clientAreaIs600By500AtFirstAndFollowsTheWindow() {
         QCOMPARE(window->View()->size(), QSize(600, 500));
-        const QSize before = window->size();
-        window->resize(900, 800);
-        QApplication::processEvents();
-        QCOMPARE(window->View()->size(), QSize(600, 500));
-        QCOMPARE(window->size(), before);
-        QCOMPARE(window->minimumSize(), window->maximumSize());
         QCOMPARE(window->View()->mapTo(window.get(), QPoint(0, 0)).y(),
                  window->menuBar()->height());
+        // A wider window: the table keeps its height and its proportions, centred on green.
+        window->resize(760, window->height());
+        QTRY_COMPARE(window->View()->size(), QSize(760, 500));
+        QCOMPARE(window->View()->Fit().zoom, 1.0);
+        QCOMPARE(window->View()->Fit().origin, QPoint(80, 0));
+        QCOMPARE(window->Panel()->pos(), QPoint(80 + 216, 150));
+        const QImage shown = window->View()->grab().toImage();
+        QCOMPARE(shown.pixel(40, 250) & 0xFFFFFF, platform::clGreen);
+        QCOMPARE(shown.pixel(719, 250) & 0xFFFFFF, platform::clGreen);
+        // The form's own picture keeps its size: the game's pixels never change.
+        QCOMPARE(window->Form().table.Image1.Width(), 600);
+        QCOMPARE(window->Form().ClientWidth, 600);
     }
 
     void closeQuestionAnsweredNoKeepsEverything() {

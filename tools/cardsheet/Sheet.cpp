@@ -37,7 +37,7 @@ QImage DrawSheet(int scale) {
     p.fillRect(0, 0, kCardWidth, kCardHeight, QColor(0, 128, 0));
 
     p.end();
-    return image.convertToFormat(QImage::Format_RGB888);
+    return image;
 }
 
 } // namespace cardsheet

@@ -47,8 +47,11 @@ int main(int argc, char** argv) {
         QTextStream(stderr) << "cardsheet: no such folder: " << args.at(1) << '\n';
         return 1;
     }
-    const bool ok = Save(cardsheet::DrawSheet(1), out.filePath(QStringLiteral("cards.png"))) &&
-                    Save(cardsheet::DrawSheet(2), out.filePath(QStringLiteral("cards@2x.png"))) &&
+    const auto sheet = [](int scale) {
+        return cardsheet::DrawSheet(scale).convertToFormat(QImage::Format_RGB888);
+    };
+    const bool ok = Save(sheet(1), out.filePath(QStringLiteral("cards.png"))) &&
+                    Save(sheet(2), out.filePath(QStringLiteral("cards@2x.png"))) &&
                     Save(cardsheet::DrawIcon(), out.filePath(QStringLiteral("tamore.png"))) &&
                     cardsheet::WriteIconSet(out, QString::fromUtf8(ui::kAppId));
     return ok ? 0 : 1;

@@ -190,8 +190,9 @@ GameFigures MeasureGame(Display& display, const std::string& path, int scale, bo
 
     const auto items = MenuBarItems(display, view, scale);
     // ゲーム, カードを配る, ヒントを出す, 記録 and ヘルプ.
-    if (items.size() != 5)
-        throw std::runtime_error("the menu bar does not show five items");
+    // ゲーム, カードを配る, ヒントを出す, 記録, 表示 and ヘルプ.
+    if (items.size() != 6)
+        throw std::runtime_error("the menu bar does not show six items");
     const int dealItem = (items[1].first + items[1].second) / 2;
     figures.dealFlight =
         MeasureAnimation(display, program, view, view.x + dealItem, view.y - 10 * s);

@@ -3,8 +3,9 @@
 //
 // Usage: tamore_measure TAMORE MINIMAL_WINDOW [RUNS [launch|all [SCALES]]]
 // With "launch", each run stops at the first frame: only launch time and memory are taken.
-// SCALES is 1, 2 or 1,2 (the default): Qt's scale factor, the same for both programs.
-// At scale 2 the display must hold a window of 1232 × 1116.
+// SCALES is any of 1, 2 and 4, joined by commas (1,2,4 is the default): Qt's scale factor, the
+// same for both programs. At scale 2 the display must hold a window of 1232 × 1116, at scale 4
+// one of 2464 × 2232.
 #include "Display.h"
 #include "Report.h"
 #include "Scenarios.h"
@@ -69,7 +70,7 @@ int main(int argc, char* argv[]) {
     const std::string minimal = argv[2];
     const int runs = argc > 3 ? std::atoi(argv[3]) : 10;
     const bool launchOnly = argc > 4 && std::string(argv[4]) == "launch";
-    const std::string scales = argc > 5 ? argv[5] : "1,2";
+    const std::string scales = argc > 5 ? argv[5] : "1,2,4";
     measure::Display display;
     if (!display.Open()) {
         std::fprintf(stderr, "no X display of depth 24 to measure on\n");
@@ -77,7 +78,8 @@ int main(int argc, char* argv[]) {
     }
 
     int failures = 0;
-    for (const int scale : {1, 2}) {
+    // Scale 4 is the table at 400 % (2400 × 2000), as full screen on a 4K screen.
+    for (const int scale : {1, 2, 4}) {
         if (scales.find(std::to_string(scale)) == std::string::npos)
             continue;
         std::printf("\nscale %d (QT_SCALE_FACTOR=%d)\n", scale, scale);

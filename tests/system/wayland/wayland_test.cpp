@@ -108,7 +108,10 @@ private slots:
         weston_.setProcessEnvironment(WaylandEnvironment());
         weston_.setProcessChannelMode(QProcess::MergedChannels);
         weston_.start("weston", {"--backend=headless-backend.so", "--use-pixman", "--debug",
-                                 "--socket=" + kSocket, "--width=1024", "--height=768",
+                                 "--socket=" + kSocket,
+                                 // Room for the table at 150 %: the output's logical size, in
+                                 // device pixels times its scale.
+                                 "--width=1920", "--height=1200",
                                  "--scale=" + QString::number(scale), "--idle-time=0"});
         QVERIFY2(weston_.waitForStarted(10000), "cannot start weston");
         const QString socket = QDir(runtimeDir_.path()).filePath(kSocket);
@@ -174,6 +177,51 @@ private slots:
             for (int x = kPanel.left(); x <= kPanel.right(); ++x)
                 greenInPanel += PixelAt(*view, x, y) == kGreen ? 1 : 0;
         QCOMPARE(greenInPanel, 0);
+    }
+
+    // The view's size once it holds it, from the compositor's screenshots; saved under `name`.
+    std::optional<QRect> WaitForView(const QString& name, const std::function<bool(QRect)>& done) {
+        return WaitFor<QRect>([&]() -> std::optional<QRect> {
+            const QRect area = FindView(Screenshot(name));
+            if (done(area))
+                return area;
+            return std::nullopt;
+        });
+    }
+
+    // 拡大 twice makes the table 150 %; 全画面表示 fills the output with it, and takes it back.
+    void zoomsAndGoesFullScreen() {
+        const auto application = WaitFor<Accessible>(
+            [&] { return accessibility_.Application(QString::fromUtf8("タモレ")); });
+        QVERIFY2(application, "the program never showed on the accessibility bus");
+        const auto zoomIn = accessibility_.Find(*application, QString::fromUtf8("拡大"));
+        QVERIFY2(zoomIn, "no menu item 拡大");
+        accessibility_.Press(*zoomIn);
+        QVERIFY2(
+            WaitForView("125", [](QRect view) { return view.size() == QSize(750, 625) * scale; }),
+            "拡大 did not make the table 750x625");
+        accessibility_.Press(*zoomIn);
+        const auto zoomed =
+            WaitForView("150", [](QRect view) { return view.size() == QSize(900, 750) * scale; });
+        QVERIFY2(zoomed, "拡大 twice did not make the table 900x750");
+        const auto fullScreen = accessibility_.Find(*application, QString::fromUtf8("全画面表示"));
+        QVERIFY2(fullScreen, "no menu item 全画面表示");
+        accessibility_.Press(*fullScreen);
+        const auto full = WaitForView("full-screen", [](QRect view) {
+            return view.width() == 1920 * scale && view.bottom() == 1200 * scale - 1;
+        });
+        QVERIFY2(full, "全画面表示 did not fill the output with the table's green");
+        accessibility_.Press(*fullScreen);
+        QVERIFY2(WaitForView("left-full-screen",
+                             [](QRect view) { return view.size() == QSize(900, 750) * scale; }),
+                 "leaving full screen did not bring the 900x750 table back");
+        // Back to the size the close question's test expects.
+        const auto actualSize =
+            accessibility_.Find(*application, QString::fromUtf8("実際のサイズ"));
+        QVERIFY2(actualSize, "no menu item 実際のサイズ");
+        accessibility_.Press(*actualSize);
+        QVERIFY(
+            WaitForView("100", [](QRect view) { return view.size() == QSize(600, 500) * scale; }));
     }
 
     // 終了 asks first; Yes ends the program.
