@@ -140,22 +140,24 @@ HistoryReading ReadHistory(std::string_view text) {
     return reading;
 }
 
+void AddToFigures(GameFigures& f, const FinishedGame& finished) {
+    ++f.played;
+    if (finished.won) {
+        ++f.won;
+        f.streak = std::max(f.streak, 0) + 1;
+        f.longestWinning = std::max(f.longestWinning, f.streak);
+    } else {
+        f.streak = std::min(f.streak, 0) - 1;
+        f.longestLosing = std::max(f.longestLosing, -f.streak);
+        if (finished.couldWin == CouldWin::Yes)
+            ++f.lostButWinnable;
+    }
+}
+
 std::array<GameFigures, 2> CountFigures(const std::vector<FinishedGame>& games) {
     std::array<GameFigures, 2> figures{};
-    for (const FinishedGame& finished : games) {
-        GameFigures& f = figures[finished.game == game::GameKind::Tamore ? 0 : 1];
-        ++f.played;
-        if (finished.won) {
-            ++f.won;
-            f.streak = std::max(f.streak, 0) + 1;
-            f.longestWinning = std::max(f.longestWinning, f.streak);
-        } else {
-            f.streak = std::min(f.streak, 0) - 1;
-            f.longestLosing = std::max(f.longestLosing, -f.streak);
-            if (finished.couldWin == CouldWin::Yes)
-                ++f.lostButWinnable;
-        }
-    }
+    for (const FinishedGame& finished : games)
+        AddToFigures(figures[FiguresIndex(finished.game)], finished);
     return figures;
 }
 

@@ -46,8 +46,15 @@ struct GameFigures {
     int longestWinning = 0;
     int longestLosing = 0;
     int lostButWinnable = 0;
+
+    bool operator==(const GameFigures&) const = default;
 };
+// The figures after one more game, the latest.
+void AddToFigures(GameFigures& figures, const FinishedGame& finished);
 // Index 0 タモレ, 1 モンテカルロ.
+constexpr std::size_t FiguresIndex(game::GameKind kind) {
+    return kind == game::GameKind::Tamore ? 0 : 1;
+}
 std::array<GameFigures, 2> CountFigures(const std::vector<FinishedGame>& games);
 
 // "62%"-style share, or "—" before any game.

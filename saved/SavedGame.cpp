@@ -276,6 +276,9 @@ std::variant<SavedGame, DecodeError> DecodeGame(std::string_view text) {
     if (counted != "yes" && counted != "no")
         return Error(Translatable("SavedGame", "記録済みかどうかが読めません"));
     saved.counted = counted == "yes";
+    // A game with every pair out has ended, and an ended game is counted.
+    if (!saved.counted && saved.mostPairs == game::kDeckSize / 2)
+        return Error(Translatable("SavedGame", "数えていないゲームの取ったペアが多すぎます"));
 
     // Only the form this program writes is read: spaces, zeros or an order of its own show a
     // hand at work.

@@ -7,6 +7,7 @@
 #include "game/GameState.h"
 #include "game/RemovalRecord.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -32,6 +33,9 @@ struct SavedGame {
     // The pairs undone that redo takes again, next first, as the removal record writes them;
     // written only when there are any.
     std::string redo;
+    // The game's own identity, made at its deal, under which the record counts it once; kept
+    // beside the text, never in it (0: none yet).
+    std::uint64_t identity = 0;
 
     bool operator==(const SavedGame&) const = default;
 };

@@ -103,6 +103,7 @@ bool TForm1::GameInProgress() const {
 saved::SavedGame TForm1::Save() const {
     saved::SavedGame saved =
         saved::SaveOf(state, record.Progress().mostPairs, record.Progress().counted);
+    saved.identity = record.Progress().identity;
     if (Timer3.Tag != 0)
         saved.dan = kOpeningDealRows;
     return saved;
@@ -112,7 +113,7 @@ void TForm1::RestoreGame(const saved::SavedGame& saved) {
     SettleAnimations();
     StopOpeningDeal();
     state = saved::Replay(saved);
-    record.Restore({saved.mostPairs, saved.counted});
+    record.Restore({saved.mostPairs, saved.counted, saved.identity});
     Panel1.Visible = false;
     KeptGameChanged();
     hyouji();
