@@ -112,11 +112,12 @@ bool Store::ProcessIsAlive(std::int64_t pid, const std::string& mark) {
     return ProcessMark(pid) == mark;
 }
 
-Store::Store(std::string folder) : folder_(std::move(folder)), token_(NewToken()) {
+Store::Store(std::string folder, Role role) : folder_(std::move(folder)), token_(NewToken()) {
     if (!OpenDatabase())
         return;
     ImportOldFiles();
-    Claim();
+    if (role == Role::Window)
+        Claim();
 }
 
 Store::~Store() {
@@ -170,13 +171,13 @@ bool Store::OpenDatabase(bool movedAside) {
     if (!trouble)
         return true;
     database_.Close();
-    if (trouble.kind == TroubleKind::Broken && !movedAside && MoveAsideFiles())
+    if (trouble.kind == TroubleKind::Broken && !movedAside && MoveAsideFiles(trouble.reason))
         return OpenDatabase(true);
     Tell(Notice::Kind::CannotOpen, trouble.reason, path);
     return false;
 }
 
-bool Store::MoveAsideFiles() {
+bool Store::MoveAsideFiles(const std::string& reason) {
     const std::string path = DatabasePath();
     std::string aside = path + ".bad-" + Stamp();
     struct stat info {};
@@ -187,14 +188,14 @@ bool Store::MoveAsideFiles() {
     // Its log goes with it; the shared memory index is SQLite's own, remade at will.
     static_cast<void>(::rename((path + "-wal").c_str(), (aside + "-wal").c_str()));
     static_cast<void>(::unlink((path + "-shm").c_str()));
-    Tell(Notice::Kind::MovedAside, {}, aside);
+    Tell(Notice::Kind::MovedAside, reason, aside);
     written_.reset();
     return true;
 }
 
-void Store::MoveAside() {
+void Store::MoveAside(const std::string& reason) {
     database_.Close();
-    if (!MoveAsideFiles())
+    if (!MoveAsideFiles(reason))
         return;
     if (OpenDatabase(true) && keeper_) {
         keeper_ = false;
@@ -229,7 +230,7 @@ Trouble Store::Transaction(const std::function<Trouble()>& work) {
     if (trouble) {
         static_cast<void>(database_.Execute("ROLLBACK"));
         if (trouble.kind == TroubleKind::Broken)
-            MoveAside();
+            MoveAside(trouble.reason);
     }
     return trouble;
 }

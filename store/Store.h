@@ -52,7 +52,9 @@ public:
     // Opens the database in `folder` (made 0700 when missing), takes in the files of an
     // earlier version once, and makes this the window that keeps the game unless a live one
     // already does. Never throws; what went wrong waits in the notices.
-    explicit Store(std::string folder);
+    // A reader (`tamore --history`) never keeps the game.
+    enum class Role { Window, Reader };
+    explicit Store(std::string folder, Role role = Role::Window);
     ~Store();
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
@@ -88,7 +90,7 @@ public:
 private:
     // Opens the database, moving a broken one aside once (unless `movedAside` already).
     bool OpenDatabase(bool movedAside = false);
-    bool MoveAsideFiles();
+    bool MoveAsideFiles(const std::string& reason);
     void ImportOldFiles();
     void Claim();
     // Before each transaction: the database is still the file at its path (the folder may
@@ -99,7 +101,7 @@ private:
     Trouble WriteKept(const std::optional<saved::SavedGame>& game);
     bool StillKeeper(Trouble& trouble);
     Trouble Recount();
-    void MoveAside();
+    void MoveAside(const std::string& reason);
     void Tell(Notice::Kind kind, std::string reason = {}, std::string path = {});
 
     std::string folder_;

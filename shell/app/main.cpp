@@ -1,6 +1,7 @@
 // タモレ: start-up of the program.
 #include "shell/app/Application.h"
 #include "shell/app/CommandLine.h"
+#include "shell/app/EndSignals.h"
 #include "shell/app/FirstFrame.h"
 #include "shell/app/StartupMessages.h"
 #include "shell/window/MainWindow.h"
@@ -26,6 +27,9 @@ int main(int argc, char* argv[]) {
     startup.reset();
     shell::SetUpBeforeWindow(application);
     shell::MainWindow window(options);
+    // Ended by the desktop or the terminal: the game kept as a close with はい keeps it, the
+    // last move written before the program ends, and nothing asked.
+    shell::EndSignals endSignals([&window] { window.EndKeepingTheGame(); });
     window.show();
     shell::AfterFirstFrame(window.windowHandle(), &shell::SetUpAfterFirstFrame);
     return QApplication::exec();

@@ -3,7 +3,7 @@
 #include "shell/dialogs/RecordDialog.h"
 
 #include "record/GameHistory.h"
-#include "shell/files/GameFiles.h"
+#include "shell/files/GameKeeper.h"
 #include "shell/i18n/Translated.h"
 #include "ui/FormLayout.h"
 
@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -30,8 +31,9 @@ QString Streak(int streak) {
 
 } // namespace
 
-RecordDialog::RecordDialog(GameFiles& files, game::DealNumber currentDeal, QWidget* parent)
-    : QDialog(parent), files_(files), table_(new QTableWidget(this)), note_(new QLabel(this)) {
+RecordDialog::RecordDialog(GameKeeper& keeper, const store::RecordFigures& figures,
+                           game::DealNumber currentDeal, QWidget* parent)
+    : QDialog(parent), keeper_(keeper), table_(new QTableWidget(this)), note_(new QLabel(this)) {
     setWindowTitle(QCoreApplication::translate("Record", "成績"));
     auto* layout = new QVBoxLayout(this);
     auto* deal = new QLabel(
@@ -63,15 +65,14 @@ RecordDialog::RecordDialog(GameFiles& files, game::DealNumber currentDeal, QWidg
     connect(clear, &QPushButton::clicked, this, &RecordDialog::AskToClear);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    Fill();
+    Fill(figures);
     resize(460, 340);
     table_->setFocus();
     table_->setCurrentCell(0, 0);
 }
 
-void RecordDialog::Fill() {
-    const record::HistoryReading history = files_.LoadHistory();
-    const std::array<record::GameFigures, 2> figures = record::CountFigures(history.games);
+void RecordDialog::Fill(const store::RecordFigures& record) {
+    const std::array<record::GameFigures, 2>& figures = record.figures;
     const QStringList rows = {QCoreApplication::translate("Record", "遊んだゲーム"),
                               QCoreApplication::translate("Record", "勝ったゲーム"),
                               QCoreApplication::translate("Record", "勝率"),
@@ -100,29 +101,36 @@ void RecordDialog::Fill() {
             table_->setItem(row, column, item);
         }
     }
-    note_->setText(history.unreadLines == 0
+    note_->setText(record.unreadLines == 0
                        ? QString()
                        : QCoreApplication::translate("Record",
                                                      "記録の %n 行は読めないので数えていません。",
-                                                     nullptr, history.unreadLines));
-    note_->setVisible(history.unreadLines != 0);
+                                                     nullptr, record.unreadLines));
+    note_->setVisible(record.unreadLines != 0);
 }
 
 void RecordDialog::AskToClear() {
-    QMessageBox box(
-        QMessageBox::Question, windowTitle(),
-        QCoreApplication::translate(
-            "Record", "成績の記録を消しますか？\n今までの記録は別のファイルに残します。"),
-        QMessageBox::Yes | QMessageBox::No, this);
+    QMessageBox box(QMessageBox::Question, windowTitle(),
+                    QCoreApplication::translate(
+                        "Record", "成績の記録を消しますか？\n今までの記録は別に残します。"),
+                    QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
     if (box.exec() != QMessageBox::Yes)
         return;
-    if (const auto why = files_.ClearHistory())
-        QMessageBox::warning(
-            this, windowTitle(),
-            QCoreApplication::translate("Record", "成績の記録を消せませんでした（%1）。")
-                .arg(*why));
-    Fill();
+    // Answered by the disk's thread; the window may have closed by then.
+    keeper_.ClearRecord([this, dialog = QPointer<RecordDialog>(this)](std::optional<QString> why) {
+        if (!dialog)
+            return;
+        if (why)
+            QMessageBox::warning(
+                this, windowTitle(),
+                QCoreApplication::translate("Record", "成績の記録を消せませんでした（%1）。")
+                    .arg(*why));
+        keeper_.AskFigures([this, dialog](std::optional<store::RecordFigures> figures) {
+            if (dialog && figures)
+                Fill(*figures);
+        });
+    });
 }
 
 } // namespace shell

@@ -16,6 +16,8 @@
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -30,7 +32,8 @@ MainWindow::MainWindow(const StartOptions& options, const QString& stateDirector
     : timers_([this] { AfterEvent(); }), dialogs_(this, [this] { SyncView(); }),
       deals_(+[]() -> std::uint64_t { return game::DealNumberFromClock(); }),
       form_(timers_, dialogs_, deals_),
-      keeper_(stateDirectory,
+      keeper_(stateDirectory.isEmpty() ? std::string()
+                                       : QFile::encodeName(stateDirectory).toStdString(),
               [this](const QString& warning) { dialogs_.ShowMessage(warning.toStdString()); }),
       view_(new TableView(form_.table.Image1, form_, this)), panel_(new ChoicePanel(view_)),
       status_(*this, [this](const std::string& words) {
@@ -254,11 +257,20 @@ void MainWindow::AskBackToWinnable() {
 MainWindow::~MainWindow() = default;
 
 void MainWindow::ShowRecord() {
-    // The games that ended a moment ago are in the record it shows.
-    keeper_.Disk().Drain();
-    RecordDialog dialog(keeper_.Files(), form_.state.dealNumber, this);
-    dialog.exec();
-    keeper_.TellWarnings();
+    // Asked of the disk's thread after the games that ended a moment ago; the window goes on
+    // meanwhile and opens when the figures come.
+    if (std::exchange(recordAsked_, true))
+        return;
+    keeper_.AskFigures([this](std::optional<store::RecordFigures> figures) {
+        recordAsked_ = false;
+        if (!figures) {
+            keeper_.TellWarnings();
+            figures.emplace();
+        }
+        RecordDialog dialog(keeper_, *figures, form_.state.dealNumber, this);
+        dialog.exec();
+        keeper_.TellWarnings();
+    });
 }
 
 void MainWindow::ShowHowToPlay() {
@@ -270,7 +282,7 @@ void MainWindow::ShowHowToPlay() {
 }
 
 void MainWindow::ShowAbout() {
-    shell::ShowAbout(this, keeper_.Files().Directory());
+    shell::ShowAbout(this, keeper_.Directory());
 }
 
 void MainWindow::RequestScale(int scale) {
@@ -287,7 +299,27 @@ void MainWindow::ApplyRequestedScale() {
     view_->Show(form_.table.Image1);
 }
 
+void MainWindow::EndKeepingTheGame() {
+    KeepGame();
+    // Every event loop ends, an open message box's too.
+    QCoreApplication::exit(0);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!keeper_.KeepsTheGame() && form_.GameInProgress()) {
+        // Another window keeps its game to resume; this one's would be lost without a word.
+        const bool close =
+            dialogs_.MessageBox(
+                QCoreApplication::translate("Window", "ほかのウィンドウがゲームを保存しているので、"
+                                                      "このウィンドウのゲームは閉じると残りません。"
+                                                      "終了しますか？")
+                    .toStdString(),
+                i18n::Tr(ui::kApplicationTitle), platform::MessageButtons::YesNo,
+                platform::MessageIcon::Question) == platform::MessageAnswer::Yes;
+        event->setAccepted(close);
+        SyncView();
+        return;
+    }
     if (form_.FormClose() == ui::CloseAction::caNone)
         event->ignore();
     else
