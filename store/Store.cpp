@@ -25,7 +25,9 @@ namespace {
 // The history of an earlier version: some ten million games.
 constexpr std::size_t kOldHistoryMaxBytes = std::size_t{1} << 30;
 
+// One transaction: each statement on its own would sync the disk on its own.
 constexpr char kSchema[] = R"(
+BEGIN;
 CREATE TABLE IF NOT EXISTS kept(
     slot INTEGER PRIMARY KEY CHECK (slot = 1),
     identity INTEGER NOT NULL,
@@ -58,6 +60,7 @@ CREATE TABLE IF NOT EXISTS figures(
 CREATE TABLE IF NOT EXISTS meta(
     key TEXT PRIMARY KEY,
     value INTEGER NOT NULL);
+COMMIT;
 )";
 
 std::string ReadSmallFile(const std::string& path) {
@@ -170,6 +173,7 @@ bool Store::OpenDatabase(bool movedAside) {
         trouble = database_.Execute(kSchema);
     if (!trouble)
         return true;
+    static_cast<void>(database_.Execute("ROLLBACK"));
     database_.Close();
     if (trouble.kind == TroubleKind::Broken && !movedAside && MoveAsideFiles(trouble.reason))
         return OpenDatabase(true);

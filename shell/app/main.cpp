@@ -26,10 +26,13 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     startup.reset();
     shell::SetUpBeforeWindow(application);
-    shell::MainWindow window(options);
     // Ended by the desktop or the terminal: the game kept as a close with はい keeps it, the
-    // last move written before the program ends, and nothing asked.
-    shell::EndSignals endSignals([&window] { window.EndKeepingTheGame(); });
+    // last move written before the program ends, and nothing asked. Caught from before the
+    // window opens, and answered once its event loop runs.
+    shell::MainWindow* opened = nullptr;
+    shell::EndSignals endSignals([&opened] { opened->EndKeepingTheGame(); });
+    shell::MainWindow window(options);
+    opened = &window;
     window.show();
     shell::AfterFirstFrame(window.windowHandle(), &shell::SetUpAfterFirstFrame);
     return QApplication::exec();
