@@ -121,6 +121,7 @@ bench: deps
 	./$(BENCH_DIR)/bench/tamore_bench --benchmark_repetitions=5 \
 	    --benchmark_report_aggregates_only=true
 	./$(BENCH_DIR)/bench/store_bench
+	./$(BENCH_DIR)/bench/winnable_deals_bench 1000
 	taskset -c 0 ./$(BENCH_DIR)/bench/solver_bench 10000
 
 # The share of the deals numbered 1..DEALS (a million by default) that can be won in each game,

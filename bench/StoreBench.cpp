@@ -46,7 +46,7 @@ saved::SavedGame Game(int pairs) {
         state.ClearMarks();
         state.RemovePair(*pair);
     }
-    saved::SavedGame saved = saved::SaveOf(state, pairs, false);
+    saved::SavedGame saved = saved::SaveOf(state, {.mostPairs = pairs});
     saved.identity = 7;
     return saved;
 }

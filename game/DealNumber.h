@@ -48,6 +48,8 @@ class DealSource {
 public:
     virtual ~DealSource() = default;
     virtual DealNumber NextDealNumber() = 0;
+    // Whether the number it gave last was proven a deal that can be won, in either game.
+    virtual bool LastProvenWinnable() const { return false; }
 };
 
 // Numbers from a function, folded into the range.

@@ -13,10 +13,10 @@ namespace {
 
 constexpr std::string_view kVersion = "1";
 
-// The longest line the program writes is under 70 bytes; anything longer is no line of ours,
+// The longest line the program writes is under 90 bytes; anything longer is no line of ours,
 // and is refused before it is split, so that a huge line costs no memory.
-constexpr std::size_t kLineMaxBytes = 80;
-constexpr std::size_t kMostWords = 7;
+constexpr std::size_t kLineMaxBytes = 100;
+constexpr std::size_t kMostWords = 9;
 
 // The words of a line split at single spaces; false when there are more than kMostWords.
 bool SplitWords(std::string_view line, std::array<std::string_view, kMostWords>& words,
@@ -66,6 +66,8 @@ bool IsTime(std::string_view text) {
 }
 
 constexpr std::string_view kCouldWinWords[] = {"", "winnable", "not-winnable", "unknown"};
+constexpr std::string_view kDemoWord = "demo";
+constexpr std::string_view kWinnableOnlyWord = "winnable-only";
 
 } // namespace
 
@@ -80,14 +82,22 @@ std::string EncodeHistoryLine(const FinishedGame& finished) {
         line += " ";
         line += kCouldWinWords[static_cast<int>(finished.couldWin)];
     }
+    if (finished.demo) {
+        line += " ";
+        line += kDemoWord;
+    }
+    if (finished.winnableOnly) {
+        line += " ";
+        line += kWinnableOnlyWord;
+    }
     return line;
 }
 
 std::optional<FinishedGame> DecodeHistoryLine(std::string_view line) {
     std::array<std::string_view, kMostWords> words;
     std::size_t count = 0;
-    if (line.size() > kLineMaxBytes || !SplitWords(line, words, count) ||
-        (count != 6 && count != 7) || words[0] != kVersion || !IsTime(words[1]))
+    if (line.size() > kLineMaxBytes || !SplitWords(line, words, count) || count < 6 ||
+        words[0] != kVersion || !IsTime(words[1]))
         return std::nullopt;
     FinishedGame finished;
     finished.when = words[1];
@@ -110,13 +120,29 @@ std::optional<FinishedGame> DecodeHistoryLine(std::string_view line) {
     if (finished.won ? finished.pairs != kAllPairs
                      : finished.pairs < 1 || finished.pairs >= kAllPairs)
         return std::nullopt;
-    if (count == 7) {
+    // The words after the outcome, each in its place or absent: whether the deal could be won
+    // (lost games only), then the two marks.
+    std::size_t next = 6;
+    if (next < count) {
         const auto* found =
-            std::find(std::begin(kCouldWinWords) + 1, std::end(kCouldWinWords), words[6]);
-        if (finished.won || found == std::end(kCouldWinWords))
-            return std::nullopt;
-        finished.couldWin = static_cast<CouldWin>(found - std::begin(kCouldWinWords));
+            std::find(std::begin(kCouldWinWords) + 1, std::end(kCouldWinWords), words[next]);
+        if (found != std::end(kCouldWinWords)) {
+            if (finished.won)
+                return std::nullopt;
+            finished.couldWin = static_cast<CouldWin>(found - std::begin(kCouldWinWords));
+            ++next;
+        }
     }
+    if (next < count && words[next] == kDemoWord) {
+        finished.demo = true;
+        ++next;
+    }
+    if (next < count && words[next] == kWinnableOnlyWord) {
+        finished.winnableOnly = true;
+        ++next;
+    }
+    if (next != count)
+        return std::nullopt;
     return finished;
 }
 
@@ -154,11 +180,34 @@ void AddToFigures(GameFigures& f, const FinishedGame& finished) {
     }
 }
 
-std::array<GameFigures, 2> CountFigures(const std::vector<FinishedGame>& games) {
+std::array<GameFigures, 2> CountFigures(const std::vector<FinishedGame>& games, DealWay way) {
     std::array<GameFigures, 2> figures{};
     for (const FinishedGame& finished : games)
-        AddToFigures(figures[FiguresIndex(finished.game)], finished);
+        if (!finished.demo && finished.winnableOnly == (way == DealWay::WinnableOnly))
+            AddToFigures(figures[FiguresIndex(finished.game)], finished);
     return figures;
+}
+
+std::array<int, 2> CountDemoGames(const std::vector<FinishedGame>& games) {
+    std::array<int, 2> demos{};
+    for (const FinishedGame& finished : games)
+        if (finished.demo)
+            ++demos[finished.game == game::GameKind::Tamore ? 0 : 1];
+    return demos;
+}
+
+void AddToRecordFigures(RecordFigures& figures, const FinishedGame& finished) {
+    const std::size_t index = FiguresIndex(finished.game);
+    if (finished.demo)
+        ++figures.demo[index];
+    else
+        AddToFigures((finished.winnableOnly ? figures.winnableOnly : figures.usual)[index],
+                     finished);
+}
+
+RecordFigures CountRecordFigures(const std::vector<FinishedGame>& games) {
+    return {CountFigures(games, DealWay::Usual), CountFigures(games, DealWay::WinnableOnly),
+            CountDemoGames(games)};
 }
 
 std::string ShareWon(const GameFigures& figures) {

@@ -35,10 +35,11 @@ void GameRecord::PairTaken(const game::GameState& state) {
         End(state, true);
 }
 
-void GameRecord::DealReplaced(const game::GameState& state) {
+void GameRecord::DealReplaced(const game::GameState& state, bool winnableOnly) {
     if (progress_.mostPairs > 0 && !progress_.counted)
         End(state, false);
     progress_ = {};
+    progress_.winnableOnly = winnableOnly;
     progress_.identity = NewGameIdentity();
 }
 
@@ -56,7 +57,9 @@ EndedGame GameRecord::Ended(const game::GameState& state, bool won) const {
                       .deal = state.dealNumber,
                       .pairs = won ? game::kDeckSize / 2 : progress_.mostPairs,
                       .won = won,
-                      .couldWin = CouldWin::NotAsked};
+                      .couldWin = CouldWin::NotAsked,
+                      .demo = progress_.demo,
+                      .winnableOnly = progress_.winnableOnly};
     ended.order = state.trjun;
     ended.columns = state.ColumnCount();
     return ended;

@@ -5,6 +5,7 @@
 
 #include "game/GameState.h"
 #include "record/GameHistory.h"
+#include "saved/SavedGame.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,14 +15,11 @@ namespace record {
 // The solver's budget for noting whether a lost game's deal could have been won.
 constexpr std::uint64_t kRecordSolveNodes = 500'000;
 
-// How far the game on the table has come: it is counted once, when it ends, if a pair was
-// ever taken.
-struct GameProgress {
-    int mostPairs = 0;    // the most pairs out at once since the deal
-    bool counted = false; // in the history already (won, then taken back)
-    // Made at the deal and kept with the game: the record holds one row for it at most.
-    std::uint64_t identity = 0;
-};
+// How far the game on the table has come, kept with it: the most pairs out at once since the
+// deal, whether it is in the history already (won, then taken back), whether the demo played
+// any of it and whether it was dealt as a game that can be won. It is counted once, when it
+// ends, if a pair was ever taken.
+using GameProgress = saved::RecordFields;
 
 // A fresh identity for a new deal, never 0.
 std::uint64_t NewGameIdentity();
@@ -48,11 +46,14 @@ public:
 
     // After a pair has left `state`.
     void PairTaken(const game::GameState& state);
-    // Before a new deal replaces the game on `state`; the next game starts from nothing.
-    void DealReplaced(const game::GameState& state);
+    // Before a new deal replaces the game on `state`; the next game starts from nothing, marked
+    // as dealt only among games that can be won when `winnableOnly`.
+    void DealReplaced(const game::GameState& state, bool winnableOnly = false);
     // When the game can go no further (the stock empty, no pair left): counted lost at once,
     // and counted again, in the same one row, if it is taken back and ends otherwise.
     void GameStuck(const game::GameState& state);
+    // The demo is taking a pair of this game: it is never the player's win.
+    void DemoPlayed() { progress_.demo = true; }
 
 private:
     void End(const game::GameState& state, bool won);

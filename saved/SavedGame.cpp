@@ -136,7 +136,7 @@ std::string CheckedRedo(const SavedGame& saved, std::string_view value, std::str
 
 } // namespace
 
-SavedGame SaveOf(const game::GameState& state, int mostPairs, bool counted) {
+SavedGame SaveOf(const game::GameState& state, const RecordFields& record) {
     SavedGame saved;
     saved.game = state.game;
     saved.deal = state.dealNumber;
@@ -144,8 +144,11 @@ SavedGame SaveOf(const game::GameState& state, int mostPairs, bool counted) {
     saved.dan = state.dan;
     saved.kiroku = state.kiroku;
     saved.redo = state.redoRecord;
-    saved.mostPairs = mostPairs;
-    saved.counted = counted;
+    saved.mostPairs = record.mostPairs;
+    saved.counted = record.counted;
+    saved.demo = record.demo;
+    saved.winnableOnly = record.winnableOnly;
+    saved.identity = record.identity;
     return saved;
 }
 
@@ -176,6 +179,11 @@ std::string EncodeSavedGame(const SavedGame& saved) {
     text += "\nmost-pairs " + std::to_string(saved.mostPairs);
     text += "\ncounted ";
     text += saved.counted ? "yes" : "no";
+    // Absent unless true, so that a game of neither kind is written as it always was.
+    if (saved.demo)
+        text += "\ndemo yes";
+    if (saved.winnableOnly)
+        text += "\nwinnable-only yes";
     text += "\n";
     return text;
 }
@@ -216,7 +224,16 @@ std::variant<SavedGame, DecodeError> DecodeGame(std::string_view text) {
         if (!fields.count(key))
             return Error(
                 i18n::Arg(i18n::Tr(Translatable("SavedGame", "項目「%1」がありません")), {key}));
-    if (fields.size() != std::size(kKeys))
+    // The two marks a game may carry besides: "yes" when present.
+    constexpr std::string_view kMarks[] = {"demo", "winnable-only"};
+    std::size_t marks = 0;
+    for (const std::string_view key : kMarks)
+        if (const auto found = fields.find(key); found != fields.end()) {
+            if (found->second != "yes")
+                return Error(Translatable("SavedGame", "書き方が崩れています"));
+            ++marks;
+        }
+    if (fields.size() != std::size(kKeys) + marks)
         return Error(Translatable("SavedGame", "知らない項目があります"));
 
     SavedGame saved;
@@ -279,6 +296,8 @@ std::variant<SavedGame, DecodeError> DecodeGame(std::string_view text) {
     // A game with every pair out has ended, and an ended game is counted.
     if (!saved.counted && saved.mostPairs == game::kDeckSize / 2)
         return Error(Translatable("SavedGame", "数えていないゲームの取ったペアが多すぎます"));
+    saved.demo = fields.count("demo") != 0;
+    saved.winnableOnly = fields.count("winnable-only") != 0;
 
     // Only the form this program writes is read: spaces, zeros or an order of its own show a
     // hand at work.

@@ -33,6 +33,10 @@ struct SavedGame {
     // The pairs undone that redo takes again, next first, as the removal record writes them;
     // written only when there are any.
     std::string redo;
+    // The demo played some of its pairs, so it is never the player's win; it was dealt by the
+    // option that deals only games that can be won. Each written only when true.
+    bool demo = false;
+    bool winnableOnly = false;
     // The game's own identity, made at its deal, under which the record counts it once; kept
     // beside the text, never in it (0: none yet).
     std::uint64_t identity = 0;
@@ -40,8 +44,18 @@ struct SavedGame {
     bool operator==(const SavedGame&) const = default;
 };
 
-// The game in progress on a state; the record's two fields as given.
-SavedGame SaveOf(const game::GameState& state, int mostPairs, bool counted);
+// What the record of games knows of the game in progress, kept with it.
+struct RecordFields {
+    int mostPairs = 0;
+    bool counted = false;
+    bool demo = false;
+    bool winnableOnly = false;
+    // The game's own identity, kept beside the saved text (SavedGame::identity).
+    std::uint64_t identity = 0;
+};
+
+// The game in progress on a state, with the record's fields as given.
+SavedGame SaveOf(const game::GameState& state, const RecordFields& record);
 std::string EncodeSavedGame(const SavedGame& saved);
 
 // What could not be read, in words for the player.

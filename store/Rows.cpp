@@ -10,8 +10,8 @@ void BindGame(Statement& statement, int first, const record::FinishedGame& finis
         .Bind(first + 3, static_cast<std::int64_t>(finished.pairs))
         .Bind(first + 4, static_cast<std::int64_t>(finished.won))
         .Bind(first + 5, static_cast<std::int64_t>(finished.couldWin))
-        .Bind(first + 6, std::int64_t{0})
-        .Bind(first + 7, std::int64_t{0});
+        .Bind(first + 6, static_cast<std::int64_t>(finished.demo))
+        .Bind(first + 7, static_cast<std::int64_t>(finished.winnableOnly));
 }
 
 std::optional<record::FinishedGame> GameOfRow(const Statement& row, int first) {
@@ -19,10 +19,13 @@ std::optional<record::FinishedGame> GameOfRow(const Statement& row, int first) {
     const std::int64_t pairs = row.Integer(first + 3);
     const std::int64_t won = row.Integer(first + 4);
     const std::int64_t couldWin = row.Integer(first + 5);
+    const std::int64_t demo = row.Integer(first + 6);
+    const std::int64_t winnableOnly = row.Integer(first + 7);
     const auto kind = game::GameFromWord(row.Text(first + 1));
     if (!kind || *kind == game::GameKind::None ||
         !game::IsDealNumber(static_cast<std::uint64_t>(deal)) || deal < 0 || pairs < 0 ||
-        pairs > game::kDeckSize / 2 || (won != 0 && won != 1) || couldWin < 0 ||
+        pairs > game::kDeckSize / 2 || (won != 0 && won != 1) || (demo != 0 && demo != 1) ||
+        (winnableOnly != 0 && winnableOnly != 1) || couldWin < 0 ||
         couldWin > static_cast<std::int64_t>(record::CouldWin::Unknown))
         return std::nullopt;
     record::FinishedGame finished;
@@ -32,6 +35,8 @@ std::optional<record::FinishedGame> GameOfRow(const Statement& row, int first) {
     finished.pairs = static_cast<int>(pairs);
     finished.won = won == 1;
     finished.couldWin = static_cast<record::CouldWin>(couldWin);
+    finished.demo = demo == 1;
+    finished.winnableOnly = winnableOnly == 1;
     // The history's reader holds every other rule: a time that was, the pairs of the outcome.
     if (record::DecodeHistoryLine(record::EncodeHistoryLine(finished)) != finished)
         return std::nullopt;

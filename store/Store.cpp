@@ -50,7 +50,7 @@ CREATE TABLE IF NOT EXISTS games(
     winnable_only INTEGER NOT NULL DEFAULT 0,
     cleared INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE IF NOT EXISTS figures(
-    game INTEGER PRIMARY KEY,
+    slot INTEGER PRIMARY KEY,
     played INTEGER NOT NULL,
     won INTEGER NOT NULL,
     streak INTEGER NOT NULL,
@@ -337,31 +337,78 @@ bool Store::Keep(const std::optional<saved::SavedGame>& inProgress) {
     return true;
 }
 
+namespace {
+
+// The figures' rows: each game's usual deals, then its winnable deals only, then the demo's
+// games (in `played`).
+constexpr int kFigureSlots = 6;
+
+record::GameFigures* FiguresOfSlot(record::RecordFigures& figures, int slot,
+                                   record::GameFigures& demo) {
+    const auto index = static_cast<std::size_t>(slot % 2);
+    if (slot < 2)
+        return &figures.usual[index];
+    if (slot < 4)
+        return &figures.winnableOnly[index];
+    demo = {};
+    demo.played = figures.demo[index];
+    return &demo;
+}
+
+} // namespace
+
+Trouble Store::LoadFigures(record::RecordFigures& figures) {
+    figures = {};
+    Statement read = database_.Prepare(
+        "SELECT slot, played, won, streak, longest_winning, longest_losing, lost_but_winnable "
+        "FROM figures");
+    while (read.Step()) {
+        const std::int64_t slot = read.Integer(0);
+        if (slot < 0 || slot >= kFigureSlots)
+            continue;
+        record::GameFigures demo;
+        record::GameFigures* f = FiguresOfSlot(figures, static_cast<int>(slot), demo);
+        *f = {static_cast<int>(read.Integer(1)), static_cast<int>(read.Integer(2)),
+              static_cast<int>(read.Integer(3)), static_cast<int>(read.Integer(4)),
+              static_cast<int>(read.Integer(5)), static_cast<int>(read.Integer(6))};
+        if (slot >= 4)
+            figures.demo[static_cast<std::size_t>(slot % 2)] = f->played;
+    }
+    return read.Failure();
+}
+
+Trouble Store::SaveFigures(const record::RecordFigures& figures) {
+    record::RecordFigures copy = figures;
+    Statement write =
+        database_.Prepare("INSERT OR REPLACE INTO figures VALUES (?, ?, ?, ?, ?, ?, ?)");
+    for (int slot = 0; slot < kFigureSlots; ++slot) {
+        record::GameFigures demo;
+        const record::GameFigures& f = *FiguresOfSlot(copy, slot, demo);
+        if (Trouble trouble = write.Bind(1, std::int64_t{slot})
+                                  .Bind(2, f.played)
+                                  .Bind(3, f.won)
+                                  .Bind(4, f.streak)
+                                  .Bind(5, f.longestWinning)
+                                  .Bind(6, f.longestLosing)
+                                  .Bind(7, f.lostButWinnable)
+                                  .Run())
+            return trouble;
+        write.Reset();
+    }
+    return {};
+}
+
 Trouble Store::Recount() {
-    std::array<record::GameFigures, 2> figures{};
+    record::RecordFigures figures;
     Statement rows = database_.Prepare(
         (std::string("SELECT ") + kGameColumns + " FROM games WHERE cleared = 0 ORDER BY row")
             .c_str());
     while (rows.Step())
         if (const auto finished = GameOfRow(rows, 0))
-            record::AddToFigures(figures[record::FiguresIndex(finished->game)], *finished);
+            record::AddToRecordFigures(figures, *finished);
     if (Trouble trouble = rows.Failure())
         return trouble;
-    for (std::size_t index = 0; index < figures.size(); ++index) {
-        const record::GameFigures& f = figures[index];
-        if (Trouble trouble =
-                database_.Prepare("INSERT OR REPLACE INTO figures VALUES (?, ?, ?, ?, ?, ?, ?)")
-                    .Bind(1, static_cast<std::int64_t>(index))
-                    .Bind(2, f.played)
-                    .Bind(3, f.won)
-                    .Bind(4, f.streak)
-                    .Bind(5, f.longestWinning)
-                    .Bind(6, f.longestLosing)
-                    .Bind(7, f.lostButWinnable)
-                    .Run())
-            return trouble;
-    }
-    return {};
+    return SaveFigures(figures);
 }
 
 bool Store::Record(const record::FinishedGame& finished, std::uint64_t identity,
@@ -380,7 +427,8 @@ bool Store::Record(const record::FinishedGame& finished, std::uint64_t identity,
                 const auto earlier = GameOfRow(before, 0);
                 recount = !earlier || earlier->won != finished.won ||
                           earlier->couldWin != finished.couldWin ||
-                          earlier->game != finished.game || before.Integer(8) != 0;
+                          earlier->game != finished.game || earlier->demo != finished.demo ||
+                          earlier->winnableOnly != finished.winnableOnly || before.Integer(8) != 0;
             }
             if (Trouble failed = before.Failure())
                 return failed;
@@ -402,30 +450,11 @@ bool Store::Record(const record::FinishedGame& finished, std::uint64_t identity,
                 return failed;
         } else if (!replaced) {
             // One more game at the end: the figures move on by it alone.
-            const std::int64_t index =
-                static_cast<std::int64_t>(record::FiguresIndex(finished.game));
-            Statement read = database_.Prepare(
-                "SELECT played, won, streak, longest_winning, longest_losing, lost_but_winnable "
-                "FROM figures WHERE game = ?");
-            read.Bind(1, index);
-            record::GameFigures f;
-            if (read.Step())
-                f = {static_cast<int>(read.Integer(0)), static_cast<int>(read.Integer(1)),
-                     static_cast<int>(read.Integer(2)), static_cast<int>(read.Integer(3)),
-                     static_cast<int>(read.Integer(4)), static_cast<int>(read.Integer(5))};
-            if (Trouble failed = read.Failure())
+            record::RecordFigures figures;
+            if (Trouble failed = LoadFigures(figures))
                 return failed;
-            record::AddToFigures(f, finished);
-            if (Trouble failed =
-                    database_.Prepare("INSERT OR REPLACE INTO figures VALUES (?, ?, ?, ?, ?, ?, ?)")
-                        .Bind(1, index)
-                        .Bind(2, f.played)
-                        .Bind(3, f.won)
-                        .Bind(4, f.streak)
-                        .Bind(5, f.longestWinning)
-                        .Bind(6, f.longestLosing)
-                        .Bind(7, f.lostButWinnable)
-                        .Run())
+            record::AddToRecordFigures(figures, finished);
+            if (Trouble failed = SaveFigures(figures))
                 return failed;
         }
         // The game's end and its kept game's counted mark stand or fall together.
@@ -450,26 +479,15 @@ bool Store::Record(const record::FinishedGame& finished, std::uint64_t identity,
     return true;
 }
 
-std::optional<RecordFigures> Store::Figures() {
+std::optional<RecordReading> Store::Figures() {
     if (!StillThere())
         return std::nullopt;
-    RecordFigures result;
-    Statement read = database_.Prepare(
-        "SELECT game, played, won, streak, longest_winning, longest_losing, lost_but_winnable "
-        "FROM figures");
-    while (read.Step()) {
-        const std::int64_t index = read.Integer(0);
-        if (index < 0 || index > 1)
-            continue;
-        result.figures[static_cast<std::size_t>(index)] = {
-            static_cast<int>(read.Integer(1)), static_cast<int>(read.Integer(2)),
-            static_cast<int>(read.Integer(3)), static_cast<int>(read.Integer(4)),
-            static_cast<int>(read.Integer(5)), static_cast<int>(read.Integer(6))};
-    }
+    RecordReading result;
+    const Trouble trouble = LoadFigures(result.figures);
     Statement unread = database_.Prepare("SELECT value FROM meta WHERE key = 'unread-lines'");
     if (unread.Step())
         result.unreadLines = static_cast<int>(std::max<std::int64_t>(0, unread.Integer(0)));
-    if (read.Failure() || unread.Failure())
+    if (trouble || unread.Failure())
         return std::nullopt;
     return result;
 }

@@ -41,10 +41,10 @@ struct Notice {
 
 // The figures the record's window shows, and the lines of an earlier history that could not
 // be read.
-struct RecordFigures {
-    std::array<record::GameFigures, 2> figures{};
+struct RecordReading {
+    record::RecordFigures figures;
     int unreadLines = 0;
-    bool operator==(const RecordFigures&) const = default;
+    bool operator==(const RecordReading&) const = default;
 };
 
 class Store {
@@ -74,7 +74,7 @@ public:
     // the same transaction keeps `keptAfter` when this window keeps the game.
     bool Record(const record::FinishedGame& finished, std::uint64_t identity,
                 const std::optional<saved::SavedGame>& keptAfter);
-    std::optional<RecordFigures> Figures();
+    std::optional<RecordReading> Figures();
     // Every recorded game, oldest first; rows that do not read as a game are skipped.
     bool EachGame(const std::function<void(const record::FinishedGame&)>& visit);
     // Starts the record afresh; the old rows stay in the database, marked cleared.
@@ -101,6 +101,9 @@ private:
     Trouble WriteKept(const std::optional<saved::SavedGame>& game);
     bool StillKeeper(Trouble& trouble);
     Trouble Recount();
+    // The kept figures, every way of dealing and the demo's games, in their rows.
+    Trouble LoadFigures(record::RecordFigures& figures);
+    Trouble SaveFigures(const record::RecordFigures& figures);
     void MoveAside(const std::string& reason);
     void Tell(Notice::Kind kind, std::string reason = {}, std::string path = {});
 

@@ -237,6 +237,14 @@
         <translation>Record → Back to a Winnable Position: when the game can no longer be won, takes back pairs until it can.</translation>
     </message>
     <message>
+        <source>「ゲーム」→「勝てる配りだけ」: 入れておくと、新しいゲームはタモレでもモンテカルロでも勝てる配りだけになります。</source>
+        <translation>Game → Winnable Deals Only: when on, every new game is a deal that can be won, in Tamore and in Monte Carlo alike.</translation>
+    </message>
+    <message>
+        <source>「記録」→「デモを見る」: 今の局面から最後まで、1 秒に 1 組ほど解いて見せます。キーかクリックで止まります。</source>
+        <translation>Record → Watch a Demo: plays the game from this position to the end, about a pair a second. A key or a click stops it.</translation>
+    </message>
+    <message>
         <source>「ヘルプ」→「遊び方」（F1）: このウィンドウを開きます。</source>
         <translation>Help → How to Play (F1): opens this window.</translation>
     </message>
@@ -432,6 +440,14 @@
         <translation>Back to a Winnable Position</translation>
     </message>
     <message>
+        <source>勝てる配りだけ</source>
+        <translation>Winnable Deals Only</translation>
+    </message>
+    <message>
+        <source>デモを見る</source>
+        <translation>Watch a Demo</translation>
+    </message>
+    <message>
         <source>ヘルプ</source>
         <translation>Help</translation>
     </message>
@@ -496,6 +512,14 @@
     <message>
         <source>このゲームは最初から勝てません。</source>
         <translation>This deal cannot be won from the start.</translation>
+    </message>
+    <message>
+        <source>デモを始めます。キーを押すかクリックすると止まります。</source>
+        <translation>The demo begins. Press a key or click to stop it.</translation>
+    </message>
+    <message>
+        <source>デモを止めました。</source>
+        <translation>Demo stopped.</translation>
     </message>
 </context>
 <context>
@@ -572,6 +596,22 @@
     <message>
         <source>勝てたはずの負け</source>
         <translation>Lost but winnable</translation>
+    </message>
+    <message>
+        <source>勝てる配りで遊んだゲーム</source>
+        <translation>Winnable deals played</translation>
+    </message>
+    <message>
+        <source>勝てる配りで勝ったゲーム</source>
+        <translation>Winnable deals won</translation>
+    </message>
+    <message>
+        <source>勝てる配りの勝率</source>
+        <translation>Winnable deals won (share)</translation>
+    </message>
+    <message>
+        <source>デモが遊んだゲーム</source>
+        <translation>Games the demo played</translation>
     </message>
     <message>
         <source>%1、%2: %3</source>

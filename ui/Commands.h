@@ -19,6 +19,7 @@ enum class Command {
     Restart,
     Undo,
     Redo,
+    WinnableOnly,
     Exit,
     Deal,
     Hint,
@@ -28,6 +29,7 @@ enum class Command {
     CanStillWin,
     WinningMove,
     BackToWinnable,
+    Demo,
     ViewMenu,
     StatusBar,
     HelpMenu,
@@ -122,6 +124,16 @@ inline constexpr CommandRow kCommands[] = {
      .help = Translatable(
          "Help", "「ゲーム」→「取り直す」（Ctrl+Shift+Z）: 元に戻した組をもう一度取ります。"),
      .altShortcut = "Ctrl+Y"},
+    // An option: new games only among the deals that can be won, in both games.
+    {.command = Command::WinnableOnly,
+     .name = "WinnableOnly",
+     .place = Place::MenuItem,
+     .caption = Translatable("Menu", "勝てる配りだけ"),
+     .menu = Command::GameMenu,
+     .separatorBefore = true,
+     .help = Translatable("Help", "「ゲーム」→「勝てる配りだけ」: 入れておくと、新しいゲームは"
+                                  "タモレでもモンテカルロでも勝てる配りだけになります。"),
+     .checkable = true},
     {Command::Exit,
      "Exit1",
      Place::MenuItem,
@@ -209,6 +221,13 @@ inline constexpr CommandRow kCommands[] = {
      Translatable(
          "Help",
          "「記録」→「勝てる局面まで戻す」: もう勝てないとき、勝てる局面まで組を戻します。")},
+    {.command = Command::Demo,
+     .name = "Demo",
+     .place = Place::MenuItem,
+     .caption = Translatable("Menu", "デモを見る"),
+     .menu = Command::RecordMenu,
+     .help = Translatable("Help", "「記録」→「デモを見る」: 今の局面から最後まで、1 秒に 1 組ほど"
+                                  "解いて見せます。キーかクリックで止まります。")},
     // How the window shows the game.
     {Command::ViewMenu, "ViewMenu", Place::Menu, Translatable("Menu", "表示")},
     {Command::StatusBar,

@@ -24,6 +24,10 @@ constexpr int kFlightFrameMs = 20;
 constexpr int kClosingUpStepMs = 100;
 constexpr int kHintShownMs = 400;
 constexpr int kOpeningDealPollMs = 50;
+// The demo makes a move this often, and while the last move's animation runs looks again this
+// often for its end.
+constexpr int kDemoPaceMs = 1000;
+constexpr int kDemoWaitMs = 100;
 
 // Positions are relative to the panel; the panel's to the client area.
 constexpr platform::Rect kPanel1{216, 150, 216 + 169, 150 + 137};
@@ -65,6 +69,10 @@ constexpr i18n::Text kWinningMoveIsDeal = Translatable("Message", "1 行配る�
 constexpr i18n::Text kTookBack =
     i18n::TranslatableCount("Message", "%n 組戻しました。ここからなら勝てます。");
 constexpr i18n::Text kLostFromStart = Translatable("Message", "このゲームは最初から勝てません。");
+// What a screen reader hears as the demo starts and when a key or a click stops it.
+constexpr i18n::Text kDemoStarted =
+    Translatable("Message", "デモを始めます。キーを押すかクリックすると止まります。");
+constexpr i18n::Text kDemoStopped = Translatable("Message", "デモを止めました。");
 } // namespace message
 
 } // namespace ui

@@ -12,10 +12,11 @@ using platform::MessageAnswer;
 
 TForm1::TForm1(platform::TimerDriver& timers, platform::Dialogs& dialogs, game::DealSource& deals)
     : Timer1(timers, kFlightFrameMs), Timer2(timers, kClosingUpStepMs),
-      Timer3(timers, kHintShownMs), dialogs_(dialogs), deals_(deals) {
+      Timer3(timers, kHintShownMs), Timer4(timers, kDemoPaceMs), dialogs_(dialogs), deals_(deals) {
     Timer1.OnTimer = [this] { Timer1Timer(); };
     Timer2.OnTimer = [this] { Timer2Timer(); };
     Timer3.OnTimer = [this] { Timer3Timer(); };
+    Timer4.OnTimer = [this] { Timer4Timer(); };
     CloseMainWindow = [this] {
         if (FormClose() == CloseAction::caFree)
             closed_ = true;
@@ -44,12 +45,13 @@ void TForm1::Exit1Click() {
 }
 
 void TForm1::start() {
-    StartDeal(deals_.NextDealNumber());
+    const game::DealNumber number = deals_.NextDealNumber();
+    StartDeal(number, deals_.LastProvenWinnable());
 }
 
-void TForm1::StartDeal(game::DealNumber number) {
+void TForm1::StartDeal(game::DealNumber number, bool provenWinnable) {
     // A new deal ends the game it replaces.
-    record.DealReplaced(state);
+    record.DealReplaced(state, provenWinnable);
     SettleAnimations();
     StopOpeningDeal();
     state.NewGame(number);
@@ -101,9 +103,7 @@ bool TForm1::GameInProgress() const {
 }
 
 saved::SavedGame TForm1::Save() const {
-    saved::SavedGame saved =
-        saved::SaveOf(state, record.Progress().mostPairs, record.Progress().counted);
-    saved.identity = record.Progress().identity;
+    saved::SavedGame saved = saved::SaveOf(state, record.Progress());
     if (Timer3.Tag != 0)
         saved.dan = kOpeningDealRows;
     return saved;
@@ -113,7 +113,8 @@ void TForm1::RestoreGame(const saved::SavedGame& saved) {
     SettleAnimations();
     StopOpeningDeal();
     state = saved::Replay(saved);
-    record.Restore({saved.mostPairs, saved.counted, saved.identity});
+    record.Restore(
+        {saved.mostPairs, saved.counted, saved.demo, saved.winnableOnly, saved.identity});
     Panel1.Visible = false;
     KeptGameChanged();
     hyouji();

@@ -10,6 +10,7 @@
 #include "platform/Timer.h"
 #include "record/GameRecord.h"
 #include "saved/SavedGame.h"
+#include "solver/Demo.h"
 #include "solver/TakeBack.h"
 #include "solver/WinningMove.h"
 #include "table/Table.h"
@@ -20,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace ui {
 
@@ -44,6 +46,7 @@ public:
     platform::Timer Timer1; // deal and refill flights
     platform::Timer Timer2; // closing-up
     platform::Timer Timer3; // opening deal and hint timeout
+    platform::Timer Timer4; // the demo's pace
     Panel Panel1;
     MenuItemState N2;
     std::u16string keybuf;
@@ -125,6 +128,17 @@ public:
     // way back to a position that can be won. Redo takes them again.
     void TakeBack(int pairs);
 
+    // --- The demo ---
+    // Plays `plan`, worked out on `askedOn`, from the position on: each move with the game's own
+    // animations, a pair about every second, the screen reader told of each as of a player's;
+    // a position that cannot be won is said so instead. False, doing nothing, when the game has
+    // moved on since it was asked.
+    bool StartDemo(const game::GameState& askedOn, const solver::DemoPlan& plan);
+    // Any input stops the demo and leaves the position it reached; `told` says so to a screen
+    // reader.
+    void StopDemo(bool told = true);
+    bool DemoRunning() const { return Timer4.Enabled(); }
+
     // --- Menu commands ---
     void N2Click();
     void N3Click();
@@ -140,6 +154,7 @@ public:
     void Timer1Timer();
     void Timer2Timer();
     void Timer3Timer();
+    void Timer4Timer();
 
     // Whether any of the three timers runs: a flight, a closing-up, the opening deal or a hint.
     bool Animating() const;
@@ -149,8 +164,9 @@ public:
 
     // --- Game operations ---
     void start();
-    // A new game of the given deal, the panel shown as after 新規ゲーム.
-    void StartDeal(game::DealNumber number);
+    // A new game of the given deal, the panel shown as after 新規ゲーム; the record counts it
+    // apart when it was proven winnable by the option that deals only such games.
+    void StartDeal(game::DealNumber number, bool provenWinnable = false);
     void hyouji();
     void hanbetu();
     void hint();
@@ -187,6 +203,12 @@ private:
     int partnerLanding_ = -1;
     // The card the last mouse press marked as the first of a pair, until the button is let go.
     std::optional<game::Cell> pressMarked_;
+    // The demo's moves still to make, and the position its last move left: a game that has
+    // moved otherwise ends the demo.
+    std::vector<solver::DemoMove> demoMoves_;
+    std::size_t demoNext_ = 0;
+    std::string demoRecord_;
+    int demoRows_ = 0;
 };
 
 } // namespace ui

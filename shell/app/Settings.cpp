@@ -8,6 +8,7 @@ namespace shell {
 namespace {
 
 constexpr const char* kStatusBar = "view/statusBar";
+constexpr const char* kWinnableOnly = "game/winnableOnly";
 
 QString SettingsFile() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -44,4 +45,11 @@ void Settings::SetStatusBar(bool shown) {
     SetFlag(kStatusBar, shown);
 }
 
+bool Settings::WinnableOnly() const {
+    return Flag(kWinnableOnly, false);
+}
+
+void Settings::SetWinnableOnly(bool on) {
+    SetFlag(kWinnableOnly, on);
+}
 } // namespace shell

@@ -14,6 +14,9 @@ public:
 
     bool StatusBar() const;
     void SetStatusBar(bool shown);
+    // New games dealt only among those that can be won.
+    bool WinnableOnly() const;
+    void SetWinnableOnly(bool on);
 
 private:
     bool Flag(const char* key, bool fallback) const;

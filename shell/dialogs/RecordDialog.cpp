@@ -31,7 +31,7 @@ QString Streak(int streak) {
 
 } // namespace
 
-RecordDialog::RecordDialog(GameKeeper& keeper, const store::RecordFigures& figures,
+RecordDialog::RecordDialog(GameKeeper& keeper, const store::RecordReading& figures,
                            game::DealNumber currentDeal, QWidget* parent)
     : QDialog(parent), keeper_(keeper), table_(new QTableWidget(this)), note_(new QLabel(this)) {
     setWindowTitle(QCoreApplication::translate("Record", "成績"));
@@ -71,33 +71,56 @@ RecordDialog::RecordDialog(GameKeeper& keeper, const store::RecordFigures& figur
     table_->setCurrentCell(0, 0);
 }
 
-void RecordDialog::Fill(const store::RecordFigures& record) {
-    const std::array<record::GameFigures, 2>& figures = record.figures;
-    const QStringList rows = {QCoreApplication::translate("Record", "遊んだゲーム"),
-                              QCoreApplication::translate("Record", "勝ったゲーム"),
-                              QCoreApplication::translate("Record", "勝率"),
-                              QCoreApplication::translate("Record", "今の連続"),
-                              QCoreApplication::translate("Record", "最長の連勝"),
-                              QCoreApplication::translate("Record", "最長の連敗"),
-                              QCoreApplication::translate("Record", "勝てたはずの負け")};
+void RecordDialog::Fill(const store::RecordReading& record) {
+    const record::RecordFigures& figures = record.figures;
+    QStringList rows = {QCoreApplication::translate("Record", "遊んだゲーム"),
+                        QCoreApplication::translate("Record", "勝ったゲーム"),
+                        QCoreApplication::translate("Record", "勝率"),
+                        QCoreApplication::translate("Record", "今の連続"),
+                        QCoreApplication::translate("Record", "最長の連勝"),
+                        QCoreApplication::translate("Record", "最長の連敗"),
+                        QCoreApplication::translate("Record", "勝てたはずの負け")};
+    std::array<QStringList, 2> values;
+    for (std::size_t column = 0; column < 2; ++column) {
+        const record::GameFigures& f = figures.usual[column];
+        values[column] = {QString::number(f.played),
+                          QString::number(f.won),
+                          QString::fromStdString(record::ShareWon(f)),
+                          Streak(f.streak),
+                          QString::number(f.longestWinning),
+                          QString::number(f.longestLosing),
+                          QString::number(f.lostButWinnable)};
+    }
+    // Games dealt only among those that can be won have a share of their own, and the demo's
+    // are nobody's; their rows come only once there are such games, so that a record of
+    // neither looks as it always did.
+    const auto any = [](const auto& pair, auto test) { return test(pair[0]) || test(pair[1]); };
+    if (any(figures.winnableOnly, [](const record::GameFigures& f) { return f.played > 0; })) {
+        rows << QCoreApplication::translate("Record", "勝てる配りで遊んだゲーム")
+             << QCoreApplication::translate("Record", "勝てる配りで勝ったゲーム")
+             << QCoreApplication::translate("Record", "勝てる配りの勝率");
+        for (std::size_t column = 0; column < 2; ++column) {
+            const record::GameFigures& f = figures.winnableOnly[column];
+            values[column] << QString::number(f.played) << QString::number(f.won)
+                           << QString::fromStdString(record::ShareWon(f));
+        }
+    }
+    if (any(figures.demo, [](int demos) { return demos > 0; })) {
+        rows << QCoreApplication::translate("Record", "デモが遊んだゲーム");
+        for (std::size_t column = 0; column < 2; ++column)
+            values[column] << QString::number(figures.demo[column]);
+    }
     table_->setRowCount(static_cast<int>(rows.size()));
     table_->setVerticalHeaderLabels(rows);
     for (int column = 0; column < 2; ++column) {
-        const record::GameFigures& f = figures[static_cast<std::size_t>(column)];
-        const QStringList values = {QString::number(f.played),
-                                    QString::number(f.won),
-                                    QString::fromStdString(record::ShareWon(f)),
-                                    Streak(f.streak),
-                                    QString::number(f.longestWinning),
-                                    QString::number(f.longestLosing),
-                                    QString::number(f.lostButWinnable)};
-        for (int row = 0; row < values.size(); ++row) {
-            auto* item = new QTableWidgetItem(values[row]);
+        const QStringList& shown = values[static_cast<std::size_t>(column)];
+        for (int row = 0; row < shown.size(); ++row) {
+            auto* item = new QTableWidgetItem(shown[row]);
             // A screen reader names the figure and the game with the value.
             item->setData(
                 Qt::AccessibleTextRole,
                 QCoreApplication::translate("Record", "%1、%2: %3")
-                    .arg(table_->horizontalHeaderItem(column)->text(), rows[row], values[row]));
+                    .arg(table_->horizontalHeaderItem(column)->text(), rows[row], shown[row]));
             table_->setItem(row, column, item);
         }
     }
@@ -126,7 +149,7 @@ void RecordDialog::AskToClear() {
                 this, windowTitle(),
                 QCoreApplication::translate("Record", "成績の記録を消せませんでした（%1）。")
                     .arg(*why));
-        keeper_.AskFigures([this, dialog](std::optional<store::RecordFigures> figures) {
+        keeper_.AskFigures([this, dialog](std::optional<store::RecordReading> figures) {
             if (dialog && figures)
                 Fill(*figures);
         });

@@ -18,13 +18,13 @@ class GameKeeper;
 class RecordDialog : public QDialog {
 public:
     // Shows `figures`, as the disk's thread read them; clearing asks it again.
-    RecordDialog(GameKeeper& keeper, const store::RecordFigures& figures,
+    RecordDialog(GameKeeper& keeper, const store::RecordReading& figures,
                  game::DealNumber currentDeal, QWidget* parent);
 
     QTableWidget* Table() const { return table_; }
 
 private:
-    void Fill(const store::RecordFigures& figures);
+    void Fill(const store::RecordReading& figures);
     void AskToClear();
 
     GameKeeper& keeper_;

@@ -70,9 +70,9 @@ void GameKeeper::RecordEnded(const record::EndedGame& ended, saved::SavedGame ke
     });
 }
 
-void GameKeeper::AskFigures(std::function<void(std::optional<store::RecordFigures>)> answer) {
+void GameKeeper::AskFigures(std::function<void(std::optional<store::RecordReading>)> answer) {
     disk_.Run([this, answer = std::move(answer)] {
-        std::optional<store::RecordFigures> figures = store_->Figures();
+        std::optional<store::RecordReading> figures = store_->Figures();
         CollectNotices();
         OnWindowThread([answer, figures] { answer(figures); });
     });

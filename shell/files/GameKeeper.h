@@ -44,7 +44,7 @@ public:
     void RecordEnded(const record::EndedGame& ended, saved::SavedGame keptAfter);
     // The record's figures, answered on the window's thread once the disk's thread has read
     // them (after every game given to it before); nothing when they cannot be read.
-    void AskFigures(std::function<void(std::optional<store::RecordFigures>)> answer);
+    void AskFigures(std::function<void(std::optional<store::RecordReading>)> answer);
     // Starts the record afresh; answered with the reason it could not, or nothing.
     void ClearRecord(std::function<void(std::optional<QString>)> answer);
     // Tells the player, once each, what the store could not do.

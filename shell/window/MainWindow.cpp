@@ -9,6 +9,7 @@
 #include "shell/i18n/Translated.h"
 #include "shell/window/CardSheet.h"
 #include "shell/window/MenuBarKeys.h"
+#include "solver/Demo.h"
 #include "solver/Solver.h"
 #include "solver/TakeBack.h"
 #include "solver/WinningMove.h"
@@ -30,15 +31,15 @@ namespace shell {
 
 MainWindow::MainWindow(const StartOptions& options, const QString& stateDirectory)
     : timers_([this] { AfterEvent(); }), dialogs_(this, [this] { SyncView(); }),
-      deals_(+[]() -> std::uint64_t { return game::DealNumberFromClock(); }),
+      clock_(+[]() -> std::uint64_t { return game::DealNumberFromClock(); }), deals_(clock_),
       form_(timers_, dialogs_, deals_),
       keeper_(stateDirectory.isEmpty() ? std::string()
                                        : QFile::encodeName(stateDirectory).toStdString(),
               [this](const QString& warning) { dialogs_.ShowMessage(warning.toStdString()); }),
       view_(new TableView(form_.table.Image1, form_, this)), panel_(new ChoicePanel(view_)),
       status_(*this, [this](const std::string& words) {
-          if (TableAccessible* table = view_->Accessible())
-              table->Update({words});
+          statusWords_ = words;
+          SpeakStatusWhenStill();
       }) {
     setWindowTitle(Translated(ui::kCaption));
     requestedScale_ = view_->WantedScale();
@@ -51,7 +52,12 @@ MainWindow::MainWindow(const StartOptions& options, const QString& stateDirector
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     menus_ = std::make_unique<Menus>(*this, [this](ui::Command command) { Run(command); });
 
-    view_->onMouseDown = [this](int x, int y) { Dispatch([&] { form_.Image1MouseDown(x, y); }); };
+    view_->onMouseDown = [this](int x, int y) {
+        // A click on the table while the demo plays only stops it.
+        if (form_.DemoRunning())
+            return Dispatch([this] { form_.StopDemo(); });
+        Dispatch([&] { form_.Image1MouseDown(x, y); });
+    };
     view_->onMouseUp = [this](int x, int y) { Dispatch([&] { form_.Image1MouseUp(x, y); }); };
     view_->onEscape = [this] { Dispatch([this] { form_.EscapeKey(); }); };
     view_->onCursorKey = [this](ui::CursorKey key) { Dispatch([&] { form_.MoveCursor(key); }); };
@@ -82,6 +88,8 @@ MainWindow::MainWindow(const StartOptions& options, const QString& stateDirector
         // The form already counts it: its file says so before the history does.
         keeper_.RecordEnded(ended, form_.Save());
     };
+    deals_.SetWinnableOnly(settings_.WinnableOnly());
+    menus_->Action(ui::Command::WinnableOnly)->setChecked(deals_.WinnableOnly());
     Start(options);
     if (settings_.StatusBar()) {
         menus_->Action(ui::Command::StatusBar)->setChecked(true);
@@ -116,6 +124,12 @@ void MainWindow::Start(const StartOptions& options) {
 }
 
 void MainWindow::Run(ui::Command command) {
+    // Every command stops the demo first; the demo's own item does nothing else then.
+    if (form_.DemoRunning()) {
+        Dispatch([this] { form_.StopDemo(); });
+        if (command == ui::Command::Demo)
+            return;
+    }
     if (const auto handler = ui::RowOf(command).handler)
         return Dispatch([&] { (form_.*handler)(); });
     switch (command) {
@@ -129,6 +143,15 @@ void MainWindow::Run(ui::Command command) {
         return AskWinningMove();
     case ui::Command::BackToWinnable:
         return AskBackToWinnable();
+    case ui::Command::Demo:
+        return AskDemo();
+    case ui::Command::WinnableOnly: {
+        // From the next new game on; the game on the table stays as it was dealt.
+        const bool on = menus_->Action(ui::Command::WinnableOnly)->isChecked();
+        settings_.SetWinnableOnly(on);
+        deals_.SetWinnableOnly(on);
+        return;
+    }
     case ui::Command::HowToPlay:
         return ShowHowToPlay();
     case ui::Command::About:
@@ -175,6 +198,17 @@ void MainWindow::AfterEvent() {
     const a11y::Announcement words = form_.TakeAnnouncement();
     if (TableAccessible* table = view_->Accessible())
         table->Update(words);
+    SpeakStatusWhenStill();
+}
+
+void MainWindow::SpeakStatusWhenStill() {
+    // While cards fly or close up, the table's list is made anew as they land, which would drop
+    // the words before a screen reader has them: they wait for the table to come to rest.
+    if (statusWords_.empty() || form_.Animating())
+        return;
+    if (TableAccessible* table = view_->Accessible())
+        table->Update({statusWords_});
+    statusWords_.clear();
 }
 
 void MainWindow::UpdateAccessibility() {
@@ -188,6 +222,8 @@ void MainWindow::KeepGame() {
     // nothing, and cost nothing here.
     if (keptRevision_ != form_.KeptRevision()) {
         keptRevision_ = form_.KeptRevision();
+        // What the bar had to say of the position before is no longer true.
+        statusWords_.clear();
         keeper_.Keep(form_.GameInProgress() ? std::optional(form_.Save()) : std::nullopt);
         status_.Follow(form_.state, form_.Panel1.Visible);
     }
@@ -254,6 +290,23 @@ void MainWindow::AskBackToWinnable() {
     });
 }
 
+void MainWindow::AskDemo() {
+    // While the panel shows, no game is on the table to play.
+    if (form_.Panel1.Visible)
+        return;
+    solver_.Ask([this, position = form_.state] {
+        const solver::DemoPlan plan =
+            solver::PlanDemo(position, solver_.Limits(std::chrono::seconds(1)));
+        return [this, position, plan] {
+            bool started = false;
+            Dispatch([&] { started = form_.StartDemo(position, plan); });
+            // The game moved on while the solver worked: asked again, of the game as it is.
+            if (!started)
+                AskDemo();
+        };
+    });
+}
+
 MainWindow::~MainWindow() = default;
 
 void MainWindow::ShowRecord() {
@@ -261,7 +314,7 @@ void MainWindow::ShowRecord() {
     // meanwhile and opens when the figures come.
     if (std::exchange(recordAsked_, true))
         return;
-    keeper_.AskFigures([this](std::optional<store::RecordFigures> figures) {
+    keeper_.AskFigures([this](std::optional<store::RecordReading> figures) {
         recordAsked_ = false;
         if (!figures) {
             keeper_.TellWarnings();
@@ -341,7 +394,19 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
     Dispatch([this] { form_.FormResize(); });
 }
 
+bool MainWindow::StopDemoOnKey(QEvent* event) {
+    if (!form_.DemoRunning() || event->type() != QEvent::KeyPress)
+        return false;
+    Dispatch([this] { form_.StopDemo(); });
+    // The menu bar's keys still open it; the desktop's keys of the menu items have run theirs
+    // before the key reaches the window.
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return key != Qt::Key_F10 && key != Qt::Key_Alt;
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && StopDemoOnKey(event))
+        return true;
     if (watched == windowHandle() && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) {

@@ -15,6 +15,7 @@
 #include "shell/window/QtTimerDriver.h"
 #include "shell/window/StatusLine.h"
 #include "shell/window/TableView.h"
+#include "solver/WinnableDeals.h"
 #include "ui/Commands.h"
 #include "ui/TForm1.h"
 
@@ -22,6 +23,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 class QAction;
 
@@ -72,6 +74,8 @@ private:
     }
     void AfterEvent();
     void UpdateAccessibility();
+    // Says the status bar's words to a screen reader once the table is at rest.
+    void SpeakStatusWhenStill();
     void ApplyRequestedScale();
     // Brings back the kept game or follows the command line, as the start-up's plan says.
     void Start(const StartOptions& options);
@@ -92,12 +96,20 @@ private:
     // Asks the solver how many pairs a lost game must take back to be winnable again, and has
     // the form take them back, or say why none.
     void AskBackToWinnable();
+    // Asks the solver for the moves that clear the position, a second at most, and has the
+    // form play them as the demo.
+    void AskDemo();
+    // A key while the demo plays stops it, and does nothing else; the menu bar's keys keep
+    // their meaning. True when the event is spent.
+    bool StopDemoOnKey(QEvent* event);
     // Has the game in progress written when it changed, off the window's thread.
     void KeepGame();
 
     QtTimerDriver timers_;
     QtDialogs dialogs_;
-    game::SeededDeals deals_;
+    game::SeededDeals clock_;
+    // The clock's numbers, or only those of deals that can be won, as the player chose.
+    solver::WinnableDeals deals_;
     ui::TForm1 form_;
     GameKeeper keeper_;
     TableView* view_;
@@ -111,6 +123,8 @@ private:
     // The form's revision of the kept game when it was last handed to the keeper; none yet.
     std::optional<std::uint64_t> keptRevision_;
     Settings settings_;
+    // What the status bar has to say, kept until the table is at rest.
+    std::string statusWords_;
     // The status bar's own solver stops and is joined before the window goes, as the player's.
     StatusLine status_;
     // Last, so that its search stops and its thread is joined before anything it reports to

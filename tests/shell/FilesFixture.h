@@ -48,7 +48,7 @@ inline saved::SavedGame OnePairOut() {
     const auto pair = state.FindMarkedPair();
     state.ClearMarks();
     state.RemovePair(*pair);
-    return saved::SaveOf(state, 1, false);
+    return saved::SaveOf(state, {.mostPairs = 1});
 }
 
 inline std::string Bytes(const QString& path) {

@@ -8,6 +8,11 @@
 // The game is read in the language that the environment gives it and the test alike: Japanese,
 // or English with LANGUAGE=en, where no text it shows may hold Japanese writing.
 //
+// With TAMORE_TEST_STATUS_BAR set, the status bar is on (as a player leaves it in the settings)
+// and the game is one the first-pair-found player loses though its deal can be won: after every
+// move the test waits for the bar's word on the position, and the move that loses the game must
+// be told on the focused card once, and no other move.
+//
 // Usage: whole_game_test TAMORE ENGLISH_QM [QtTest options]
 // ENGLISH_QM is the program's English catalogue, which gives the test the game's own sentences
 // when it runs in English. Run it on an X display (xvfb-run) inside its own session bus
@@ -15,12 +20,15 @@
 
 #include "Accessibility.h"
 #include "EnglishText.h"
+#include "FreshState.h"
 #include "Programs.h"
 #include "a11y/SpokenText.h"
 #include "game/GameState.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
@@ -43,7 +51,13 @@ QString englishCatalogue;
 constexpr int kDeckSize = 52;
 // A deal that the first-pair-found player wins, after dealing from the stock four times, the
 // first time before any pair: every path of the play, success at the end.
-constexpr game::DealNumber kDeal = 1123;
+constexpr game::DealNumber kWonDeal = 1123;
+// A deal that can be won and that the same player loses by its twelfth move, four moves before
+// the game can go no further.
+constexpr game::DealNumber kLostDeal = 7;
+// The deal played: the won one, or with the status bar the lost one.
+game::DealNumber kDeal = kWonDeal;
+bool withStatusBar = false;
 // The longest any one awaited change of the tree may take to come.
 constexpr int kStepTimeoutMs = 60000;
 // More moves than any deal can take: every pair and every row.
@@ -66,6 +80,10 @@ struct Words {
     QString success;
     QStringList noPair;
     QString no; // the answer to the success question that leaves the game as it is
+    // The status bar's words on the position, and what a screen reader hears at the move that
+    // loses a game that could be won.
+    QStringList verdicts; // can still be won, can no longer be won, won, over
+    QString losingMove;
     bool english = false;
 };
 
@@ -83,6 +101,9 @@ const Words kJapanese{
     .noPair = {QStringLiteral("とれるカードがありません"),
                QStringLiteral("取れるカードがありません")},
     .no = QStringLiteral("いいえ"),
+    .verdicts = {QStringLiteral("まだ勝てます"), QStringLiteral("もう勝てません"),
+                 QStringLiteral("勝ちました"), QStringLiteral("ゲームは終わりました")},
+    .losingMove = QStringLiteral("この手で、もう勝てなくなりました"),
 };
 
 const Words kEnglish{
@@ -98,6 +119,9 @@ const Words kEnglish{
     .success = QStringLiteral("You won!"),
     .noPair = {QStringLiteral("No card can be taken.")},
     .no = QStringLiteral("No"),
+    .verdicts = {QStringLiteral("Can still be won"), QStringLiteral("Can no longer be won"),
+                 QStringLiteral("Won"), QStringLiteral("The game is over")},
+    .losingMove = QStringLiteral("With that move the game can no longer be won"),
     .english = true,
 };
 
@@ -207,6 +231,12 @@ class WholeGame : public QObject {
     int droppedPresses_ = 0;
     std::optional<Accessible> endBox_;
     QStringList strayDescriptions_;
+    // With the status bar: the folders whose settings turn it on, its last word on the
+    // position, and the moves at which the losing move was told.
+    test_support::FreshState state_;
+    QString verdict_;
+    QList<int> toldLosing_;
+    int lostAt_ = -1;
 
     QString Run(const QString& program, const QStringList& arguments, bool* ok = nullptr) {
         return test_support::RunProgram(program, arguments, ok);
@@ -529,6 +559,49 @@ class WholeGame : public QObject {
         Log(QStringLiteral("  -> %1").arg(table_.Counts()));
     }
 
+    // The status bar's text, as the accessibility bus gives its label.
+    QString StatusText() const {
+        const auto bar = bus_.Find(application_, [&](const Accessible& object) {
+            return bus_.RoleName(object) == "status bar";
+        });
+        if (!bar)
+            return {};
+        for (const Accessible& child : bus_.Children(*bar))
+            if (bus_.RoleName(child) == "label")
+                return bus_.Name(child);
+        return {};
+    }
+    // Waits for the bar's word on the position the last move left, and notes whether the
+    // focused card told the losing move.
+    void HearTheStatusBar() {
+        const auto verdict = WaitFor<QString>(kStepTimeoutMs, [&]() -> std::optional<QString> {
+            const QString text = StatusText();
+            if (!text.contains(table_.Counts()))
+                return std::nullopt;
+            for (const QString& word : words->verdicts)
+                if (text.endsWith(word))
+                    return word;
+            return std::nullopt;
+        });
+        QVERIFY2(verdict, qPrintable(QStringLiteral("the status bar reads 「%1」 after 「%2」")
+                                         .arg(StatusText(), table_.Counts())));
+        const bool losing = verdict_ == words->verdicts[0] && *verdict == words->verdicts[1];
+        if (losing)
+            lostAt_ = moves_;
+        verdict_ = *verdict;
+        // Told at once with the bar's word; a move that loses nothing tells nothing of it.
+        const auto told = [&]() -> std::optional<bool> {
+            for (const Accessible& child : bus_.Children(list_))
+                if (AccessibilityBus::Has(bus_.States(child), State::Focused) &&
+                    bus_.Name(child).contains(words->losingMove))
+                    return true;
+            return std::nullopt;
+        };
+        if (losing ? WaitFor<bool>(5000, told).has_value() : told().has_value())
+            toldLosing_ << moves_;
+        Log(QStringLiteral("  the status bar: %1").arg(*verdict));
+    }
+
     // Deals a row from the stock with the keys and checks the table grew by it.
     void Deal() {
         const Table before = table_;
@@ -560,8 +633,19 @@ private slots:
                            asan.isEmpty() ? "detect_leaks=0" : asan + ":detect_leaks=0");
         environment.insert("QT_QPA_PLATFORM", "xcb");
         environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+        withStatusBar = qEnvironmentVariableIsSet("TAMORE_TEST_STATUS_BAR");
+        if (withStatusBar) {
+            kDeal = kLostDeal;
+            QVERIFY(state_.Valid());
+            const QString folder = QString::fromStdString(state_.ConfigHome()) + "/tamore";
+            QVERIFY(QDir().mkpath(folder));
+            QFile settings(folder + "/tamore.conf");
+            QVERIFY(settings.open(QIODevice::WriteOnly));
+            settings.write("[view]\nstatusBar=true\n");
+        }
         const QString problem = test_support::StartGame(tamore_, tamorePath, environment,
-                                                        {"--deal", QString::number(kDeal)});
+                                                        {"--deal", QString::number(kDeal)},
+                                                        withStatusBar ? &state_ : nullptr);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         const auto window = WaitFor<QString>(kStepTimeoutMs, [&]() -> std::optional<QString> {
             const QString id =
@@ -679,6 +763,11 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
             QCOMPARE(table_.Total(), kDeckSize - 2 * pairs_);
+            if (withStatusBar) {
+                HearTheStatusBar();
+                if (QTest::currentTestFailed())
+                    return;
+            }
         }
         QFAIL(qPrintable(QStringLiteral("no end after %1 moves").arg(kMaxMoves)));
     }
@@ -730,6 +819,17 @@ private slots:
                                }),
                  "the box stayed open after its button was pressed");
         QVERIFY2(ProgramGone().isEmpty(), qPrintable(ProgramGone()));
+    }
+
+    // With the status bar, the game is lost by one move, which alone is told.
+    void theLosingMoveIsToldOnce() {
+        if (!withStatusBar)
+            QSKIP("the status bar is off");
+        if (broken_)
+            QSKIP("an earlier step failed");
+        QVERIFY2(lostAt_ > 0, "the status bar never turned from winnable to lost");
+        QCOMPARE(verdict_, words->verdicts[3]);
+        QCOMPARE(toldLosing_, QList<int>{lostAt_});
     }
 
     // Over the whole game, each card and the stock described by its place or count whenever it

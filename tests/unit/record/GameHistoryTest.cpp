@@ -12,11 +12,20 @@ record::FinishedGame Game(game::GameKind game, bool won,
     return {"2026-12-16T15:48:45Z", game, 12345, won ? 26 : 7, won, couldWin};
 }
 
+record::FinishedGame Marked(record::FinishedGame game, bool demo, bool winnableOnly) {
+    game.demo = demo;
+    game.winnableOnly = winnableOnly;
+    return game;
+}
+
 TEST(GameHistory, LinesComeBackAsWritten) {
     for (const record::FinishedGame& game :
          {Game(Tamore, true), Game(MonteCarlo, false), Game(Tamore, false, record::CouldWin::Yes),
           Game(MonteCarlo, false, record::CouldWin::No),
-          Game(Tamore, false, record::CouldWin::Unknown)}) {
+          Game(Tamore, false, record::CouldWin::Unknown), Marked(Game(Tamore, true), true, false),
+          Marked(Game(MonteCarlo, true), false, true),
+          Marked(Game(Tamore, false, record::CouldWin::No), true, true),
+          Marked(Game(MonteCarlo, false), false, true)}) {
         const std::string line = record::EncodeHistoryLine(game);
         EXPECT_EQ(record::DecodeHistoryLine(line), game) << line;
     }
@@ -25,6 +34,14 @@ TEST(GameHistory, LinesComeBackAsWritten) {
     EXPECT_EQ(record::DecodeHistoryLine(record::EncodeHistoryLine(leap)), leap);
     EXPECT_EQ(record::EncodeHistoryLine(Game(MonteCarlo, false)),
               "1 2026-12-16T15:48:45Z montecarlo 12345 7 lost");
+    // The longest line there is, every word at its widest.
+    const record::FinishedGame widest =
+        Marked({"2028-02-29T23:59:59Z", MonteCarlo, 999999999, 25, false, record::CouldWin::No},
+               true, true);
+    EXPECT_EQ(record::EncodeHistoryLine(widest),
+              "1 2028-02-29T23:59:59Z montecarlo 999999999 25 lost not-winnable demo "
+              "winnable-only");
+    EXPECT_EQ(record::DecodeHistoryLine(record::EncodeHistoryLine(widest)), widest);
 }
 
 TEST(GameHistory, LinesThatCannotBeReadAreSkippedAndCounted) {
@@ -51,6 +68,10 @@ TEST(GameHistory, LinesThatCannotBeReadAreSkippedAndCounted) {
         "1 2026-12-16T15:48:45Z tamore 12345 07 lost",      // nor this one
         "1  2026-12-16T15:48:45Z tamore 12345 26 won",      // two spaces
         "1 2026-12-16T15:48:45Z tamore 12345 26 won ",      // a space at the end
+        "1 2026-12-16T15:48:45Z tamore 12345 26 won winnable-only demo", // marks out of order
+        "1 2026-12-16T15:48:45Z tamore 12345 26 won demo demo",          // a mark twice
+        "1 2026-12-16T15:48:45Z tamore 12345 7 lost demo winnable",      // answer after a mark
+        "1 2026-12-16T15:48:45Z tamore 12345 26 won winnable",           // a won game's answer
     };
     std::string text = good;
     for (const char* line : bad)
@@ -87,6 +108,27 @@ TEST(GameHistory, FiguresCountEachGameApartWithItsStreaks) {
     EXPECT_EQ(figures[1].longestWinning, 0);
     EXPECT_EQ(record::ShareWon(figures[1]), "0%");
     EXPECT_EQ(record::ShareWon(record::GameFigures{}), "—");
+}
+
+TEST(GameHistory, DemoGamesAndWinnableDealsAreCountedApart) {
+    const std::vector<record::FinishedGame> games = {
+        Game(Tamore, false),
+        Marked(Game(Tamore, true), true, false), // the demo's win is nobody's
+        Marked(Game(Tamore, true), false, true),
+        Marked(Game(Tamore, true), false, true),
+        Marked(Game(MonteCarlo, true), true, true),
+        Game(Tamore, false),
+    };
+    const record::RecordFigures figures = record::CountRecordFigures(games);
+    // The usual deals' streak runs across the games counted apart.
+    EXPECT_EQ(figures.usual[0].played, 2);
+    EXPECT_EQ(figures.usual[0].won, 0);
+    EXPECT_EQ(figures.usual[0].streak, -2);
+    EXPECT_EQ(figures.winnableOnly[0].played, 2);
+    EXPECT_EQ(figures.winnableOnly[0].won, 2);
+    EXPECT_EQ(figures.winnableOnly[1].played, 0);
+    EXPECT_EQ(figures.usual[1].played, 0);
+    EXPECT_EQ(figures.demo, (std::array<int, 2>{1, 1}));
 }
 
 } // namespace

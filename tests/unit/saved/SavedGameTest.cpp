@@ -121,7 +121,7 @@ std::string GoodSave() {
     const auto pair = state.FindMarkedPair();
     state.ClearMarks();
     state.RemovePair(*pair);
-    return saved::EncodeSavedGame(saved::SaveOf(state, 1, false));
+    return saved::EncodeSavedGame(saved::SaveOf(state, {.mostPairs = 1}));
 }
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
@@ -197,6 +197,9 @@ TEST(SavedGameFile, EveryBadFileIsRefusedWithItsReason) {
          "記録済みかどうかが読めません"},
         {"every pair out at once, yet not counted", Replace(good, "most-pairs 1", "most-pairs 26"),
          "数えていないゲームの取ったペアが多すぎます"},
+        {"a demo mark that is not yes", good + "demo no\n", "書き方が崩れています"},
+        {"the marks out of order", good + "winnable-only yes\ndemo yes\n", "書き方が崩れています"},
+        {"a mark twice", good + "demo yes\ndemo yes\n", "項目「demo」が二度あります"},
     };
     for (const BadFile& c : cases) {
         const auto decoded = saved::DecodeSavedGame(c.text);
@@ -330,7 +333,7 @@ game::GameState WithPairsToRedo() {
 TEST(SavedGameFile, ThePairsToRedoAreWrittenReadAndReplayed) {
     const game::GameState state = WithPairsToRedo();
     ASSERT_EQ(game::RecordedPairs(state.redoRecord), 2);
-    const saved::SavedGame saved = saved::SaveOf(state, 3, false);
+    const saved::SavedGame saved = saved::SaveOf(state, {.mostPairs = 3});
     const std::string text = saved::EncodeSavedGame(saved);
     const std::string lines = "\nremoved " + state.kiroku + "\nredo " +
                               state.redoRecord.substr(0, 4) + " " + state.redoRecord.substr(4) +
@@ -347,13 +350,32 @@ TEST(SavedGameFile, ThePairsToRedoAreWrittenReadAndReplayed) {
     // With nothing to redo the file is the one written before redo was kept.
     game::GameState nothingToRedo = state;
     nothingToRedo.redoRecord.clear();
-    EXPECT_EQ(saved::EncodeSavedGame(saved::SaveOf(nothingToRedo, 3, false)).find("redo"),
+    EXPECT_EQ(saved::EncodeSavedGame(saved::SaveOf(nothingToRedo, {.mostPairs = 3})).find("redo"),
               std::string::npos);
+}
+
+TEST(SavedGameFile, TheDemoAndWinnableDealMarksAreKeptOnlyWhenTrue) {
+    const std::string plain = GoodSave();
+    for (const auto& [demo, winnableOnly] : {std::pair{true, false}, {false, true}, {true, true}}) {
+        auto decoded = saved::DecodeSavedGame(plain);
+        ASSERT_TRUE(std::holds_alternative<saved::SavedGame>(decoded));
+        saved::SavedGame marked = std::get<saved::SavedGame>(decoded);
+        marked.demo = demo;
+        marked.winnableOnly = winnableOnly;
+        const std::string text = saved::EncodeSavedGame(marked);
+        EXPECT_EQ(text.find("demo yes") != std::string::npos, demo) << text;
+        EXPECT_EQ(text.find("winnable-only yes") != std::string::npos, winnableOnly) << text;
+        const auto back = saved::DecodeSavedGame(text);
+        ASSERT_TRUE(std::holds_alternative<saved::SavedGame>(back)) << text;
+        EXPECT_EQ(std::get<saved::SavedGame>(back), marked);
+    }
+    EXPECT_EQ(plain.find("demo"), std::string::npos);
+    EXPECT_EQ(plain.find("winnable-only"), std::string::npos);
 }
 
 TEST(SavedGameFile, ARedoFieldThatDoesNotHoldIsDroppedAndTheGameKept) {
     const game::GameState state = WithPairsToRedo();
-    const saved::SavedGame saved = saved::SaveOf(state, 3, false);
+    const saved::SavedGame saved = saved::SaveOf(state, {.mostPairs = 3});
     const std::string good = saved::EncodeSavedGame(saved);
     saved::SavedGame withoutRedo = saved;
     withoutRedo.redo.clear();

@@ -36,7 +36,7 @@ saved::SavedGame GameWithPairs(int pairs, std::uint64_t identity) {
         state.ClearMarks();
         state.RemovePair(*pair);
     }
-    saved::SavedGame saved = saved::SaveOf(state, pairs, false);
+    saved::SavedGame saved = saved::SaveOf(state, {.mostPairs = pairs});
     saved.identity = identity;
     return saved;
 }
@@ -145,17 +145,17 @@ TEST_F(StoreTest, AGameIsRecordedOnceUnderItsIdentityAndItsKeptGameCountedWithIt
                              std::nullopt));
     auto figures = store.Figures();
     ASSERT_TRUE(figures);
-    EXPECT_EQ(figures->figures[0].played, 1);
-    EXPECT_EQ(figures->figures[0].lostButWinnable, 1);
+    EXPECT_EQ(figures->figures.usual[0].played, 1);
+    EXPECT_EQ(figures->figures.usual[0].lostButWinnable, 1);
     EXPECT_TRUE(store.Record(Finished(true, 26), 41, counted));
     const auto games = Games(store);
     ASSERT_EQ(games.size(), 1u);
     EXPECT_TRUE(games[0].won) << "the one row replaced by how the game ended";
     figures = store.Figures();
-    EXPECT_EQ(figures->figures[0].played, 1);
-    EXPECT_EQ(figures->figures[0].won, 1);
-    EXPECT_EQ(figures->figures[0].lostButWinnable, 0);
-    EXPECT_EQ(figures->figures[0].streak, 1);
+    EXPECT_EQ(figures->figures.usual[0].played, 1);
+    EXPECT_EQ(figures->figures.usual[0].won, 1);
+    EXPECT_EQ(figures->figures.usual[0].lostButWinnable, 0);
+    EXPECT_EQ(figures->figures.usual[0].streak, 1);
     // The counted mark came in the same transaction.
     store.Release();
     store::Store next(folder);
@@ -171,7 +171,9 @@ TEST_F(StoreTest, TheKeptFiguresAreThoseOfTheHistoryCountedInOrder) {
         const bool won = random() % 3 == 0;
         const auto kind = random() % 2 ? game::GameKind::Tamore : game::GameKind::MonteCarlo;
         const auto couldWin = static_cast<record::CouldWin>(random() % 4);
-        const record::FinishedGame finished = Finished(won, 1 + random() % 25, kind, couldWin);
+        record::FinishedGame finished = Finished(won, 1 + random() % 25, kind, couldWin);
+        finished.demo = random() % 7 == 0;
+        finished.winnableOnly = random() % 3 == 0;
         all.push_back(finished);
         ASSERT_TRUE(store.Record(finished, 1000 + static_cast<std::uint64_t>(n), std::nullopt));
         // Some games told twice, as a stuck game is and then its new deal.
@@ -181,14 +183,14 @@ TEST_F(StoreTest, TheKeptFiguresAreThoseOfTheHistoryCountedInOrder) {
     }
     const auto figures = store.Figures();
     ASSERT_TRUE(figures);
-    EXPECT_TRUE(figures->figures == record::CountFigures(all));
+    EXPECT_TRUE(figures->figures == record::CountRecordFigures(all));
     EXPECT_EQ(Games(store), all);
     // Cleared: an empty record; the rows stay in the database.
     EXPECT_FALSE(store.Clear());
-    EXPECT_TRUE(store.Figures()->figures == record::CountFigures({}));
+    EXPECT_TRUE(store.Figures()->figures == record::RecordFigures{});
     EXPECT_TRUE(Games(store).empty());
     EXPECT_TRUE(store.Record(Finished(true, 26), 5, std::nullopt));
-    EXPECT_EQ(store.Figures()->figures[0].played, 1);
+    EXPECT_EQ(store.Figures()->figures.usual[0].played, 1);
 }
 
 TEST_F(StoreTest, RowsTheProgramNeverWritesAreNotGames) {
@@ -366,8 +368,12 @@ TEST_F(StoreTest, TheOldFilesComeInOnceAndAreMovedAside) {
     fs::create_directories(folder);
     const saved::SavedGame game = GameWithPairs(3, 0);
     std::ofstream(folder + "/game") << saved::EncodeSavedGame(game);
-    const std::vector<record::FinishedGame> old = {Finished(false, 4), Finished(true, 26),
-                                                   Finished(true, 26, game::GameKind::MonteCarlo)};
+    std::vector<record::FinishedGame> old = {Finished(false, 4), Finished(true, 26),
+                                             Finished(true, 26, game::GameKind::MonteCarlo),
+                                             Finished(true, 26), Finished(false, 5)};
+    // The marks of the lines that carry them come in too; the others read as false.
+    old[3].demo = true;
+    old[4].winnableOnly = true;
     {
         std::ofstream history(folder + "/history");
         for (const auto& finished : old)
@@ -382,7 +388,7 @@ TEST_F(StoreTest, TheOldFilesComeInOnceAndAreMovedAside) {
         EXPECT_NE(kept->identity, 0u) << "given an identity as it came in";
         EXPECT_EQ(Games(store), old);
         const auto figures = store.Figures();
-        EXPECT_TRUE(figures->figures == record::CountFigures(old));
+        EXPECT_TRUE(figures->figures == record::CountRecordFigures(old));
         EXPECT_EQ(figures->unreadLines, 1);
         store.Release();
     }
