@@ -14,29 +14,30 @@ void BindGame(Statement& statement, int first, const record::FinishedGame& finis
         .Bind(first + 7, static_cast<std::int64_t>(finished.winnableOnly));
 }
 
-std::optional<record::FinishedGame> GameOfRow(const Statement& row, int first) {
-    const std::int64_t deal = row.Integer(first + 2);
-    const std::int64_t pairs = row.Integer(first + 3);
-    const std::int64_t won = row.Integer(first + 4);
-    const std::int64_t couldWin = row.Integer(first + 5);
-    const std::int64_t demo = row.Integer(first + 6);
-    const std::int64_t winnableOnly = row.Integer(first + 7);
-    const auto kind = game::GameFromWord(row.Text(first + 1));
-    if (!kind || *kind == game::GameKind::None ||
-        !game::IsDealNumber(static_cast<std::uint64_t>(deal)) || deal < 0 || pairs < 0 ||
-        pairs > game::kDeckSize / 2 || (won != 0 && won != 1) || (demo != 0 && demo != 1) ||
-        (winnableOnly != 0 && winnableOnly != 1) || couldWin < 0 ||
-        couldWin > static_cast<std::int64_t>(record::CouldWin::Unknown))
+GameRow RowOf(const Statement& row, int first) {
+    return {row.Text(first),        row.Text(first + 1),    row.Integer(first + 2),
+            row.Integer(first + 3), row.Integer(first + 4), row.Integer(first + 5),
+            row.Integer(first + 6), row.Integer(first + 7)};
+}
+
+std::optional<record::FinishedGame> GameOfRow(const GameRow& row) {
+    const auto kind = game::GameFromWord(row.game);
+    const auto flag = [](std::int64_t value) { return value == 0 || value == 1; };
+    if (!kind || *kind == game::GameKind::None || row.deal < 0 ||
+        !game::IsDealNumber(static_cast<std::uint64_t>(row.deal)) || row.pairs < 0 ||
+        row.pairs > game::kDeckSize / 2 || !flag(row.won) || !flag(row.demo) ||
+        !flag(row.winnableOnly) || row.couldWin < 0 ||
+        row.couldWin > static_cast<std::int64_t>(record::CouldWin::Unknown))
         return std::nullopt;
     record::FinishedGame finished;
-    finished.when = row.Text(first);
+    finished.when = row.ended;
     finished.game = *kind;
-    finished.deal = static_cast<game::DealNumber>(deal);
-    finished.pairs = static_cast<int>(pairs);
-    finished.won = won == 1;
-    finished.couldWin = static_cast<record::CouldWin>(couldWin);
-    finished.demo = demo == 1;
-    finished.winnableOnly = winnableOnly == 1;
+    finished.deal = static_cast<game::DealNumber>(row.deal);
+    finished.pairs = static_cast<int>(row.pairs);
+    finished.won = row.won == 1;
+    finished.couldWin = static_cast<record::CouldWin>(row.couldWin);
+    finished.demo = row.demo == 1;
+    finished.winnableOnly = row.winnableOnly == 1;
     // The history's reader holds every other rule: a time that was, the pairs of the outcome.
     if (record::DecodeHistoryLine(record::EncodeHistoryLine(finished)) != finished)
         return std::nullopt;

@@ -139,7 +139,9 @@ bool Store::OpenDatabase(bool movedAside) {
     database_.Close();
     const FolderCheck folder = PrepareFolder(folder_);
     if (folder.state == FolderState::Refused) {
-        Tell(Notice::Kind::FolderRefused, {}, folder_);
+        // Said once: nothing is written there for the rest of the run.
+        if (!std::exchange(refused_, true))
+            Tell(Notice::Kind::FolderRefused, {}, folder_);
         return false;
     }
     if (folder.state == FolderState::Failed) {
@@ -163,7 +165,8 @@ bool Store::OpenDatabase(bool movedAside) {
         ::fchmod(fd, 0600);
     ::close(fd);
     if (!ours) {
-        Tell(Notice::Kind::FolderRefused, {}, path);
+        if (!std::exchange(refused_, true))
+            Tell(Notice::Kind::FolderRefused, {}, path);
         return false;
     }
     device_ = info.st_dev;
@@ -208,6 +211,8 @@ void Store::MoveAside(const std::string& reason) {
 }
 
 bool Store::StillThere() {
+    if (refused_)
+        return false;
     struct stat info {};
     if (database_.IsOpen() && ::lstat(DatabasePath().c_str(), &info) == 0 &&
         info.st_dev == device_ && info.st_ino == inode_)
@@ -471,7 +476,9 @@ bool Store::Record(const record::FinishedGame& finished, std::uint64_t identity,
         return {};
     });
     if (trouble) {
-        Tell(Notice::Kind::CannotRecord, trouble.reason, DatabasePath());
+        // A folder that is not the player's was said to be so, once.
+        if (!refused_)
+            Tell(Notice::Kind::CannotRecord, trouble.reason, DatabasePath());
         return false;
     }
     if (keptWritten)

@@ -112,6 +112,8 @@ private:
     std::uint64_t device_ = 0;
     std::uint64_t inode_ = 0;
     bool keeper_ = false;
+    // The folder or the database is not the player's: never used, and said so once.
+    bool refused_ = false;
     std::string token_;
     std::optional<std::optional<saved::SavedGame>> written_;
     std::vector<Notice> notices_;

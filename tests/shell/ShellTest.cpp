@@ -91,7 +91,7 @@ private slots:
             record << item->text();
         QCOMPARE(record, QStringList({Text("番号を指定して配る..."), Text("成績を見る..."),
                                       Text("まだ勝てるか調べる"), Text("勝てる手を探す"),
-                                      Text("勝てる局面まで戻す")}));
+                                      Text("勝てる局面まで戻す"), Text("デモを見る")}));
         // How the window shows the game: an option, off at first.
         QCOMPARE(bar[4]->text(), Text("表示"));
         const QList<QAction*> view = bar[4]->menu()->actions();
@@ -108,9 +108,10 @@ private slots:
 
         const QList<QAction*> items = bar[0]->menu()->actions();
         // The captions stay as they are; the desktop's keys stand beside them.
-        const QStringList expected = {
-            "新規ゲーム", "ゲームをやり直す", "-", "元に戻す", "取り直す", "-", "終了"};
-        const QStringList shortcuts = {"Ctrl+N", "F5", "", "Ctrl+Z", "Ctrl+Shift+Z", "", "Ctrl+Q"};
+        const QStringList expected = {"新規ゲーム", "ゲームをやり直す", "-", "元に戻す", "取り直す",
+                                      "-",          "勝てる配りだけ",   "-", "終了"};
+        const QStringList shortcuts = {"Ctrl+N", "F5", "", "Ctrl+Z", "Ctrl+Shift+Z",
+                                       "",       "",   "", "Ctrl+Q"};
         QCOMPARE(items.size(), expected.size());
         for (int i = 0; i < items.size(); ++i) {
             if (expected[i] == "-") {

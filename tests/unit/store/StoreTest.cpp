@@ -318,6 +318,9 @@ TEST_F(StoreTest, AFolderOthersMayWriteOrALinkIsNotUsed) {
         EXPECT_FALSE(store.Usable());
         EXPECT_FALSE(store.KeepsTheGame());
         EXPECT_TRUE(Has(store.TakeNotices(), Kind::FolderRefused));
+        EXPECT_FALSE(store.Record(Finished(true, 26), 1, std::nullopt));
+        EXPECT_TRUE(store.Keep(GameWithPairs(1, 1))) << "a window that keeps nothing";
+        EXPECT_TRUE(store.TakeNotices().empty()) << "said once";
         EXPECT_FALSE(fs::exists(folder + "/tamore.db")) << "nothing written there";
     }
     ::chmod(folder.c_str(), 0700);
