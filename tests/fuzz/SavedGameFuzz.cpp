@@ -50,11 +50,12 @@ std::string WithoutRedoLines(std::string_view text) {
     std::abort();
 }
 
-// The same bytes as a row of the record: the first eight give the integer columns (the deal from
+// The same bytes as a row of the record: the first nine give the integer columns (the deal from
 // four, each other from one, signed, so that values out of range come too), the rest the time
 // and the game's word, split at the first NUL.
 void CheckRow(const std::uint8_t* data, std::size_t size) {
-    if (size < 8)
+    constexpr std::size_t kColumnBytes = 9;
+    if (size < kColumnBytes)
         return;
     store::GameRow row;
     row.deal = static_cast<std::int64_t>(data[0] | data[1] << 8 | data[2] << 16) |
@@ -62,7 +63,8 @@ void CheckRow(const std::uint8_t* data, std::size_t size) {
     std::int64_t* small[] = {&row.pairs, &row.won, &row.couldWin, &row.demo, &row.winnableOnly};
     for (std::size_t i = 0; i < std::size(small); ++i)
         *small[i] = static_cast<std::int8_t>(data[4 + i]);
-    const std::string_view rest(reinterpret_cast<const char*>(data + 8), size - 8);
+    const std::string_view rest(reinterpret_cast<const char*>(data + kColumnBytes),
+                                size - kColumnBytes);
     const std::size_t split = std::min(rest.find('\0'), rest.size());
     row.ended = rest.substr(0, split);
     row.game = rest.substr(std::min(split + 1, rest.size()));
