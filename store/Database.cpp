@@ -1,6 +1,7 @@
 // SQLite's C API behind the store's own few calls.
 #include "store/Database.h"
 
+#include <cctype>
 #include <cstring>
 #include <sqlite3.h>
 
@@ -62,6 +63,33 @@ Trouble Database::Open(const std::string& path) {
     // commit, so a committed move survives a power cut.
     if (Trouble trouble = Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"))
         return trouble;
+    return {};
+}
+
+Trouble Database::OpenUnwritable(const std::string& path) {
+    Close();
+    // Every byte but the plainest written as %XX, so that the path is taken as it is.
+    std::string uri = "file:";
+    constexpr char kHex[] = "0123456789ABCDEF";
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '/' || c == '-' || c == '_' || c == '.')
+            uri += c;
+        else
+            uri += {'%', kHex[byte >> 4], kHex[byte & 15]};
+    }
+    // Nothing can change it: SQLite takes no lock and needs no index beside it.
+    uri += "?immutable=1";
+    const int code = sqlite3_open_v2(uri.c_str(), &db_,
+                                     SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW |
+                                         SQLITE_OPEN_NOMUTEX,
+                                     nullptr);
+    if (code != SQLITE_OK) {
+        const Trouble trouble = TroubleOf(code);
+        Close();
+        return trouble;
+    }
+    sqlite3_extended_result_codes(db_, 1);
     return {};
 }
 

@@ -27,6 +27,8 @@ public:
 
     // Opens (or creates) the file, never through a link, durable at every commit.
     Trouble Open(const std::string& path);
+    // Opens the file of a disk that cannot be written, to read what it holds as it is.
+    Trouble OpenUnwritable(const std::string& path);
     void Close();
     bool IsOpen() const { return db_ != nullptr; }
 

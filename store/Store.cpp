@@ -118,6 +118,11 @@ bool Store::ProcessIsAlive(std::int64_t pid, const std::string& mark) {
 Store::Store(std::string folder, Role role) : folder_(std::move(folder)), token_(NewToken()) {
     if (!OpenDatabase())
         return;
+    if (unwritable_) {
+        // Nothing can be kept here: said once, as the window starts.
+        Tell(Notice::Kind::CannotKeep, std::strerror(EROFS), DatabasePath());
+        return;
+    }
     ImportOldFiles();
     if (role == Role::Window)
         Claim();
@@ -153,6 +158,8 @@ bool Store::OpenDatabase(bool movedAside) {
     const int fd = ::open(path.c_str(),
                           O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600);
     struct stat info {};
+    if (fd < 0 && errno == EROFS)
+        return OpenUnwritable();
     if (fd < 0 || ::fstat(fd, &info) != 0) {
         const int error = errno;
         if (fd >= 0)
@@ -182,6 +189,24 @@ bool Store::OpenDatabase(bool movedAside) {
         return OpenDatabase(true);
     Tell(Notice::Kind::CannotOpen, trouble.reason, path);
     return false;
+}
+
+bool Store::OpenUnwritable() {
+    // A disk that cannot be written: what it holds is read, and the first write says why not.
+    const std::string path = DatabasePath();
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+        Tell(Notice::Kind::CannotOpen, std::strerror(EROFS), path);
+        return false;
+    }
+    if (const Trouble trouble = database_.OpenUnwritable(path)) {
+        Tell(Notice::Kind::CannotOpen, trouble.reason, path);
+        return false;
+    }
+    device_ = info.st_dev;
+    inode_ = info.st_ino;
+    unwritable_ = true;
+    return true;
 }
 
 bool Store::MoveAsideFiles(const std::string& reason) {
@@ -294,7 +319,8 @@ Trouble Store::WriteKept(const std::optional<saved::SavedGame>& game) {
 }
 
 std::optional<saved::SavedGame> Store::KeptGame() {
-    if (!keeper_ || !database_.IsOpen())
+    // On a disk nobody can write, no other window can have kept another game since.
+    if (!(keeper_ || unwritable_) || !database_.IsOpen())
         return std::nullopt;
     Statement read = database_.Prepare("SELECT identity, saved FROM kept WHERE slot = 1");
     if (!read.Step()) {

@@ -91,6 +91,7 @@ private:
     // Opens the database, moving a broken one aside once (unless `movedAside` already).
     bool OpenDatabase(bool movedAside = false);
     bool MoveAsideFiles(const std::string& reason);
+    bool OpenUnwritable();
     void ImportOldFiles();
     void Claim();
     // Before each transaction: the database is still the file at its path (the folder may
@@ -114,6 +115,8 @@ private:
     bool keeper_ = false;
     // The folder or the database is not the player's: never used, and said so once.
     bool refused_ = false;
+    // On a disk that cannot be written: read as it is, and every write refused with its reason.
+    bool unwritable_ = false;
     std::string token_;
     std::optional<std::optional<saved::SavedGame>> written_;
     std::vector<Notice> notices_;

@@ -56,18 +56,25 @@ inline std::string Bytes(const QString& path) {
 }
 
 // The kept game's text in the database of `directory`, as a kill would find it; empty when none.
+// On a disk that cannot be written, the database is read as it lies.
 inline QByteArray KeptText(const QString& directory) {
-    sqlite3* db = nullptr;
     QByteArray text;
-    if (sqlite3_open_v2(Bytes(directory + "/tamore.db").c_str(), &db, SQLITE_OPEN_READONLY,
-                        nullptr) == SQLITE_OK) {
+    for (const std::string& name : {Bytes(directory + "/tamore.db"),
+                                    "file:" + Bytes(directory + "/tamore.db") + "?immutable=1"}) {
+        sqlite3* db = nullptr;
         sqlite3_stmt* read = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT saved FROM kept", -1, &read, nullptr) == SQLITE_OK &&
-            sqlite3_step(read) == SQLITE_ROW)
+        const bool opened =
+            sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+            SQLITE_OK;
+        const bool prepared = opened && sqlite3_prepare_v2(db, "SELECT saved FROM kept", -1, &read,
+                                                           nullptr) == SQLITE_OK;
+        if (prepared && sqlite3_step(read) == SQLITE_ROW)
             text = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(read, 0)));
         sqlite3_finalize(read);
+        sqlite3_close(db);
+        if (prepared)
+            break;
     }
-    sqlite3_close(db);
     return text;
 }
 

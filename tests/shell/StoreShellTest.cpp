@@ -316,6 +316,34 @@ private slots:
         QVERIFY(answerer.texts.join('\n').isEmpty());
     }
 
+    void aHomeThatCannotBeWrittenShowsTheKeptGameAndSaysWhatItCannotKeep() {
+        QTemporaryDir state;
+        const SmallDisk mounted(state.path(), "size=1m");
+        const QString disk = mounted.path;
+        if (disk.isEmpty())
+            QSKIP("this machine does not let the test mount a file system of its own");
+        const QString directory = disk + "/tamore";
+        const QByteArray kept = KeepOnePairOut(directory);
+        {
+            store::Store store(Bytes(directory));
+            QVERIFY(store.Record(Game(game::GameKind::Tamore, true), 1, std::nullopt));
+        }
+        QVERIFY(Run("mount", {"-o", "remount,ro", disk}));
+        BoxAnswerer answerer;
+        {
+            shell::MainWindow window({}, directory);
+            window.show();
+            QCOMPARE(window.Form().state.kiroku, OnePairOut().kiroku);
+            QTRY_VERIFY(answerer.texts.join('\n').contains(Text("ゲームを保存できません")));
+            // The game ended cannot be recorded either, and says so.
+            window.MenuAction("N2")->trigger();
+            window.Disk().Drain();
+            QTRY_VERIFY(answerer.texts.join('\n').contains(Text("成績を保存できません")));
+        }
+        QCOMPARE(KeptText(directory), kept);
+        QCOMPARE(Recorded(directory).size(), std::size_t{1});
+    }
+
     void theDiskQueueKeepsOrderAndOnlyTheNewestGameWrite() {
         std::vector<std::string> done;
         std::promise<void> open;
