@@ -514,12 +514,12 @@
         <translation>This deal cannot be won from the start.</translation>
     </message>
     <message>
-        <source>デモを始めます。キーを押すかクリックすると止まります。</source>
-        <translation>The demo begins. Press a key or click to stop it.</translation>
+        <source>デモを始めます。キーを押すかクリックすると止まります</source>
+        <translation>The demo begins. Press a key or click to stop it</translation>
     </message>
     <message>
-        <source>デモを止めました。</source>
-        <translation>Demo stopped.</translation>
+        <source>デモを止めました</source>
+        <translation>Demo stopped</translation>
     </message>
 </context>
 <context>

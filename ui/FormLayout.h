@@ -71,8 +71,8 @@ constexpr i18n::Text kTookBack =
 constexpr i18n::Text kLostFromStart = Translatable("Message", "このゲームは最初から勝てません。");
 // What a screen reader hears as the demo starts and when a key or a click stops it.
 constexpr i18n::Text kDemoStarted =
-    Translatable("Message", "デモを始めます。キーを押すかクリックすると止まります。");
-constexpr i18n::Text kDemoStopped = Translatable("Message", "デモを止めました。");
+    Translatable("Message", "デモを始めます。キーを押すかクリックすると止まります");
+constexpr i18n::Text kDemoStopped = Translatable("Message", "デモを止めました");
 } // namespace message
 
 } // namespace ui

@@ -397,11 +397,25 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 bool MainWindow::StopDemoOnKey(QEvent* event) {
     if (!form_.DemoRunning() || event->type() != QEvent::KeyPress)
         return false;
-    Dispatch([this] { form_.StopDemo(); });
-    // The menu bar's keys still open it; the desktop's keys of the menu items have run theirs
-    // before the key reaches the window.
     const int key = static_cast<QKeyEvent*>(event)->key();
-    return key != Qt::Key_F10 && key != Qt::Key_Alt;
+    // A modifier alone is no key a player presses to stop: a screen reader or a shortcut's
+    // first half sends them.
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return false;
+    default:
+        break;
+    }
+    Dispatch([this] { form_.StopDemo(); });
+    // F10 still opens the menu bar; the desktop's keys of the menu items have run theirs before
+    // the key reaches the window.
+    return key != Qt::Key_F10;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -99,8 +99,8 @@ private:
     // Asks the solver for the moves that clear the position, a second at most, and has the
     // form play them as the demo.
     void AskDemo();
-    // A key while the demo plays stops it, and does nothing else; the menu bar's keys keep
-    // their meaning. True when the event is spent.
+    // A key while the demo plays stops it, and does nothing else; a modifier alone does not,
+    // and F10 keeps its meaning. True when the event is spent.
     bool StopDemoOnKey(QEvent* event);
     // Has the game in progress written when it changed, off the window's thread.
     void KeepGame();

@@ -88,6 +88,9 @@ private slots:
             QVERIFY(Open(1, game::GameKind::Tamore));
             QCOMPARE(window->MenuAction("Demo")->text(), Text("デモを見る"));
             QVERIFY(DemoUnderWay());
+            // A modifier alone, as a screen reader sends, is no key to stop it.
+            QTest::keyClick(window->windowHandle(), Qt::Key_Shift);
+            QVERIFY(window->Form().DemoRunning());
             stop();
             QVERIFY(!window->Form().DemoRunning());
             QVERIFY(StaysStill());

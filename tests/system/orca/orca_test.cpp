@@ -95,6 +95,15 @@ struct Words {
     QString hint;         // what a hint starts with
     QString hintPattern;  // a hint: a card, its place, the other card, its place
     QString quitQuestion; // the close question
+    // Undo and redo, the mark cleared, the way back to a winnable position, the demo.
+    QString undone;
+    QString unmarked;
+    QString canStillWin;
+    QString dealByNumberItem; // the record menu's first item, where Right from the bar opens it
+    QString winnableOnlyItem;
+    QString demoItem;
+    QString demoStarted;
+    QString demoStopped;
     bool english = false;
 };
 
@@ -112,6 +121,14 @@ const Words kJapanese{
     .hintPattern = QStringLiteral(
         "ヒント：(\\S+)、(\\d+ 行目の \\d+ 枚目) と (\\S+)、(\\d+ 行目の \\d+ 枚目)"),
     .quitQuestion = QStringLiteral("終了しますか？"),
+    .undone = QStringLiteral("元に戻しました"),
+    .unmarked = QStringLiteral("選択を解除しました"),
+    .canStillWin = QStringLiteral("この局面からまだ勝てます。"),
+    .dealByNumberItem = QStringLiteral("番号を指定して配る..."),
+    .winnableOnlyItem = QStringLiteral("勝てる配りだけ"),
+    .demoItem = QStringLiteral("デモを見る"),
+    .demoStarted = QStringLiteral("デモを始めます。キーを押すかクリックすると止まります。"),
+    .demoStopped = QStringLiteral("デモを止めました。"),
 };
 
 const Words kEnglish{
@@ -128,6 +145,14 @@ const Words kEnglish{
     .hintPattern = QStringLiteral("Hint: (\\S+ of \\S+), (row \\d+, card \\d+) and "
                                   "(\\S+ of \\S+), (row \\d+, card \\d+)"),
     .quitQuestion = QStringLiteral("Do you want to quit?"),
+    .undone = QStringLiteral("Undone."),
+    .unmarked = QStringLiteral("Selection cleared"),
+    .canStillWin = QStringLiteral("You can still win from here."),
+    .dealByNumberItem = QStringLiteral("Deal by Number..."),
+    .winnableOnlyItem = QStringLiteral("Winnable Deals Only"),
+    .demoItem = QStringLiteral("Watch a Demo"),
+    .demoStarted = QStringLiteral("The demo begins. Press a key or click to stop it. "),
+    .demoStopped = QStringLiteral("Demo stopped. "),
     .english = true,
 };
 
@@ -548,6 +573,57 @@ private slots:
         EXPECT_NO_PROBLEM(Hear(QString::fromStdString(a11y::Row(table, *next))));
         Key("s");
         EXPECT_NO_PROBLEM(Hear(QString::fromStdString(a11y::Summary(table))));
+
+        // Undo and redo by their keys: the pair back on the table, then taken again.
+        const int onTable = static_cast<int>(cards.size());
+        const int inStock = stockCards_;
+        Key("ctrl+z");
+        EXPECT_NO_PROBLEM(Hear(words->undone));
+        Key("ctrl+shift+z");
+        EXPECT_NO_PROBLEM(Hear(words->pairTaken));
+        EXPECT_NO_PROBLEM(SettleOn(onTable, inStock, cards));
+
+        // A card marked, and Escape takes the mark off.
+        Key("Home");
+        Key("space");
+        Key("Escape");
+        EXPECT_NO_PROBLEM(Hear(words->unmarked));
+
+        // 勝てる配りだけ on, then a new game, which can be won: the demo plays it, each pair heard
+        // as the player's, until a key stops it.
+        Key("F10");
+        EXPECT_NO_PROBLEM(Hear(words->gameMenu));
+        Key("Up");
+        EXPECT_NO_PROBLEM(Hear(words->quitItem));
+        Key("Up");
+        EXPECT_NO_PROBLEM(Hear(words->winnableOnlyItem));
+        Key("Return");
+        Key("ctrl+n");
+        // The panel again, its tab order as at the start.
+        Key("Tab");
+        EXPECT_NO_PROBLEM(Hear(words->monteCarlo + " push button"));
+        Key("Tab");
+        EXPECT_NO_PROBLEM(Hear(words->tamore + " push button"));
+        Key("space");
+        EXPECT_NO_PROBLEM(Hear(QString::fromStdString(a11y::OpeningDealt(opening))));
+        Key("F10");
+        EXPECT_NO_PROBLEM(Hear(words->gameMenu));
+        for (int step = 0; step < 3; ++step)
+            Key("Right");
+        EXPECT_NO_PROBLEM(Hear(words->dealByNumberItem));
+        Key("Up");
+        EXPECT_NO_PROBLEM(Hear(words->demoItem));
+        Key("Return");
+        EXPECT_NO_PROBLEM(Hear(words->demoStarted));
+        EXPECT_NO_PROBLEM(Hear(words->pairTaken));
+        EXPECT_NO_PROBLEM(Hear(words->pairTaken));
+        Key("x");
+        EXPECT_NO_PROBLEM(Hear(words->demoStopped));
+
+        // The demo has left a game that can be won: B says so, and changes nothing.
+        Key("b");
+        EXPECT_NO_PROBLEM(Hear(words->canStillWin));
+        Key("Return");
 
         // The close question, through the menu: ゲーム, up to 終了.
         Key("F10");
