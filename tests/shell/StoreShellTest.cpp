@@ -291,25 +291,26 @@ private slots:
                 while (filler.write(QByteArray(size, 'f')) == size) {
                 }
             filler.close();
-            // Two games ended, neither recorded: each is told, with the disk's own reason.
-            window.MenuAction("N2")->trigger();
+            // Two games ended, neither recorded: each is told, with the disk's own reason. Deal
+            // 12345 each time, whose first row has a pair.
+            window.Form().StartDeal(12345);
             window.Form().Button1Click();
-            QTRY_VERIFY_WITH_TIMEOUT(!window.Form().Animating(), 10000);
             TakeHintedPair(window);
-            window.MenuAction("N2")->trigger();
+            window.Form().StartDeal(12345);
             window.Disk().Drain();
             QTRY_COMPARE(answerer.texts.join('\n').count(Text("成績を保存できません")), 2);
-            QVERIFY2(answerer.texts.join('\n').contains("full"),
-                     qPrintable(answerer.texts.join('\n')));
+            const QString told = answerer.texts.join('\n');
+            QVERIFY2(told.contains("full") ||
+                         told.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))),
+                     qPrintable(told));
             QFile::remove(disk + "/filler");
             answerer.texts.clear();
             // Room again: nothing was lost, and the next game's end is recorded.
             QCOMPARE(KeptText(directory), kept);
             QVERIFY(Recorded(directory).empty());
             window.Form().Button1Click();
-            QTRY_VERIFY_WITH_TIMEOUT(!window.Form().Animating(), 10000);
             TakeHintedPair(window);
-            window.MenuAction("N2")->trigger();
+            window.Form().StartDeal(12345);
             window.Disk().Drain();
             QCOMPARE(Recorded(directory).size(), std::size_t{1});
         }
