@@ -8,6 +8,8 @@ PACKAGES := cmake g++ make qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
             qt6-tools-dev qt6-l10n-tools \
             fonts-ipafont-gothic libgtest-dev libgmock-dev libbenchmark-dev \
             xvfb xauth xdotool pkg-config libxcb1-dev libxcb-xtest0-dev
+# The kept game and the record: SQLite, and its shell to look into the database by hand.
+PACKAGES += libsqlite3-dev sqlite3
 # Qt's Wayland platform, so the game runs natively there; the compositor its test runs in, and
 # the session and accessibility buses through which that test presses menu items and buttons.
 PACKAGES += qt6-wayland weston dbus-daemon at-spi2-core
@@ -120,7 +122,7 @@ bench: deps
 	cmake --build --preset bench -j $(JOBS)
 	./$(BENCH_DIR)/bench/tamore_bench --benchmark_repetitions=5 \
 	    --benchmark_report_aggregates_only=true
-	./$(BENCH_DIR)/bench/history_bench
+	./$(BENCH_DIR)/bench/store_bench
 	./$(BENCH_DIR)/bench/winnable_deals_bench 1000
 	taskset -c 0 ./$(BENCH_DIR)/bench/solver_bench 10000
 

@@ -166,24 +166,25 @@ HistoryReading ReadHistory(std::string_view text) {
     return reading;
 }
 
+void AddToFigures(GameFigures& f, const FinishedGame& finished) {
+    ++f.played;
+    if (finished.won) {
+        ++f.won;
+        f.streak = std::max(f.streak, 0) + 1;
+        f.longestWinning = std::max(f.longestWinning, f.streak);
+    } else {
+        f.streak = std::min(f.streak, 0) - 1;
+        f.longestLosing = std::max(f.longestLosing, -f.streak);
+        if (finished.couldWin == CouldWin::Yes)
+            ++f.lostButWinnable;
+    }
+}
+
 std::array<GameFigures, 2> CountFigures(const std::vector<FinishedGame>& games, DealWay way) {
     std::array<GameFigures, 2> figures{};
-    for (const FinishedGame& finished : games) {
-        if (finished.demo || finished.winnableOnly != (way == DealWay::WinnableOnly))
-            continue;
-        GameFigures& f = figures[finished.game == game::GameKind::Tamore ? 0 : 1];
-        ++f.played;
-        if (finished.won) {
-            ++f.won;
-            f.streak = std::max(f.streak, 0) + 1;
-            f.longestWinning = std::max(f.longestWinning, f.streak);
-        } else {
-            f.streak = std::min(f.streak, 0) - 1;
-            f.longestLosing = std::max(f.longestLosing, -f.streak);
-            if (finished.couldWin == CouldWin::Yes)
-                ++f.lostButWinnable;
-        }
-    }
+    for (const FinishedGame& finished : games)
+        if (!finished.demo && finished.winnableOnly == (way == DealWay::WinnableOnly))
+            AddToFigures(figures[FiguresIndex(finished.game)], finished);
     return figures;
 }
 
@@ -193,6 +194,15 @@ std::array<int, 2> CountDemoGames(const std::vector<FinishedGame>& games) {
         if (finished.demo)
             ++demos[finished.game == game::GameKind::Tamore ? 0 : 1];
     return demos;
+}
+
+void AddToRecordFigures(RecordFigures& figures, const FinishedGame& finished) {
+    const std::size_t index = FiguresIndex(finished.game);
+    if (finished.demo)
+        ++figures.demo[index];
+    else
+        AddToFigures((finished.winnableOnly ? figures.winnableOnly : figures.usual)[index],
+                     finished);
 }
 
 RecordFigures CountRecordFigures(const std::vector<FinishedGame>& games) {

@@ -55,7 +55,15 @@ struct GameFigures {
     int longestWinning = 0;
     int longestLosing = 0;
     int lostButWinnable = 0;
+
+    bool operator==(const GameFigures&) const = default;
 };
+// The figures after one more game, the latest.
+void AddToFigures(GameFigures& figures, const FinishedGame& finished);
+// Index 0 タモレ, 1 モンテカルロ.
+constexpr std::size_t FiguresIndex(game::GameKind kind) {
+    return kind == game::GameKind::Tamore ? 0 : 1;
+}
 // Index 0 タモレ, 1 モンテカルロ: the games dealt `way`, leaving out those the demo played.
 std::array<GameFigures, 2> CountFigures(const std::vector<FinishedGame>& games,
                                         DealWay way = DealWay::Usual);
@@ -68,7 +76,11 @@ struct RecordFigures {
     std::array<GameFigures, 2> usual{};
     std::array<GameFigures, 2> winnableOnly{};
     std::array<int, 2> demo{};
+
+    bool operator==(const RecordFigures&) const = default;
 };
+// The record's figures after one more game, the latest, counted where it belongs.
+void AddToRecordFigures(RecordFigures& figures, const FinishedGame& finished);
 RecordFigures CountRecordFigures(const std::vector<FinishedGame>& games);
 
 // "62%"-style share, or "—" before any game.

@@ -5,8 +5,29 @@
 #include "solver/Solver.h"
 
 #include <algorithm>
+#include <random>
 
 namespace record {
+
+std::uint64_t NewGameIdentity() {
+    static thread_local std::mt19937_64 random{[] {
+        std::random_device device;
+        return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    }()};
+    // Kept within SQLite's signed integers, and never 0.
+    return (random() >> 1) | 1;
+}
+
+void GameRecord::Restore(const GameProgress& progress) {
+    progress_ = progress;
+    if (progress_.identity == 0)
+        progress_.identity = NewGameIdentity();
+}
+
+void GameRecord::GameStuck(const game::GameState& state) {
+    if (progress_.mostPairs > 0 && !progress_.counted && GameEnded)
+        GameEnded(Ended(state, false));
+}
 
 void GameRecord::PairTaken(const game::GameState& state) {
     progress_.mostPairs = std::max(progress_.mostPairs, game::RecordedPairs(state.kiroku));
@@ -19,13 +40,18 @@ void GameRecord::DealReplaced(const game::GameState& state, bool winnableOnly) {
         End(state, false);
     progress_ = {};
     progress_.winnableOnly = winnableOnly;
+    progress_.identity = NewGameIdentity();
 }
 
 void GameRecord::End(const game::GameState& state, bool won) {
     progress_.counted = true;
-    if (!GameEnded)
-        return;
+    if (GameEnded)
+        GameEnded(Ended(state, won));
+}
+
+EndedGame GameRecord::Ended(const game::GameState& state, bool won) const {
     EndedGame ended;
+    ended.identity = progress_.identity;
     ended.finished = {.when = "",
                       .game = state.game,
                       .deal = state.dealNumber,
@@ -36,7 +62,7 @@ void GameRecord::End(const game::GameState& state, bool won) {
                       .winnableOnly = progress_.winnableOnly};
     ended.order = state.trjun;
     ended.columns = state.ColumnCount();
-    GameEnded(ended);
+    return ended;
 }
 
 CouldWin CouldWinFromStart(const EndedGame& ended) {

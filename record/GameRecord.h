@@ -21,10 +21,14 @@ constexpr std::uint64_t kRecordSolveNodes = 500'000;
 // ends, if a pair was ever taken.
 using GameProgress = saved::RecordFields;
 
+// A fresh identity for a new deal, never 0.
+std::uint64_t NewGameIdentity();
+
 // A game that has ended: its history line, whose lost games have not yet been asked whether
 // their deal could be won, and the deal to ask about.
 struct EndedGame {
     FinishedGame finished;
+    std::uint64_t identity = 0;
     std::array<int, game::kDeckSize> order{};
     int columns = 4;
 };
@@ -37,19 +41,23 @@ public:
     std::function<void(const EndedGame&)> GameEnded;
 
     const GameProgress& Progress() const { return progress_; }
-    // A kept game's progress, as it was.
-    void Restore(const GameProgress& progress) { progress_ = progress; }
+    // A kept game's progress, as it was; one kept without an identity is given one.
+    void Restore(const GameProgress& progress);
 
     // After a pair has left `state`.
     void PairTaken(const game::GameState& state);
     // Before a new deal replaces the game on `state`; the next game starts from nothing, marked
     // as dealt only among games that can be won when `winnableOnly`.
     void DealReplaced(const game::GameState& state, bool winnableOnly = false);
+    // When the game can go no further (the stock empty, no pair left): counted lost at once,
+    // and counted again, in the same one row, if it is taken back and ends otherwise.
+    void GameStuck(const game::GameState& state);
     // The demo is taking a pair of this game: it is never the player's win.
     void DemoPlayed() { progress_.demo = true; }
 
 private:
     void End(const game::GameState& state, bool won);
+    EndedGame Ended(const game::GameState& state, bool won) const;
 
     GameProgress progress_;
 };

@@ -148,6 +148,7 @@ SavedGame SaveOf(const game::GameState& state, const RecordFields& record) {
     saved.counted = record.counted;
     saved.demo = record.demo;
     saved.winnableOnly = record.winnableOnly;
+    saved.identity = record.identity;
     return saved;
 }
 
@@ -292,6 +293,9 @@ std::variant<SavedGame, DecodeError> DecodeGame(std::string_view text) {
     if (counted != "yes" && counted != "no")
         return Error(Translatable("SavedGame", "記録済みかどうかが読めません"));
     saved.counted = counted == "yes";
+    // A game with every pair out has ended, and an ended game is counted.
+    if (!saved.counted && saved.mostPairs == game::kDeckSize / 2)
+        return Error(Translatable("SavedGame", "数えていないゲームの取ったペアが多すぎます"));
     saved.demo = fields.count("demo") != 0;
     saved.winnableOnly = fields.count("winnable-only") != 0;
 

@@ -7,6 +7,7 @@
 #include "game/GameState.h"
 #include "game/RemovalRecord.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -36,6 +37,9 @@ struct SavedGame {
     // option that deals only games that can be won. Each written only when true.
     bool demo = false;
     bool winnableOnly = false;
+    // The game's own identity, made at its deal, under which the record counts it once; kept
+    // beside the text, never in it (0: none yet).
+    std::uint64_t identity = 0;
 
     bool operator==(const SavedGame&) const = default;
 };
@@ -46,6 +50,8 @@ struct RecordFields {
     bool counted = false;
     bool demo = false;
     bool winnableOnly = false;
+    // The game's own identity, kept beside the saved text (SavedGame::identity).
+    std::uint64_t identity = 0;
 };
 
 // The game in progress on a state, with the record's fields as given.

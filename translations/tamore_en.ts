@@ -54,28 +54,12 @@
 <context>
     <name>Files</name>
     <message>
-        <source>このユーザーの通常のファイルではありません</source>
-        <translation>not a regular file of this user</translation>
-    </message>
-    <message>
         <source>通常のファイルではありません</source>
         <translation>not a regular file</translation>
     </message>
     <message>
-        <source>ファイルを開けません: %1</source>
-        <translation>cannot open the file: %1</translation>
-    </message>
-    <message>
         <source>ファイルが大きすぎます</source>
         <translation>the file is too large</translation>
-    </message>
-    <message>
-        <source>ファイルを読めません: %1</source>
-        <translation>cannot read the file: %1</translation>
-    </message>
-    <message>
-        <source>読んでいる間にファイルが短くなりました</source>
-        <translation>the file became shorter while it was read</translation>
     </message>
     <message>
         <source>保存されていたゲームを読めませんでした（%1）。新しいゲームを始めます。</source>
@@ -84,10 +68,6 @@
     <message>
         <source>元のファイルは %1 として残しました。</source>
         <translation>The file was kept as %1.</translation>
-    </message>
-    <message>
-        <source>消せません: %1</source>
-        <translation>cannot remove it: %1</translation>
     </message>
     <message>
         <source>成績の記録を読めませんでした（%1）。</source>
@@ -104,6 +84,18 @@
     <message>
         <source>成績を保存できません（%1: %2）。このまま遊べますが、このゲームは成績に数えられません。</source>
         <translation>The record cannot be saved (%1: %2). You can go on playing, but this game is not counted.</translation>
+    </message>
+    <message>
+        <source>%1 はこのユーザーだけのフォルダーではないので、ゲームも成績も保存しません。このまま遊べます。</source>
+        <translation>%1 is not a folder of this user alone, so neither the game nor the record is saved there. You can go on playing.</translation>
+    </message>
+    <message>
+        <source>ほかのウィンドウがゲームを保存するようになりました。このウィンドウのゲームは、閉じると残りません。</source>
+        <translation>Another window now keeps its game. The game in this window is not kept when you close it.</translation>
+    </message>
+    <message>
+        <source>前の版のファイルを読めませんでした（%1: %2）。</source>
+        <translation>A file of an earlier version could not be read (%1: %2).</translation>
     </message>
 </context>
 <context>
@@ -666,9 +658,9 @@
     </message>
     <message>
         <source>成績の記録を消しますか？
-今までの記録は別のファイルに残します。</source>
+今までの記録は別に残します。</source>
         <translation>Clear the record?
-The record so far is kept in another file.</translation>
+The record so far is kept apart.</translation>
     </message>
     <message>
         <source>成績の記録を消せませんでした（%1）。</source>
@@ -760,6 +752,10 @@ The record so far is kept in another file.</translation>
     <message>
         <source>書き方が崩れています</source>
         <translation>it is not written as it should be</translation>
+    </message>
+    <message>
+        <source>数えていないゲームの取ったペアが多すぎます</source>
+        <translation>a game not yet counted has every pair out</translation>
     </message>
 </context>
 <context>
@@ -884,6 +880,10 @@ The record so far is kept in another file.</translation>
     <message>
         <source>タモレ Ver.1.2</source>
         <translation>Tamore</translation>
+    </message>
+    <message>
+        <source>ほかのウィンドウがゲームを保存しているので、このウィンドウのゲームは閉じると残りません。終了しますか？</source>
+        <translation>Another window keeps its game, so the game in this window is not kept when you close it. Quit?</translation>
     </message>
 </context>
 <context>

@@ -110,6 +110,9 @@ void TForm1::N8Click() {
 void TForm1::hint2() {
     if (state.CanRemoveAny())
         return;
+    // The game can go no further: the record counts it now, before the message waits.
+    if (state.StockEmpty())
+        record.GameStuck(state);
     dialogs_.ShowMessage(i18n::Tr(state.game == game::GameKind::Tamore
                                       ? message::kNoCardCanBeTakenKana
                                       : message::kNoCardCanBeTaken));

@@ -113,7 +113,8 @@ void TForm1::RestoreGame(const saved::SavedGame& saved) {
     SettleAnimations();
     StopOpeningDeal();
     state = saved::Replay(saved);
-    record.Restore({saved.mostPairs, saved.counted, saved.demo, saved.winnableOnly});
+    record.Restore(
+        {saved.mostPairs, saved.counted, saved.demo, saved.winnableOnly, saved.identity});
     Panel1.Visible = false;
     KeptGameChanged();
     hyouji();

@@ -4,6 +4,8 @@
 
 #include "game/Decimal.h"
 #include "solver/SolveReport.h"
+#include "store/StateFolder.h"
+#include "store/Store.h"
 #include "ui/Version.h"
 
 #include <QCommandLineParser>
@@ -25,6 +27,10 @@ constexpr const char* kUsage =
     "  --deal N                  start with deal number N (1 to 999999999)\n"
     "  --game tamore|montecarlo  start that game at once, without the choice panel\n"
     "  --solve N --game G        print deal N of game G, whether it can be won and how,\n"
+    "                            and exit (no display needed)\n"
+    "  --history                 print every recorded game, oldest first, one line each\n"
+    "                            (time in UTC, game, deal, pairs taken, won or lost, and\n"
+    "                            for a lost game whether its deal could have been won),\n"
     "                            and exit (no display needed)\n"
     "  -h, --help                show this help and exit\n"
     "  -v, --version             show the version and exit\n"
@@ -63,6 +69,7 @@ struct Parser {
     QCommandLineOption deal{"deal", QString(), "number"};
     QCommandLineOption gameName{"game", QString(), "name"};
     QCommandLineOption solve{"solve", QString(), "number"};
+    QCommandLineOption history{"history"};
     bool parsed = false;
 
     Parser(int argc, char** argv) {
@@ -73,6 +80,7 @@ struct Parser {
         parser.addOption(deal);
         parser.addOption(gameName);
         parser.addOption(solve);
+        parser.addOption(history);
         for (const char* name : kQtValueOptions)
             parser.addOption(QCommandLineOption(name, QString(), "value"));
         for (const char* name : kQtSwitches)
@@ -96,6 +104,20 @@ std::optional<game::DealNumber> ParseDealNumber(const QString& text) {
     if (!value || !game::IsDealNumber(*value))
         return std::nullopt;
     return static_cast<game::DealNumber>(*value);
+}
+
+// Every recorded game as a line of text; 1 when the record cannot be read.
+int PrintHistory() {
+    store::Store record(store::DefaultFolder(), store::Store::Role::Reader);
+    const bool read = record.Usable() && record.EachGame([](const record::FinishedGame& game) {
+        // The history line without its version: time, game, deal, pairs, outcome, could win.
+        const std::string line = record::EncodeHistoryLine(game);
+        std::printf("%s\n", line.substr(line.find(' ') + 1).c_str());
+    });
+    for (const store::Notice& notice : record.TakeNotices())
+        std::fprintf(stderr, "tamore: %s: %s\n", notice.path.c_str(),
+                     notice.reason.empty() ? "cannot be used" : notice.reason.c_str());
+    return read ? 0 : 1;
 }
 
 } // namespace
@@ -141,6 +163,8 @@ std::optional<int> ReadCommandLine(int argc, char** argv, StartOptions& options)
         std::printf("tamore %s\n", ui::kVersion);
         return 0;
     }
+    if (read.parser.isSet(read.history))
+        return PrintHistory();
     if (read.parser.isSet(read.solve)) {
         const QString text = read.parser.value(read.solve);
         const auto number = ParseDealNumber(text);

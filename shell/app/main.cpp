@@ -1,6 +1,7 @@
 // タモレ: start-up of the program.
 #include "shell/app/Application.h"
 #include "shell/app/CommandLine.h"
+#include "shell/app/EndSignals.h"
 #include "shell/app/FirstFrame.h"
 #include "shell/app/StartupMessages.h"
 #include "shell/window/MainWindow.h"
@@ -25,7 +26,13 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     startup.reset();
     shell::SetUpBeforeWindow(application);
+    // Ended by the desktop or the terminal: the game kept as a close with はい keeps it, the
+    // last move written before the program ends, and nothing asked. Caught from before the
+    // window opens, and answered once its event loop runs.
+    shell::MainWindow* opened = nullptr;
+    shell::EndSignals endSignals([&opened] { opened->EndKeepingTheGame(); });
     shell::MainWindow window(options);
+    opened = &window;
     window.ShowAsRemembered();
     shell::AfterFirstFrame(window.windowHandle(), &shell::SetUpAfterFirstFrame);
     return QApplication::exec();

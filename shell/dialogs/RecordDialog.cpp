@@ -4,7 +4,7 @@
 
 #include "record/GameHistory.h"
 #include "shell/dialogs/TitleRoom.h"
-#include "shell/files/GameFiles.h"
+#include "shell/files/GameKeeper.h"
 #include "shell/i18n/Translated.h"
 #include "ui/FormLayout.h"
 
@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -31,8 +32,9 @@ QString Streak(int streak) {
 
 } // namespace
 
-RecordDialog::RecordDialog(GameFiles& files, game::DealNumber currentDeal, QWidget* parent)
-    : QDialog(parent), files_(files), table_(new QTableWidget(this)), note_(new QLabel(this)) {
+RecordDialog::RecordDialog(GameKeeper& keeper, const store::RecordReading& figures,
+                           game::DealNumber currentDeal, QWidget* parent)
+    : QDialog(parent), keeper_(keeper), table_(new QTableWidget(this)), note_(new QLabel(this)) {
     setWindowTitle(QCoreApplication::translate("Record", "成績"));
     auto* layout = new QVBoxLayout(this);
     auto* deal = new QLabel(
@@ -64,15 +66,14 @@ RecordDialog::RecordDialog(GameFiles& files, game::DealNumber currentDeal, QWidg
     connect(clear, &QPushButton::clicked, this, &RecordDialog::AskToClear);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    Fill();
+    Fill(figures);
     resize(460, 340);
     table_->setFocus();
     table_->setCurrentCell(0, 0);
 }
 
-void RecordDialog::Fill() {
-    const record::HistoryReading history = files_.LoadHistory();
-    const record::RecordFigures figures = record::CountRecordFigures(history.games);
+void RecordDialog::Fill(const store::RecordReading& record) {
+    const record::RecordFigures& figures = record.figures;
     QStringList rows = {QCoreApplication::translate("Record", "遊んだゲーム"),
                         QCoreApplication::translate("Record", "勝ったゲーム"),
                         QCoreApplication::translate("Record", "勝率"),
@@ -124,30 +125,37 @@ void RecordDialog::Fill() {
             table_->setItem(row, column, item);
         }
     }
-    note_->setText(history.unreadLines == 0
+    note_->setText(record.unreadLines == 0
                        ? QString()
                        : QCoreApplication::translate("Record",
                                                      "記録の %n 行は読めないので数えていません。",
-                                                     nullptr, history.unreadLines));
-    note_->setVisible(history.unreadLines != 0);
+                                                     nullptr, record.unreadLines));
+    note_->setVisible(record.unreadLines != 0);
 }
 
 void RecordDialog::AskToClear() {
-    QMessageBox box(
-        QMessageBox::Question, windowTitle(),
-        QCoreApplication::translate(
-            "Record", "成績の記録を消しますか？\n今までの記録は別のファイルに残します。"),
-        QMessageBox::Yes | QMessageBox::No, this);
+    QMessageBox box(QMessageBox::Question, windowTitle(),
+                    QCoreApplication::translate(
+                        "Record", "成績の記録を消しますか？\n今までの記録は別に残します。"),
+                    QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
     MakeRoomForTitle(box);
     if (box.exec() != QMessageBox::Yes)
         return;
-    if (const auto why = files_.ClearHistory())
-        QMessageBox::warning(
-            this, windowTitle(),
-            QCoreApplication::translate("Record", "成績の記録を消せませんでした（%1）。")
-                .arg(*why));
-    Fill();
+    // Answered by the disk's thread; the window may have closed by then.
+    keeper_.ClearRecord([this, dialog = QPointer<RecordDialog>(this)](std::optional<QString> why) {
+        if (!dialog)
+            return;
+        if (why)
+            QMessageBox::warning(
+                this, windowTitle(),
+                QCoreApplication::translate("Record", "成績の記録を消せませんでした（%1）。")
+                    .arg(*why));
+        keeper_.AskFigures([this, dialog](std::optional<store::RecordReading> figures) {
+            if (dialog && figures)
+                Fill(*figures);
+        });
+    });
 }
 
 } // namespace shell

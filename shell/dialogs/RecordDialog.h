@@ -1,8 +1,10 @@
 // The record's window: for タモレ and モンテカルロ apart, the games played and won, the share
-// won, the streaks and the current deal's number, and a button that clears the record.
+// won, the streaks and the current deal's number, and a button that clears the record. It
+// never reads the database itself: the disk's thread answers it.
 #pragma once
 
 #include "game/DealNumber.h"
+#include "store/Store.h"
 
 #include <QDialog>
 
@@ -11,19 +13,21 @@ class QTableWidget;
 
 namespace shell {
 
-class GameFiles;
+class GameKeeper;
 
 class RecordDialog : public QDialog {
 public:
-    RecordDialog(GameFiles& files, game::DealNumber currentDeal, QWidget* parent);
+    // Shows `figures`, as the disk's thread read them; clearing asks it again.
+    RecordDialog(GameKeeper& keeper, const store::RecordReading& figures,
+                 game::DealNumber currentDeal, QWidget* parent);
 
     QTableWidget* Table() const { return table_; }
 
 private:
-    void Fill();
+    void Fill(const store::RecordReading& figures);
     void AskToClear();
 
-    GameFiles& files_;
+    GameKeeper& keeper_;
     QTableWidget* table_;
     QLabel* note_;
 };

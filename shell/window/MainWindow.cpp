@@ -17,6 +17,8 @@
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -32,7 +34,8 @@ MainWindow::MainWindow(const StartOptions& options, const QString& stateDirector
     : timers_([this] { AfterEvent(); }), dialogs_(this, [this] { SyncView(); }),
       clock_(+[]() -> std::uint64_t { return game::DealNumberFromClock(); }), deals_(clock_),
       form_(timers_, dialogs_, deals_),
-      keeper_(stateDirectory,
+      keeper_(stateDirectory.isEmpty() ? std::string()
+                                       : QFile::encodeName(stateDirectory).toStdString(),
               [this](const QString& warning) { dialogs_.ShowMessage(warning.toStdString()); }),
       view_(new TableView(form_, this)), panel_(new ChoicePanel(view_)),
       status_(*this, [this](const std::string& words) {
@@ -340,11 +343,20 @@ void MainWindow::AskDemo() {
 MainWindow::~MainWindow() = default;
 
 void MainWindow::ShowRecord() {
-    // The games that ended a moment ago are in the record it shows.
-    keeper_.Disk().Drain();
-    RecordDialog dialog(keeper_.Files(), form_.state.dealNumber, this);
-    dialog.exec();
-    keeper_.TellWarnings();
+    // Asked of the disk's thread after the games that ended a moment ago; the window goes on
+    // meanwhile and opens when the figures come.
+    if (std::exchange(recordAsked_, true))
+        return;
+    keeper_.AskFigures([this](std::optional<store::RecordReading> figures) {
+        recordAsked_ = false;
+        if (!figures) {
+            keeper_.TellWarnings();
+            figures.emplace();
+        }
+        RecordDialog dialog(keeper_, *figures, form_.state.dealNumber, this);
+        dialog.exec();
+        keeper_.TellWarnings();
+    });
 }
 
 void MainWindow::ShowHowToPlay() {
@@ -365,7 +377,7 @@ void MainWindow::ShowHowToPlay() {
 }
 
 void MainWindow::ShowAbout() {
-    shell::ShowAbout(this, keeper_.Files().Directory());
+    shell::ShowAbout(this, keeper_.Directory());
 }
 
 void MainWindow::RequestScale(int scale) {
@@ -479,13 +491,30 @@ void MainWindow::changeEvent(QEvent* event) {
     RememberSize();
 }
 
+void MainWindow::EndKeepingTheGame() {
+    KeepGame();
+    // Every event loop ends, an open message box's too.
+    QCoreApplication::exit(0);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (form_.FormClose() == ui::CloseAction::caNone) {
-        event->ignore();
+    bool close = false;
+    if (!keeper_.KeepsTheGame() && form_.GameInProgress()) {
+        // Another window keeps its game to resume; this one's would be lost without a word.
+        close =
+            dialogs_.MessageBox(
+                QCoreApplication::translate("Window", "ほかのウィンドウがゲームを保存しているので、"
+                                                      "このウィンドウのゲームは閉じると残りません。"
+                                                      "終了しますか？")
+                    .toStdString(),
+                i18n::Tr(ui::kApplicationTitle), platform::MessageButtons::YesNo,
+                platform::MessageIcon::Question) == platform::MessageAnswer::Yes;
     } else {
-        event->accept();
-        RememberSize();
+        close = form_.FormClose() != ui::CloseAction::caNone;
     }
+    event->setAccepted(close);
+    if (close)
+        RememberSize();
     SyncView();
 }
 

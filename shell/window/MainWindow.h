@@ -35,9 +35,9 @@ class HowToPlayWindow;
 class MainWindow : public QMainWindow {
 public:
     // Draws at scale 2 on a screen denser than one device pixel to the logical one, else at 1.
-    // Brings back the game kept in `stateDirectory`, then follows the command line's options.
-    explicit MainWindow(const StartOptions& options = {},
-                        const QString& stateDirectory = GameFiles::DefaultDirectory());
+    // Brings back the game kept in `stateDirectory` (empty: the XDG state folder), then follows
+    // the command line's options.
+    explicit MainWindow(const StartOptions& options = {}, const QString& stateDirectory = {});
     ~MainWindow() override;
 
     ui::TForm1& Form() { return form_; }
@@ -45,8 +45,8 @@ public:
     ChoicePanel* Panel() { return panel_; }
     // The menu item of a component's name ("N2").
     QAction* MenuAction(const char* name) const { return menus_->ActionNamed(name); }
-    GameFiles& Files() { return keeper_.Files(); }
-    // The files' own thread: every write of the game and the history goes through it.
+    GameKeeper& Keeper() { return keeper_; }
+    // The store's own thread: every read and write of the game and the record goes through it.
     DiskQueue& Disk() { return keeper_.Disk(); }
     // Whether the solver works on a question of the player's.
     bool Solving() const { return solver_.Busy(); }
@@ -54,6 +54,9 @@ public:
 
     // Shows the part of the screen image the form changed, and the panel as the form has it.
     void SyncView();
+    // Ends the program as a close answered はい does, without asking: the game handed to the
+    // disk's thread, which writes it before the program ends.
+    void EndKeepingTheGame();
 
     int Scale() const { return form_.table.Image1.Scale(); }
     // Asks for another drawing scale; the switch waits until nothing moves on the table.
@@ -130,6 +133,8 @@ private:
     std::unique_ptr<Menus> menus_;
     HowToPlayWindow* howToPlay_ = nullptr;
     bool keyPreviewInstalled_ = false;
+    // The record's window has been asked for, and waits for its figures.
+    bool recordAsked_ = false;
     int requestedScale_ = 1;
     // The form's revision of the kept game when it was last handed to the keeper; none yet.
     std::optional<std::uint64_t> keptRevision_;

@@ -7,6 +7,7 @@
 #include "shell/app/Application.h"
 #include "shell/window/MainWindow.h"
 #include "solver/Solver.h"
+#include "tests/shell/FilesFixture.h"
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/RowWatchdog.h"
 
@@ -157,9 +158,7 @@ private slots:
             QVERIFY(!window->Form().Timer3.Enabled());
             // A game the demo played is kept as such.
             window->Disk().Drain();
-            QFile kept(stateDirectory->path() + QStringLiteral("/game"));
-            QVERIFY(kept.open(QIODevice::ReadOnly));
-            QVERIFY(kept.readAll().contains("\ndemo yes\n"));
+            QVERIFY(files_fixture::KeptText(stateDirectory->path()).contains("\ndemo yes\n"));
             window.reset();
             stateDirectory = std::make_unique<QTemporaryDir>();
         }

@@ -1,9 +1,10 @@
-// What the tests of the program's files share: reading and writing files, a saved game to keep,
-// message boxes answered, and small file systems of their own.
+// What the tests of the program's store share: reading and writing files, the database's kept
+// game and record, a saved game to keep, message boxes answered, and small file systems of
+// their own.
 #pragma once
 
 #include "saved/SavedGame.h"
-#include "shell/files/GameFiles.h"
+#include "store/Store.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QProcess>
 #include <QTimer>
 #include <QtTest>
+#include <sqlite3.h>
 #include <unistd.h>
 
 namespace files_fixture {
@@ -49,11 +51,57 @@ inline saved::SavedGame OnePairOut() {
     return saved::SaveOf(state, {.mostPairs = 1});
 }
 
-// Keeps OnePairOut() in `directory` as a window would, and gives the file's contents.
+inline std::string Bytes(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+// The kept game's text in the database of `directory`, as a kill would find it; empty when none.
+// On a disk that cannot be written, the database is read as it lies.
+inline QByteArray KeptText(const QString& directory) {
+    QByteArray text;
+    for (const std::string& name : {Bytes(directory + "/tamore.db"),
+                                    "file:" + Bytes(directory + "/tamore.db") + "?immutable=1"}) {
+        sqlite3* db = nullptr;
+        sqlite3_stmt* read = nullptr;
+        const bool opened =
+            sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+            SQLITE_OK;
+        const bool prepared = opened && sqlite3_prepare_v2(db, "SELECT saved FROM kept", -1, &read,
+                                                           nullptr) == SQLITE_OK;
+        if (prepared && sqlite3_step(read) == SQLITE_ROW)
+            text = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(read, 0)));
+        sqlite3_finalize(read);
+        sqlite3_close(db);
+        if (prepared)
+            break;
+    }
+    return text;
+}
+
+// Every recorded game of `directory`, oldest first, as `tamore --history` reads them.
+inline std::vector<record::FinishedGame> Recorded(const QString& directory) {
+    store::Store reader(Bytes(directory), store::Store::Role::Reader);
+    std::vector<record::FinishedGame> games;
+    reader.EachGame([&](const record::FinishedGame& game) { games.push_back(game); });
+    return games;
+}
+
+inline int RecordedOfDeal(const QString& directory, game::DealNumber deal) {
+    int count = 0;
+    for (const record::FinishedGame& game : Recorded(directory))
+        count += game.deal == deal;
+    return count;
+}
+
+// Keeps OnePairOut() in `directory` as a window would, and gives the kept text.
 inline QByteArray KeepOnePairOut(const QString& directory) {
-    shell::GameFiles kept(directory);
-    kept.KeepGame(OnePairOut());
-    return Contents(kept.GamePath());
+    {
+        store::Store kept(Bytes(directory));
+        saved::SavedGame game = OnePairOut();
+        game.identity = 99;
+        kept.Keep(game);
+    }
+    return KeptText(directory);
 }
 
 // Answers every message box with its default button, noting its text.

@@ -6,6 +6,7 @@
 #include "shell/app/Application.h"
 #include "shell/window/MainWindow.h"
 #include "solver/Solver.h"
+#include "tests/shell/FilesFixture.h"
 #include "tests/support/BoxAnswerer.h"
 
 #include <QApplication>
@@ -74,8 +75,7 @@ class RedoShellTest : public QObject {
     std::string Redo() const { return window->Form().state.redoRecord; }
     QByteArray KeptFile() {
         window->Disk().Drain();
-        QFile file(stateDirectory->path() + QStringLiteral("/game"));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return files_fixture::KeptText(stateDirectory->path());
     }
 
 private slots:

@@ -252,6 +252,8 @@ std::optional<Failure> Session::Reopen() {
     EndGame();
     const bool kept = form_->GameInProgress();
     const std::string text = kept ? saved::EncodeSavedGame(form_->Save()) : std::string();
+    // The game's identity is kept beside its text, as the store keeps it.
+    const std::uint64_t identity = kept ? form_->Save().identity : 0;
     // The opening deal is kept with all its rows.
     const int rows = kept ? form_->Save().dan : 0;
     const game::GameState before = form_->state;
@@ -265,7 +267,9 @@ std::optional<Failure> Session::Reopen() {
     const auto decoded = saved::DecodeSavedGame(text);
     if (const auto* error = std::get_if<saved::DecodeError>(&decoded))
         return fail("the kept game cannot be read: " + error->problem);
-    form_->RestoreGame(std::get<saved::SavedGame>(decoded));
+    saved::SavedGame restored = std::get<saved::SavedGame>(decoded);
+    restored.identity = identity;
+    form_->RestoreGame(restored);
     ++tally_.reopened;
     const game::GameState& after = form_->state;
     if (after.game != before.game || after.dealNumber != before.dealNumber ||

@@ -503,13 +503,19 @@ private slots:
         QRandomGenerator random = KillMoments();
         test_support::FreshState state;
         QVERIFY2(state.Valid(), "cannot make the folders for the saved game");
-        const QString history = QString::fromStdString(state.StateHome()) + "/tamore/history";
         const QString deal = QString::number(kKillDeals.front());
+        // The record as the program itself prints it.
         const auto lines = [&] {
-            QFile file(history);
-            return file.open(QIODevice::ReadOnly)
-                       ? static_cast<int>(file.readAll().count(" tamore " + deal.toLatin1() + " "))
-                       : 0;
+            QProcess history;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            for (const auto& [name, value] : state.Variables())
+                environment.insert(QString::fromStdString(name), QString::fromStdString(value));
+            history.setProcessEnvironment(environment);
+            history.start(tamorePath, {"--history"});
+            if (!history.waitForFinished(10000))
+                return -1;
+            return static_cast<int>(
+                history.readAllStandardOutput().count(" tamore " + deal.toLatin1() + " "));
         };
         int counted = 0;
         QString problem;

@@ -90,7 +90,10 @@ TEST_F(SavedGameTest, PositionsFromRandomPlayComeBackAsTheyWereAndUndoTheSame) {
             ASSERT_TRUE(std::holds_alternative<saved::SavedGame>(decoded))
                 << std::get<saved::DecodeError>(decoded).problem << "\n"
                 << text;
-            ASSERT_EQ(std::get<saved::SavedGame>(decoded), saved);
+            // The identity is kept beside the text, never in it.
+            saved::SavedGame withoutIdentity = saved;
+            withoutIdentity.identity = 0;
+            ASSERT_EQ(std::get<saved::SavedGame>(decoded), withoutIdentity);
 
             RestoredForm next(std::get<saved::SavedGame>(decoded));
             RunAnimations();
@@ -192,6 +195,8 @@ TEST(SavedGameFile, EveryBadFileIsRefusedWithItsReason) {
          "取ったペアの最多数が範囲外です"},
         {"counted neither yes nor no", Replace(good, "counted no", "counted maybe"),
          "記録済みかどうかが読めません"},
+        {"every pair out at once, yet not counted", Replace(good, "most-pairs 1", "most-pairs 26"),
+         "数えていないゲームの取ったペアが多すぎます"},
         {"a demo mark that is not yes", good + "demo no\n", "書き方が崩れています"},
         {"the marks out of order", good + "winnable-only yes\ndemo yes\n", "書き方が崩れています"},
         {"a mark twice", good + "demo yes\ndemo yes\n", "項目「demo」が二度あります"},
@@ -272,6 +277,39 @@ TEST_F(SavedGameTest, AWonGameIsCountedAtItsLastPairAndNotAgain) {
     EXPECT_TRUE(form.GameInProgress());
     form.start();
     EXPECT_EQ(finished.size(), 1u);
+}
+
+TEST_F(SavedGameTest, AStuckGameIsCountedLostAtOnceAndReplacedUnderItsIdentity) {
+    std::vector<record::EndedGame> ended;
+    form.record.GameEnded = [&](const record::EndedGame& game) { ended.push_back(game); };
+    // The first deal the hint-following player loses.
+    for (game::DealNumber deal = 1; deal < 400; ++deal) {
+        form.StartDeal(deal);
+        ended.clear();
+        ChooseAndDeal(Tamore);
+        if (test_support::PlayToTheEnd(form, clock, dialogs) == test_support::GameEnd::Stuck)
+            break;
+    }
+    ASSERT_EQ(ended.size(), 1u) << "counted when it could go no further, before any new deal";
+    EXPECT_FALSE(ended[0].finished.won);
+    EXPECT_NE(ended[0].identity, 0u);
+    EXPECT_FALSE(form.record.Progress().counted) << "still open to being played on";
+    // Taken back and left for a new deal: the same game, told again under the same identity.
+    form.N4Click();
+    RunAnimations();
+    form.start();
+    ASSERT_EQ(ended.size(), 2u);
+    EXPECT_EQ(ended[1].identity, ended[0].identity);
+    EXPECT_NE(form.record.Progress().identity, ended[0].identity) << "a new deal, a new game";
+    // A restart keeps the game's identity; a kept game without one is given one.
+    const std::uint64_t identity = form.record.Progress().identity;
+    form.N3Click();
+    EXPECT_EQ(form.record.Progress().identity, identity);
+    saved::SavedGame kept = form.Save();
+    EXPECT_EQ(kept.identity, identity);
+    kept.identity = 0;
+    form.RestoreGame(kept);
+    EXPECT_NE(form.record.Progress().identity, 0u);
 }
 
 // タモレ of deal 12345 with four rows, three of the hint's pairs taken and the last two undone:
