@@ -73,23 +73,22 @@ constexpr std::string_view kWinnableOnlyWord = "winnable-only";
 
 std::string EncodeHistoryLine(const FinishedGame& finished) {
     std::string line(kVersion);
-    line += " " + finished.when;
-    line += " ";
-    line += game::GameWord(finished.game);
-    line += " " + std::to_string(finished.deal) + " " + std::to_string(finished.pairs);
-    line += finished.won ? " won" : " lost";
-    if (!finished.won && finished.couldWin != CouldWin::NotAsked) {
-        line += " ";
-        line += kCouldWinWords[static_cast<int>(finished.couldWin)];
-    }
-    if (finished.demo) {
-        line += " ";
-        line += kDemoWord;
-    }
-    if (finished.winnableOnly) {
-        line += " ";
-        line += kWinnableOnlyWord;
-    }
+    // Each word after a single space.
+    const auto word = [&line](std::string_view text) {
+        line += ' ';
+        line += text;
+    };
+    word(finished.when);
+    word(game::GameWord(finished.game));
+    word(std::to_string(finished.deal));
+    word(std::to_string(finished.pairs));
+    word(finished.won ? "won" : "lost");
+    if (!finished.won && finished.couldWin != CouldWin::NotAsked)
+        word(kCouldWinWords[static_cast<int>(finished.couldWin)]);
+    if (finished.demo)
+        word(kDemoWord);
+    if (finished.winnableOnly)
+        word(kWinnableOnlyWord);
     return line;
 }
 
