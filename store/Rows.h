@@ -36,4 +36,9 @@ inline std::optional<record::FinishedGame> GameOfRow(const Statement& row, int f
     return GameOfRow(RowOf(row, first));
 }
 
+// A game's identity as SQLite's signed 64-bit integer holds it, bit for bit.
+inline std::int64_t AsRow(std::uint64_t identity) {
+    return static_cast<std::int64_t>(identity);
+}
+
 } // namespace store

@@ -9,10 +9,6 @@
 #include "shell/i18n/Translated.h"
 #include "shell/window/CardSheet.h"
 #include "shell/window/MenuBarKeys.h"
-#include "solver/Demo.h"
-#include "solver/Solver.h"
-#include "solver/TakeBack.h"
-#include "solver/WinningMove.h"
 #include "ui/FormLayout.h"
 
 #include <QAccessible>
@@ -20,7 +16,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
-#include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
@@ -268,78 +263,6 @@ void MainWindow::DealByNumber() {
         Dispatch([&] { form_.StartDeal(*number); });
 }
 
-void MainWindow::AskCanStillWin() {
-    // While the panel shows, no game is on the table to ask about.
-    if (form_.Panel1.Visible)
-        return;
-    solver_.Ask([this, position = form_.state] {
-        const solver::Verdict verdict =
-            solver::Solve(position, solver_.Limits(std::chrono::milliseconds(200))).verdict;
-        return
-            [this, verdict] { dialogs_.ShowMessage(i18n::Tr(ui::message::ForVerdict(verdict))); };
-    });
-}
-
-void MainWindow::AskWinningMove() {
-    // With no card on the table, as on the panel, there is nothing to solve.
-    if (form_.state.TableCount() == 0) {
-        const solver::WinningMove none{solver::Verdict::Winnable, std::nullopt, false};
-        Dispatch([&] { form_.ShowWinningMove(form_.state, none); });
-        return;
-    }
-    solver_.Ask([this, position = form_.state] {
-        // A pair may cost a solve of its own; half a second in all.
-        const solver::WinningMove move =
-            solver::FindWinningMove(position, solver_.Limits(std::chrono::milliseconds(500)));
-        return [this, position, move] {
-            bool shown = false;
-            Dispatch([&] { shown = form_.ShowWinningMove(position, move); });
-            // The game moved on while the solver worked: asked again, of the game as it is.
-            if (!shown)
-                AskWinningMove();
-        };
-    });
-}
-
-void MainWindow::AskBackToWinnable() {
-    // While the panel shows, or once the game is won, no game is on the table to take back.
-    if (form_.Panel1.Visible || form_.state.nokori == 0)
-        return;
-    solver_.Ask([this, position = form_.state] {
-        // A fifth of a second for each position going back, three seconds in all.
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        const solver::TakeBack found = solver::FindTakeBack(position, [this, end] {
-            solver::SolveLimits limits = solver_.Limits(std::chrono::milliseconds(200));
-            limits.deadline = std::min(*limits.deadline, end);
-            return limits;
-        });
-        return [this, position, found] {
-            bool answered = false;
-            Dispatch([&] { answered = form_.BackToWinnable(position, found); });
-            // The game moved on while the solver worked: asked again, of the game as it is.
-            if (!answered)
-                AskBackToWinnable();
-        };
-    });
-}
-
-void MainWindow::AskDemo() {
-    // While the panel shows, or once the game is won, no game is on the table to play.
-    if (form_.Panel1.Visible || form_.state.nokori == 0)
-        return;
-    solver_.Ask([this, position = form_.state] {
-        const solver::DemoPlan plan =
-            solver::PlanDemo(position, solver_.Limits(std::chrono::seconds(1)));
-        return [this, position, plan] {
-            bool started = false;
-            Dispatch([&] { started = form_.StartDemo(position, plan); });
-            // The game moved on while the solver worked: asked again, of the game as it is.
-            if (!started)
-                AskDemo();
-        };
-    });
-}
-
 MainWindow::~MainWindow() = default;
 
 void MainWindow::ShowRecord() {
@@ -408,87 +331,6 @@ void MainWindow::ApplyRequestedScale() {
     form_.RedrawScreen();
     form_.table.Image1.TakeDirtyRect();
     view_->Show(form_.table.Image1);
-}
-
-void MainWindow::ResizeToTable() {
-    // A status bar just shown or hidden counts at once.
-    layout()->invalidate();
-    adjustSize();
-    // Also past two thirds of the screen, where adjustSize stops.
-    if (const QSize wanted = layout()->totalSizeHint(); wanted != size())
-        resize(wanted);
-}
-
-void MainWindow::FollowFit() {
-    panel_->SetZoom(view_->Fit().zoom);
-    SyncView();
-    RequestScale(view_->WantedScale());
-}
-
-void MainWindow::ZoomTo(double zoom) {
-    if (isFullScreen() || isMaximized())
-        showNormal();
-    // What the window holds besides the table: the menu bar, the status bar when shown.
-    const QSize around = size() - view_->size();
-    const QSize frame = frameGeometry().size() - size();
-    zoom = FittedZoom(zoom, around + frame);
-    view_->SetPreferredZoom(zoom);
-    resize(ViewSizeFor(zoom) + around);
-    // Grown past the screen's edge, the window moves back onto it.
-    if (const QScreen* screen = this->screen()) {
-        const QRect room = screen->availableGeometry();
-        QRect place = frameGeometry();
-        place.setSize(ViewSizeFor(zoom) + around + frame);
-        const QPoint moved(std::clamp(place.left(), room.left(),
-                                      std::max(room.left(), room.right() + 1 - place.width())),
-                           std::clamp(place.top(), room.top(),
-                                      std::max(room.top(), room.bottom() + 1 - place.height())));
-        if (moved != place.topLeft())
-            move(moved);
-    }
-    RememberSize();
-}
-
-double MainWindow::FittedZoom(double zoom, QSize around) const {
-    zoom = std::clamp(std::isfinite(zoom) ? zoom : 1.0, kMinZoom, kMaxZoom);
-    const QScreen* screen = this->screen();
-    if (!screen)
-        return zoom;
-    // Before the window shows, the menu bar's height and a frame are guessed.
-    if (around.isEmpty())
-        around = QSize(16, 58);
-    const QSize room = screen->availableGeometry().size() - around;
-    const double fits = std::min(static_cast<double>(room.width()) / table::kClientWidth,
-                                 static_cast<double>(room.height()) / table::kClientHeight);
-    // A table never smaller than 100 % for want of room, unless the screen is smaller still.
-    return std::max(std::min(zoom, fits), std::min(1.0, zoom));
-}
-
-void MainWindow::SetFullScreen(bool on) {
-    if (on)
-        showFullScreen();
-    else if (settings_.Maximized())
-        showMaximized();
-    else
-        showNormal();
-}
-
-void MainWindow::RememberSize() {
-    settings_.SetFullScreen(isFullScreen());
-    if (isFullScreen())
-        return;
-    settings_.SetMaximized(isMaximized());
-    if (!isMaximized())
-        settings_.SetZoom(view_->Fit().zoom);
-}
-
-void MainWindow::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
-        return;
-    if (QAction* fullScreen = menus_ ? menus_->Action(ui::Command::FullScreen) : nullptr)
-        fullScreen->setChecked(isFullScreen());
-    RememberSize();
 }
 
 void MainWindow::EndKeepingTheGame() {

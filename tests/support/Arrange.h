@@ -41,4 +41,14 @@ inline void ArrangeRanks(game::GameState& state, const std::vector<int>& ranks) 
             state.trjun[p] = codes[next++];
 }
 
+// A deal of the game with its four opening rows dealt, as the panel's choice leaves it.
+inline game::GameState Opening(game::DealNumber deal, game::GameKind game) {
+    game::GameState state;
+    state.NewGame(deal);
+    state.game = game;
+    for (int row = 0; row < 4; ++row)
+        state.DealRow();
+    return state;
+}
+
 } // namespace test_support

@@ -4,6 +4,7 @@
 #include "game/Partners.h"
 #include "solver/Demo.h"
 #include "solver/WinnableDeals.h"
+#include "tests/support/Arrange.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -14,15 +15,7 @@ namespace {
 
 using enum game::GameKind;
 using solver::Verdict;
-
-game::GameState Opening(game::DealNumber deal, game::GameKind game) {
-    game::GameState state;
-    state.NewGame(deal);
-    state.game = game;
-    for (int row = 0; row < 4; ++row)
-        state.DealRow();
-    return state;
-}
+using test_support::Opening;
 
 // Plays the moves as a player would: each pair must touch and share its rank on the table as it
 // stands, each row must come from the stock. True when the table is clear at the end.

@@ -15,15 +15,7 @@ namespace {
 using enum game::GameKind;
 
 using solver::Verdict;
-
-game::GameState Opening(game::DealNumber deal, game::GameKind game) {
-    game::GameState state;
-    state.NewGame(deal);
-    state.game = game;
-    for (int row = 0; row < 4; ++row)
-        state.DealRow();
-    return state;
-}
+using test_support::Opening;
 
 // Eight cards in play, of these ranks: one row of Tamore on the table, the rest in the stock.
 game::GameState RowAndStock(const std::vector<int>& ranks) {
