@@ -1,6 +1,8 @@
 // Pixel operations of the picture surfaces.
 #include "platform/Surface.h"
 
+#include "platform/DrawsPixels.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cstring>
@@ -8,32 +10,6 @@
 #include <unistd.h>
 
 namespace platform {
-
-namespace {
-// The fuzz build draws nothing: its pictures keep their sizes and changed areas but no pixels,
-// since it checks the game's rules and moving pixels took nine-tenths of each input's time.
-// Every other build, the soak run's included, draws and checks every pixel.
-#ifdef TAMORE_DRAW_NO_PIXELS
-constexpr bool kKeepsPixels = false;
-#else
-constexpr bool kKeepsPixels = true;
-#endif
-} // namespace
-
-Rect Intersect(const Rect& a, const Rect& b) {
-    Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-           std::min(a.bottom, b.bottom)};
-    return r.Empty() ? Rect{} : r;
-}
-
-Rect Unite(const Rect& a, const Rect& b) {
-    if (a.Empty())
-        return b;
-    if (b.Empty())
-        return a;
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
-}
 
 Surface::Surface(int width, int height, Colour fill, int scale)
     : width_(width), height_(height), scale_(scale), uniform_(kOpaque | fill) {}
@@ -291,14 +267,14 @@ bool Surface::operator==(const Surface& other) const {
     return true;
 }
 
-Rect Surface::TakeDirtyRect() {
-    const Rect r = dirty_;
+DirtyRegion Surface::TakeDirtyRegion() {
+    const DirtyRegion taken = dirty_;
     dirty_ = {};
-    return r;
+    return taken;
 }
 
 void Surface::MarkDirty(const Rect& rect) {
-    dirty_ = Unite(dirty_, rect);
+    dirty_.Add(rect);
 }
 
 } // namespace platform

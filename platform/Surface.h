@@ -1,6 +1,6 @@
 // A picture of opaque 32-bit pixels 0xFFRRGGBB with the few canvas operations the table needs:
 // fill a rectangle, copy a rectangle from another picture (plain or inverted), report the
-// clip rectangle, and remember which part changed so a window can repaint only that.
+// clip rectangle, and remember which parts changed so a window can repaint only those.
 //
 // A surface has a drawing scale of 1 or 2: it holds scale × scale device pixels for each of
 // the game's pixels, while every rectangle, size and pixel read below is in the game's pixels.
@@ -9,6 +9,9 @@
 // colour, then only the band of rows drawn into is stored; a wrapped one reads pixels kept
 // elsewhere (the program's card sheet) in place.
 #pragma once
+
+#include "platform/DirtyRegion.h"
+#include "platform/Rect.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,22 +27,6 @@ using DevicePixel = std::uint32_t;
 constexpr Colour clGreen = 0x008000;
 constexpr DevicePixel kOpaque = 0xFF000000;
 constexpr DevicePixel kColourBits = 0x00FFFFFF;
-
-// Left, top, right, bottom; right and bottom are exclusive.
-struct Rect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
-    bool Empty() const { return right <= left || bottom <= top; }
-    bool operator==(const Rect&) const = default;
-};
-
-Rect Intersect(const Rect& a, const Rect& b);
-Rect Unite(const Rect& a, const Rect& b);
 
 enum class CopyMode {
     SRCCOPY,    // the source as it is
@@ -76,6 +63,10 @@ public:
     // Both pictures have the same scale.
     void CopyRect(const Rect& dest, const Surface& source, const Rect& sourceRect,
                   CopyMode mode = CopyMode::SRCCOPY);
+    // The same picture as CopyRect gives, but only the pixels that differ are written and
+    // marked changed: for a redraw that mostly repeats what the picture shows. It reads both
+    // pictures' pixels in the rectangle, which costs far less than a window repainting them.
+    void CopyChanges(const Rect& dest, const Surface& source, const Rect& sourceRect);
 
     // The colour of the game's pixel (x, y).
     Colour Pixel(int x, int y) const { return DevicePixelAt(x * scale_, y * scale_) & kColourBits; }
@@ -106,9 +97,9 @@ public:
     Rows HeldRows() const { return {heldTop_, heldBottom_}; }
     DevicePixel UniformPixel() const { return uniform_; }
 
-    // The part changed since the last call, in the game's pixels; the shell repaints just that.
-    Rect TakeDirtyRect();
-    Rect DirtyRect() const { return dirty_; }
+    // The parts changed since the last call, in the game's pixels; the shell repaints just those.
+    DirtyRegion TakeDirtyRegion();
+    const DirtyRegion& Dirty() const { return dirty_; }
 
 private:
     std::size_t DeviceIndex(int x, int y) const {
@@ -145,7 +136,7 @@ private:
     DevicePixel uniform_ = kOpaque;
     int heldTop_ = 0;
     int heldBottom_ = 0;
-    Rect dirty_{};
+    DirtyRegion dirty_;
 };
 
 } // namespace platform

@@ -2,6 +2,8 @@
 // cards behind them slide back in deal order; then the hand-off to the refill flight.
 #include "table/Table.h"
 
+#include <algorithm>
+
 namespace table {
 
 namespace {
@@ -16,7 +18,7 @@ void Advance(int& column, int& row, int columns) {
 } // namespace
 
 void Table::SetHoles(const game::Removal& removal) {
-    flightShownSince_ = false;
+    ForgetFrames();
     h2x1 = removal.first.column;
     h2y1 = removal.first.row;
     h2x2 = removal.second.column;
@@ -25,12 +27,15 @@ void Table::SetHoles(const game::Removal& removal) {
 }
 
 ClosingUpStep Table::ClosingUpTick(const game::GameState& state) {
-    flightShownSince_ = false;
+    // The tick before drew the cells as closingUpCells_ says, and nothing was drawn since.
+    const bool continuing = closingUpShown_;
+    ForgetFrames();
     const int columns = state.ColumnCount();
-    ClearBackBuffer();
 
     // Each counted hole shortens the walk by one cell, so the refill's cards stay unseen.
-    const int cells = columns * state.dan - t2k + 1;
+    ClosingUpCells now;
+    now.fill(kNoCard);
+    const int cells = std::min(columns * state.dan - t2k + 1, static_cast<int>(now.size()));
     for (int cell = 0, k = 0; cell < cells; ++cell) {
         while (k < game::kDeckSize && !state.trjunh[k])
             ++k;
@@ -39,9 +44,52 @@ ClosingUpStep Table::ClosingUpTick(const game::GameState& state) {
         const game::Cell place = game::CellAt(cell, columns);
         if (place == game::Cell{h2x1, h2y1} || place == game::Cell{h2x2, h2y2})
             continue;
-        Image2.CopyRect(CellRect(place, tatey, 0, 0), Image4, FaceCell(state.trjun[k]));
+        now[cell] = state.trjun[k];
         ++k;
     }
+
+    const int width = kCardWidth * columns;
+    const platform::Rect band{0, 0, width, kClosingUpDepth};
+    const platform::Rect screenBand{kTableLeft, kTableTop, kTableLeft + width,
+                                    kTableTop + kClosingUpDepth};
+    if (!continuing) {
+        ClearBackBuffer();
+        for (int cell = 0; cell < cells; ++cell)
+            if (now[cell] != kNoCard)
+                Image2.CopyRect(CellRect(game::CellAt(cell, columns), tatey, 0, 0), Image4,
+                                FaceCell(now[cell]));
+        Image1.CopyChanges(screenBand, Image2, band);
+    } else {
+        // Only the cells whose card changed are drawn again, with every card that lies over
+        // or under them, in the order the whole picture is drawn.
+        platform::DirtyRegion changed;
+        for (std::size_t cell = 0; cell < now.size(); ++cell)
+            if (now[cell] != closingUpCells_[cell])
+                changed.Add(CellRect(game::CellAt(static_cast<int>(cell), columns), tatey, 0, 0));
+        for (const platform::Rect& area : changed) {
+            Image2.FillRect(area, platform::clGreen);
+            for (int cell = 0; cell < cells; ++cell) {
+                if (now[cell] == kNoCard)
+                    continue;
+                const platform::Rect place = CellRect(game::CellAt(cell, columns), tatey, 0, 0);
+                const platform::Rect part = platform::Intersect(place, area);
+                if (part.Empty())
+                    continue;
+                const platform::Rect face = FaceCell(now[cell]);
+                const int dx = part.left - place.left;
+                const int dy = part.top - place.top;
+                Image2.CopyRect(part, Image4,
+                                {face.left + dx, face.top + dy, face.left + dx + part.Width(),
+                                 face.top + dy + part.Height()});
+            }
+            const platform::Rect shown = platform::Intersect(area, band);
+            Image1.CopyRect({shown.left + kTableLeft, shown.top + kTableTop,
+                             shown.right + kTableLeft, shown.bottom + kTableTop},
+                            Image2, shown);
+        }
+    }
+    closingUpCells_ = now;
+    closingUpShown_ = true;
 
     Advance(h2x1, h2y1, columns);
     Advance(h2x2, h2y2, columns);
@@ -50,10 +98,6 @@ ClosingUpStep Table::ClosingUpTick(const game::GameState& state) {
         ++t2k;
     if (h2x2 == game::kCountedColumn && h2y2 == countingRow)
         ++t2k;
-
-    const int width = kCardWidth * columns;
-    Image1.CopyRect({kTableLeft, kTableTop, kTableLeft + width, kTableTop + kClosingUpDepth},
-                    Image2, {0, 0, width, kClosingUpDepth});
 
     if (columns * state.dan <= state.nokori) {
         if (h2x1 == columns - 1 && h2y1 >= state.dan)
@@ -65,7 +109,7 @@ ClosingUpStep Table::ClosingUpTick(const game::GameState& state) {
 }
 
 void Table::PlanRefill(const game::GameState& state) {
-    flightShownSince_ = false;
+    ForgetFrames();
     const int columns = state.ColumnCount();
     // The back buffer takes the screen's layout again: the last frame's table and the stock.
     Image2.CopyRect(Image1.ClipRect(), Image1, Image1.ClipRect());

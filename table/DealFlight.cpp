@@ -6,16 +6,17 @@
 namespace table {
 
 void Table::TakeSnapshot() {
-    flightShownSince_ = false;
+    ForgetFrames();
     // The stock as it is after the flight: its top back wiped, the back beneath drawn whole.
     Image3.CopyRect(Image3.ClipRect(), Image2, Image3.ClipRect());
     Image3.CopyRect(CardRect(t1x2, t1y2), Image4, kGreenPatchCell);
     if (t1x2 < StockBackLeft(1))
         Image3.CopyRect(CardRect(t1x2 + kStockBackStep, t1y2), Image4, kBackCell);
+    snapshotFresh_ = true;
 }
 
 void Table::PlanDealFlight(const game::GameState& state) {
-    flightShownSince_ = false;
+    ForgetFrames();
     const int columns = state.ColumnCount();
     const int firstCell = columns * (state.dan - 1);
     const int stockBefore = state.nokori - firstCell;
@@ -70,37 +71,86 @@ platform::Rect Table::FlightRect() const {
 }
 
 void Table::DrawFlightFrame(int frame, int flyingCards) {
-    std::array<platform::Rect, game::kGridColumns + 1> cards{};
-    // The last card first, so a card with a lower number lies over the ones after it.
-    for (int card = flyingCards; card >= 1; --card) {
+    FlightCards cards{};
+    for (int card = 1; card <= flyingCards; ++card)
         cards[card] = FlyingCardRect(card, frame);
-        Image2.CopyRect(cards[card], Image4, FaceCell(game::CardCode(t1m[card], t1s[card])));
-    }
-    const platform::Rect flight = FlightRect();
-    if (!flightShownSince_) {
-        Image1.CopyRect(flight, Image2, flight);
-        Image2.CopyRect(flight, Image3, flight);
-    } else {
-        // Since the last frame nothing else was drawn: the screen shows the snapshot in the
-        // flight's rectangle but where the cards were, and the back buffer the snapshot. Only
-        // where they were and are does this frame change anything, the same pixels as a copy
-        // of the whole rectangle would give.
-        const auto copy = [&](platform::Surface& to, const platform::Surface& from,
-                              const platform::Rect& rect) {
-            const platform::Rect part = platform::Intersect(rect, flight);
-            if (!part.Empty())
-                to.CopyRect(part, from, part);
-        };
-        for (int card = 1; card <= flightCardsShown_; ++card)
-            copy(Image1, Image2, flightCardRects_[card]);
-        for (int card = 1; card <= flyingCards; ++card)
-            copy(Image1, Image2, cards[card]);
-        for (int card = 1; card <= flyingCards; ++card)
-            copy(Image2, Image3, cards[card]);
-    }
+    if (flightShownSince_)
+        DrawNextFlightFrame(cards, flyingCards);
+    else
+        DrawFirstFlightFrame(cards, flyingCards);
     flightCardRects_ = cards;
     flightCardsShown_ = flyingCards;
     flightShownSince_ = true;
+}
+
+void Table::DrawFirstFlightFrame(const FlightCards& cards, int flyingCards) {
+    // The last card first, so a card with a lower number lies over the ones after it.
+    for (int card = flyingCards; card >= 1; --card)
+        Image2.CopyRect(cards[card], Image4, FaceCell(game::CardCode(t1m[card], t1s[card])));
+    const platform::Rect flight = FlightRect();
+    // The screen mostly shows the back buffer already: only what differs is written.
+    Image1.CopyChanges(flight, Image2, flight);
+    if (!snapshotFresh_) {
+        Image2.CopyRect(flight, Image3, flight);
+        return;
+    }
+    // The back buffer is the snapshot but for the cards just drawn and the stock's top.
+    const auto restore = [&](const platform::Rect& rect) {
+        const platform::Rect part = platform::Intersect(rect, flight);
+        Image2.CopyRect(part, Image3, part);
+    };
+    for (int card = 1; card <= flyingCards; ++card)
+        restore(cards[card]);
+    restore(CardRect(t1x2, t1y2));
+    restore(CardRect(t1x2 + kStockBackStep, t1y2));
+}
+
+void Table::DrawNextFlightFrame(const FlightCards& cards, int flyingCards) {
+    // Since the last frame nothing else was drawn: the screen shows the snapshot in the
+    // flight's rectangle with the cards where they were, and the back buffer is the snapshot.
+    // Only where cards were and are does this frame change anything, and it draws the same
+    // pixels there as composing the frame in the back buffer and copying it whole would.
+    const platform::Rect flight = FlightRect();
+    std::array<platform::Rect, 5 * (game::kGridColumns + 1)> changed{};
+    int changes = 0;
+    std::array<bool, game::kGridColumns + 1> moved{};
+    for (int card = 1; card <= flyingCards; ++card) {
+        const platform::Rect was =
+            card <= flightCardsShown_ ? flightCardRects_[card] : platform::Rect{};
+        moved[card] = was != cards[card];
+        if (!moved[card])
+            continue;
+        // Where the card was and is no more shows the snapshot again.
+        platform::Rect left[4];
+        for (int i = 0, n = platform::Subtract(was, cards[card], left); i < n; ++i) {
+            const platform::Rect part = platform::Intersect(left[i], flight);
+            Image1.CopyRect(part, Image3, part);
+            changed[changes++] = part;
+        }
+        changed[changes++] = cards[card];
+    }
+    // The last card first, so a card with a lower number lies over the ones after it. One
+    // that moved is drawn whole; one that stayed only where the others changed the picture.
+    for (int card = flyingCards; card >= 1; --card) {
+        const platform::Rect face = FaceCell(game::CardCode(t1m[card], t1s[card]));
+        const auto draw = [&](const platform::Rect& area) {
+            const platform::Rect part =
+                platform::Intersect(platform::Intersect(cards[card], area), flight);
+            if (part.Empty())
+                return;
+            const int dx = part.left - cards[card].left;
+            const int dy = part.top - cards[card].top;
+            Image1.CopyRect(part, Image4,
+                            {face.left + dx, face.top + dy, face.left + dx + part.Width(),
+                             face.top + dy + part.Height()});
+        };
+        if (moved[card]) {
+            draw(cards[card]);
+            continue;
+        }
+        for (int i = 0; i < changes; ++i)
+            draw(changed[i]);
+    }
 }
 
 } // namespace table

@@ -14,7 +14,7 @@ Table::Table()
       Image3(kClientWidth, kClientHeight, clGreen), Width(kOuterWidth), Height(kOuterHeight) {}
 
 void Table::UseCardSheet(platform::Surface cardSheet) {
-    flightShownSince_ = false;
+    ForgetFrames();
     const int scale = cardSheet.Scale();
     Image4 = std::move(cardSheet);
     if (Image1.Scale() == scale)
@@ -25,7 +25,7 @@ void Table::UseCardSheet(platform::Surface cardSheet) {
 }
 
 void Table::ShowNewGame() {
-    flightShownSince_ = false;
+    ForgetFrames();
     // Bare table everywhere, and the memory of a game's pictures given back.
     for (platform::Surface* image : {&Image1, &Image2, &Image3})
         image->Clear(clGreen);
@@ -51,7 +51,7 @@ int Table::RowPitch(const game::GameState& state) const {
 }
 
 void Table::DrawStock(const game::GameState& state) {
-    flightShownSince_ = false;
+    ForgetFrames();
     Image2.CopyRect(CardRect(kStockPatchLeft, StockTop(Height)), Image4, kGreenPatchCell);
     const int groups = state.StockGroups();
     for (int u = 1; u <= groups; ++u)
@@ -59,7 +59,7 @@ void Table::DrawStock(const game::GameState& state) {
 }
 
 void Table::ComposeCards(const game::GameState& state, int left, int top) {
-    flightShownSince_ = false;
+    ForgetFrames();
     const int columns = state.ColumnCount();
     const int cells = columns * state.dan;
     // Cards in deal order, so each row lies over the lower part of the row above.
@@ -83,14 +83,15 @@ void Table::ComposeCards(const game::GameState& state, int left, int top) {
 }
 
 void Table::hyouji(const game::GameState& state) {
-    flightShownSince_ = false;
+    ForgetFrames();
     ComposeRedraw(state);
-    Image1.CopyRect(Image1.ClipRect(), Image2, Image1.ClipRect());
+    // Most of a redraw repeats what the screen shows; only what differs is written.
+    Image1.CopyChanges(Image1.ClipRect(), Image2, Image1.ClipRect());
     showsNewGame_ = false;
 }
 
 void Table::ComposeRedraw(const game::GameState& state) {
-    flightShownSince_ = false;
+    ForgetFrames();
     ClearBackBuffer();
     tatey = RowPitch(state);
     ComposeCards(state, kTableLeft, kTableTop);
@@ -100,7 +101,7 @@ void Table::ComposeRedraw(const game::GameState& state) {
 }
 
 void Table::Rest() {
-    flightShownSince_ = false;
+    ForgetFrames();
     Image2.Clear(clGreen);
     Image3.Clear(clGreen);
     backBufferResting_ = backBufferHoldsRedraw_;
@@ -108,20 +109,20 @@ void Table::Rest() {
 }
 
 void Table::ClearBackBuffer() {
-    flightShownSince_ = false;
+    ForgetFrames();
     Image2.FillRect(Image2.ClipRect(), clGreen);
     backBufferHoldsRedraw_ = false;
     backBufferResting_ = false;
 }
 
 void Table::ShowHint(const game::GameState& state) {
-    flightShownSince_ = false;
+    ForgetFrames();
     // Composed with its first card at (0, 0); only the table's columns reach the screen, so
     // the stock and the rest of the screen stay as they were.
     ComposeCards(state, 0, 0);
     const int width = kCardWidth * state.ColumnCount();
-    Image1.CopyRect({kTableLeft, kTableTop, kTableLeft + width, kTableTop + kHintDepth}, Image2,
-                    {0, 0, width, kHintDepth});
+    Image1.CopyChanges({kTableLeft, kTableTop, kTableLeft + width, kTableTop + kHintDepth}, Image2,
+                       {0, 0, width, kHintDepth});
 }
 
 } // namespace table

@@ -13,6 +13,9 @@ namespace table {
 
 enum class ClosingUpStep { Running, Refill, Finished };
 
+// Where each flying card (1..5) lies in a frame; index 0 is unused.
+using FlightCards = std::array<platform::Rect, game::kGridColumns + 1>;
+
 class Table {
 public:
     Table();
@@ -100,10 +103,30 @@ private:
     void TakeSnapshot();
     platform::Rect FlyingCardRect(int card, int frame) const;
 
+    // Every drawing but a flight's frame and the snapshot calls this: what the next frame may
+    // take for granted no longer holds.
+    void ForgetFrames() {
+        flightShownSince_ = false;
+        snapshotFresh_ = false;
+        closingUpShown_ = false;
+    }
+    // The first frame of a flight, and every later one.
+    void DrawFirstFlightFrame(const FlightCards& cards, int flyingCards);
+    void DrawNextFlightFrame(const FlightCards& cards, int flyingCards);
+
     // Whether the last drawing was a flight's frame, whose cards lay at flightCardRects_: the
-    // next frame then copies only where cards were and are.
+    // next frame then draws only where cards were and are.
     bool flightShownSince_ = false;
-    std::array<platform::Rect, game::kGridColumns + 1> flightCardRects_{};
+    // Whether the last drawing was the snapshot: the back buffer then differs from it only in
+    // the stock's top two cells.
+    bool snapshotFresh_ = false;
+    // Whether the last drawing was a closing-up tick, which drew closingUpCells_ (the card of
+    // each cell in deal order, or kNoCard) in the back buffer and the screen's table band.
+    bool closingUpShown_ = false;
+    static constexpr int kNoCard = -1;
+    using ClosingUpCells = std::array<int, game::kDeckSize + 1>;
+    ClosingUpCells closingUpCells_{};
+    FlightCards flightCardRects_{};
     int flightCardsShown_ = 0;
     bool backBufferHoldsRedraw_ = false;
     bool backBufferResting_ = false;

@@ -199,8 +199,7 @@ void MainWindow::Run(ui::Command command) {
 }
 
 void MainWindow::SyncView() {
-    const platform::Rect dirty = form_.table.Image1.TakeDirtyRect();
-    if (!dirty.Empty())
+    for (const platform::Rect& dirty : form_.table.Image1.TakeDirtyRegion())
         view_->UpdateGameRect(dirty);
     panel_->Place(form_.Panel1.Left, form_.Panel1.Top, view_->Fit().origin);
     if (panel_->isVisibleTo(this) != form_.Panel1.Visible) {
@@ -329,7 +328,7 @@ void MainWindow::ApplyRequestedScale() {
     sheetDrawer_.Cancel();
     form_.table.UseCardSheet(std::move(sheet));
     form_.RedrawScreen();
-    form_.table.Image1.TakeDirtyRect();
+    form_.table.Image1.TakeDirtyRegion();
     view_->Show(form_.table.Image1);
 }
 

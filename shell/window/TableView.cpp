@@ -142,32 +142,45 @@ void TableView::paintEvent(QPaintEvent* event) {
     if (onScaleMismatch && WantedScale() != image_.devicePixelRatio())
         onScaleMismatch();
     QPainter painter(this);
+    const QRect tableArea(fit_.origin, fit_.Size());
+    if (fit_.zoom == 1.0 && fit_.origin.isNull()) {
+        // The picture's pixels are the screen's: each changed part is a plain copy, and cards
+        // far apart on the table repaint apart.
+        for (const QRect& area : event->region())
+            PaintGameArea(painter, area);
+        return;
+    }
+    // The view around the table is the table's own green.
+    for (const QRect& around : event->region() - QRegion(tableArea))
+        painter.fillRect(around, QColor::fromRgb(platform::kOpaque | platform::clGreen));
     // Only when the screen's density and the zoom differ from the picture's does this scale
     // anything.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const qreal scale = image_.devicePixelRatio();
-    QRect area = event->rect();
-    const QRect tableArea(fit_.origin, fit_.Size());
-    if (fit_.zoom != 1.0 || !fit_.origin.isNull()) {
-        // The view around the table is the table's own green.
-        for (const QRect& around : QRegion(area) - QRegion(tableArea))
-            painter.fillRect(around, QColor::fromRgb(platform::kOpaque | platform::clGreen));
-        painter.setClipRect(tableArea);
+    for (const QRect& area : event->region()) {
+        const QRect shown = area.intersected(tableArea);
+        if (shown.isEmpty())
+            continue;
+        painter.resetTransform();
+        painter.setClipRect(shown);
         painter.translate(fit_.origin);
         painter.scale(fit_.zoom, fit_.zoom);
-        // The game's pixels that the area shows, whole.
-        const QRectF game = QRectF(area.translated(-fit_.origin))
-                                .intersected(QRectF(QPointF(0, 0), QSizeF(tableArea.size())));
-        const int left = static_cast<int>(std::floor(game.left() / fit_.zoom));
-        const int top = static_cast<int>(std::floor(game.top() / fit_.zoom));
-        const int right =
-            std::min(surface_->Width(), static_cast<int>(std::ceil(game.right() / fit_.zoom)));
-        const int bottom =
-            std::min(surface_->Height(), static_cast<int>(std::ceil(game.bottom() / fit_.zoom)));
-        area = QRect(left, top, right - left, bottom - top);
-        if (area.isEmpty())
-            return;
+        // The game's pixels that the part shows, whole, and one more on every side: a picture
+        // scaled smoothly reads its neighbours, so parts painted apart meet without a seam.
+        const QRectF game = QRectF(shown.translated(-fit_.origin));
+        const int left = static_cast<int>(std::floor(game.left() / fit_.zoom)) - 1;
+        const int top = static_cast<int>(std::floor(game.top() / fit_.zoom)) - 1;
+        const int right = static_cast<int>(std::ceil(game.right() / fit_.zoom)) + 1;
+        const int bottom = static_cast<int>(std::ceil(game.bottom() / fit_.zoom)) + 1;
+        PaintGameArea(painter,
+                      QRect(left, top, right - left, bottom - top)
+                          .intersected(QRect(0, 0, surface_->Width(), surface_->Height())));
     }
+}
+
+void TableView::PaintGameArea(QPainter& painter, const QRect& area) {
+    if (area.isEmpty())
+        return;
+    const qreal scale = image_.devicePixelRatio();
     // Rows the picture stores come from its pixels; the others are all one colour, kept
     // without memory, and are filled. The fills reach one row into the stored band so that
     // on a screen of fractional density no row between them stays unpainted.

@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <functional>
 
+class QPainter;
+
 namespace ui {
 class TForm1;
 }
@@ -76,6 +78,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The game's pixels in `area` (of the game's pixels), under the painter's transform.
+    void PaintGameArea(QPainter& painter, const QRect& area);
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -5,6 +5,7 @@
 
 #include "tests/support/FormFixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
@@ -71,13 +72,86 @@ TEST(Surface, OverlappingCopiesWithinOnePictureDoNotSmear) {
     }
 }
 
-TEST(Surface, RemembersTheChangedRectangleUntilTaken) {
-    Surface surface(20, 20, 0, testScale);
-    EXPECT_TRUE(surface.TakeDirtyRect().Empty());
+std::vector<Rect> RectsOf(const platform::DirtyRegion& region) {
+    return {region.begin(), region.end()};
+}
+
+TEST(Surface, RemembersTheChangedPartsUntilTaken) {
+    Surface surface(40, 40, 0, testScale);
+    EXPECT_TRUE(surface.TakeDirtyRegion().Empty());
+    // Parts far apart stay apart, so a window repaints two small areas, not the box round both.
     surface.FillRect({2, 3, 4, 5}, 1);
-    surface.FillRect({10, 1, 30, 2}, 1);
-    EXPECT_EQ(surface.TakeDirtyRect(), (Rect{2, 1, 20, 5}));
-    EXPECT_TRUE(surface.TakeDirtyRect().Empty());
+    surface.FillRect({30, 30, 38, 34}, 1);
+    EXPECT_EQ(RectsOf(surface.TakeDirtyRegion()),
+              (std::vector<Rect>{{2, 3, 4, 5}, {30, 30, 38, 34}}));
+    EXPECT_TRUE(surface.TakeDirtyRegion().Empty());
+    // Parts that make one rectangle together, or lie inside another, become one.
+    surface.FillRect({0, 0, 10, 4}, 1);
+    surface.FillRect({10, 0, 20, 4}, 1);
+    surface.FillRect({5, 1, 6, 2}, 1);
+    surface.FillRect({0, 4, 20, 6}, 1);
+    EXPECT_EQ(RectsOf(surface.TakeDirtyRegion()), (std::vector<Rect>{{0, 0, 20, 6}}));
+}
+
+TEST(Surface, ManyChangedPartsMergeAndStillCoverEveryChange) {
+    Surface surface(100, 100, 0, testScale);
+    std::vector<Rect> filled;
+    for (int i = 0; i < 40; ++i) {
+        const Rect r{(i * 37) % 90, (i * 53) % 90, (i * 37) % 90 + 3, (i * 53) % 90 + 2};
+        surface.FillRect(r, 1);
+        filled.push_back(r);
+    }
+    const platform::DirtyRegion region = surface.TakeDirtyRegion();
+    EXPECT_LE(RectsOf(region).size(), static_cast<std::size_t>(platform::DirtyRegion::kMostRects));
+    for (const Rect& r : filled)
+        EXPECT_TRUE(std::any_of(region.begin(), region.end(),
+                                [&](const Rect& part) { return part.Contains(r); }))
+            << r.left << "," << r.top;
+    EXPECT_LT(region.Area(), 100 * 100 / 2) << "merged into far more than was drawn";
+}
+
+TEST(Surface, CopyingTheChangesGivesTheCopysPictureAndMarksOnlyWhatDiffers) {
+    std::mt19937 random(7);
+    Surface source = Numbered(30, 20);
+    Surface target = source;
+    // A few pixels and a run differ, one of them at the very edge of a device row.
+    for (auto [x, y] : {std::pair{3, 2}, {29, 5}, {0, 19}})
+        target.SetPixel(x, y, 0xFF00FF);
+    target.FillRect({10, 8, 14, 9}, 0x00FF00);
+    Surface expected = target;
+    expected.CopyRect({2, 1, 30, 20}, source, {2, 1, 30, 20});
+    target.TakeDirtyRegion();
+    target.CopyChanges({2, 1, 30, 20}, source, {2, 1, 30, 20});
+    EXPECT_EQ(target, expected);
+    const platform::DirtyRegion changed = target.TakeDirtyRegion();
+    for (const Rect& r : changed)
+        EXPECT_LE(r.Height(), 1) << "rows that did not change are not marked";
+    EXPECT_EQ(changed.Bounds(), (Rect{3, 2, 30, 9}));
+
+    // Between pictures of one colour nothing is read, written or marked, and a bare picture
+    // takes no memory for a copy of what it already is.
+    Surface bare(30, 20, 0x008000, testScale);
+    const Surface green(30, 20, 0x008000, testScale);
+    bare.CopyChanges(bare.ClipRect(), green, green.ClipRect());
+    EXPECT_TRUE(bare.Dirty().Empty());
+    EXPECT_EQ(bare.HeldRows().bottom - bare.HeldRows().top, 0);
+
+    // Shifted and cut off at the edges as CopyRect is, on random pictures.
+    for (int round = 0; round < 20; ++round) {
+        Surface a = Numbered(16, 12);
+        Surface b(16, 12, 0x111111, testScale);
+        for (int i = 0; i < 30; ++i)
+            b.SetPixel(static_cast<int>(random() % 16), static_cast<int>(random() % 12),
+                       static_cast<platform::Colour>(random() & 0xFFFFFF));
+        const int dx = static_cast<int>(random() % 9) - 4;
+        const int dy = static_cast<int>(random() % 9) - 4;
+        const Rect from{2, 1, 14, 11};
+        const Rect to{from.left + dx, from.top + dy, from.right + dx, from.bottom + dy};
+        Surface copied = b;
+        copied.CopyRect(to, a, from);
+        b.CopyChanges(to, a, from);
+        EXPECT_EQ(b, copied) << "round " << round;
+    }
 }
 
 // Each of the game's pixels is scale × scale device pixels of one value, and every stored

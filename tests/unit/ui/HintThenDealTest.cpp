@@ -82,9 +82,9 @@ using DealAfterRedraw = test_support::FormTest;
 
 TEST_F(DealAfterRedraw, DrawsNothingOnTheScreenBeforeItsFlight) {
     ChooseAndDeal(Tamore);
-    form.table.Image1.TakeDirtyRect();
+    form.table.Image1.TakeDirtyRegion();
     form.N7Click();
-    EXPECT_TRUE(form.table.Image1.DirtyRect().Empty());
+    EXPECT_TRUE(form.table.Image1.Dirty().Empty());
     EXPECT_TRUE(form.table.timeon);
 }
 

@@ -114,13 +114,13 @@ TEST_F(Pointer, PressDuringAFlightChangesAndDrawsNothing) {
     form.N7Click();
     clock.Advance(100);
     const game::GameState before = form.state;
-    form.table.Image1.TakeDirtyRect();
+    form.table.Image1.TakeDirtyRegion();
     form.Image1MouseDown(50, 30);
     form.Image1MouseDown(460, 400);
     EXPECT_EQ(form.state.han, before.han);
     EXPECT_EQ(form.state.trm, before.trm);
     EXPECT_EQ(form.state.dan, before.dan);
-    EXPECT_TRUE(form.table.Image1.DirtyRect().Empty());
+    EXPECT_TRUE(form.table.Image1.Dirty().Empty());
 }
 
 TEST_F(Pointer, MarkIsShownAtOnceAndTheSameCardTwiceJudgesOneMark) {
@@ -295,7 +295,7 @@ TEST_P(ReleaseElsewhere, LeavesOnlyTheMark) {
     const platform::Surface pressed = form.table.Image1;
     const std::uint64_t revision = form.KeptRevision();
     form.TakeAnnouncement();
-    form.table.Image1.TakeDirtyRect();
+    form.table.Image1.TakeDirtyRegion();
     Let(c.toCell ? CardPoint(form, *c.toCell, c.down) : c.at);
 
     EXPECT_EQ(MarkedCells(form.state), std::vector<Cell>{form.state.CellAt(c.from)});
@@ -305,7 +305,7 @@ TEST_P(ReleaseElsewhere, LeavesOnlyTheMark) {
     EXPECT_EQ(form.KeptRevision(), revision);
     EXPECT_EQ(form.TakeAnnouncement().words, "");
     EXPECT_FALSE(form.Animating());
-    EXPECT_TRUE(form.table.Image1.DirtyRect().Empty());
+    EXPECT_TRUE(form.table.Image1.Dirty().Empty());
     EXPECT_TRUE(form.table.Image1 == pressed);
     EXPECT_TRUE(dialogs.asked.empty());
 }
@@ -360,11 +360,11 @@ TEST_F(Release, DuringAFlightIsDroppedAsAPressWouldBe) {
     Press(CardPoint(form, 0));
     form.N7Click(); // a row dealt while the button is held
     clock.Advance(100);
-    form.table.Image1.TakeDirtyRect();
+    form.table.Image1.TakeDirtyRegion();
     Let(CardPoint(form, 1));
     EXPECT_EQ(form.state.nokori, 52);
     EXPECT_EQ(form.state.han, 1);
-    EXPECT_TRUE(form.table.Image1.DirtyRect().Empty());
+    EXPECT_TRUE(form.table.Image1.Dirty().Empty());
     RunAnimations();
     EXPECT_EQ(MarkedCells(form.state), (std::vector<Cell>{{0, 0}}));
 }

@@ -239,9 +239,9 @@ TEST_F(Keyboard, EscapeWithoutAMarkDoesNothing) {
     form.PressAt(Card(0)); // the same card twice: judged, and the mark gone
     form.TakeAnnouncement();
     const platform::Surface before = form.table.Image1;
-    form.table.Image1.TakeDirtyRect();
+    form.table.Image1.TakeDirtyRegion();
     form.EscapeKey();
-    EXPECT_TRUE(form.table.Image1.DirtyRect().Empty());
+    EXPECT_TRUE(form.table.Image1.Dirty().Empty());
     EXPECT_EQ(form.table.Image1, before);
     EXPECT_EQ(form.TakeAnnouncement().words, "");
     EXPECT_EQ(form.state.han, 0);
@@ -268,11 +268,11 @@ TEST_F(Keyboard, EscapeDuringAFlightLeavesTheScreenToTheFlight) {
     form.N7Click();
     clock.Advance(100);
     ASSERT_TRUE(form.table.timeon);
-    form.table.Image1.TakeDirtyRect();
+    form.table.Image1.TakeDirtyRegion();
     form.EscapeKey();
     EXPECT_EQ(MarkedCount(form.state), 0);
     EXPECT_EQ(form.state.han, 0);
-    EXPECT_TRUE(form.table.Image1.DirtyRect().Empty());
+    EXPECT_TRUE(form.table.Image1.Dirty().Empty());
     RunAnimations();
     EXPECT_EQ(form.table.Image1, FullRedraw());
     EXPECT_EQ(ScreenAt(50, 30), test_support::Expected(form.state.CardAt(0)));
