@@ -122,6 +122,7 @@ bench: deps
 	cmake --build --preset bench -j $(JOBS)
 	./$(BENCH_DIR)/bench/tamore_bench --benchmark_repetitions=5 \
 	    --benchmark_report_aggregates_only=true
+	./$(BENCH_DIR)/bench/frame_costs
 	./$(BENCH_DIR)/bench/store_bench
 	./$(BENCH_DIR)/bench/winnable_deals_bench 1000
 	taskset -c 0 ./$(BENCH_DIR)/bench/solver_bench 10000

@@ -103,7 +103,17 @@ int Surface::WrappedRunEnd(int x) const {
 }
 
 void Surface::FillDeviceRows(int top, int bottom, DevicePixel pixel) {
-    std::fill(pixels_.get() + DeviceIndex(0, top), pixels_.get() + DeviceIndex(0, bottom), pixel);
+    DevicePixel* const begin = pixels_.get() + DeviceIndex(0, top);
+    DevicePixel* const end = pixels_.get() + DeviceIndex(0, bottom);
+    // Rows first held since the memory went back to the system fault in page by page as they
+    // are filled, which at a large size costs more than the filling: the system is asked for
+    // the whole stretch at once. Where it cannot, the fill below faults them in as before.
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(begin) + page - 1) & ~(page - 1);
+    const std::uintptr_t to = reinterpret_cast<std::uintptr_t>(end) & ~(page - 1);
+    if (to > from + 16 * page)
+        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+    std::fill(begin, end, pixel);
 }
 
 void Surface::FillRect(const Rect& rect, Colour colour) {

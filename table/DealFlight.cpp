@@ -7,12 +7,33 @@ namespace table {
 
 void Table::TakeSnapshot() {
     ForgetFrames();
-    // The stock as it is after the flight: its top back wiped, the back beneath drawn whole.
-    Image3.CopyRect(Image3.ClipRect(), Image2, Image3.ClipRect());
-    Image3.CopyRect(CardRect(t1x2, t1y2), Image4, kGreenPatchCell);
-    if (t1x2 < StockBackLeft(1))
-        Image3.CopyRect(CardRect(t1x2 + kStockBackStep, t1y2), Image4, kBackCell);
+    // Made in the back buffer itself by the first frame; until then it is the back buffer as
+    // it is now, with the stock's top back wiped.
+    snapshotPending_ = true;
     snapshotFresh_ = true;
+}
+
+void Table::WipeStockTop(platform::Surface& image) const {
+    // The stock as it is after the flight: its top back wiped, the back beneath drawn whole.
+    image.CopyRect(CardRect(t1x2, t1y2), Image4, kGreenPatchCell);
+    if (t1x2 < StockBackLeft(1))
+        image.CopyRect(CardRect(t1x2 + kStockBackStep, t1y2), Image4, kBackCell);
+}
+
+void Table::MakeSnapshotOfItsOwn() {
+    Image3.CopyRect(Image3.ClipRect(), Image2, Image3.ClipRect());
+    // Before the first frame the back buffer still shows the stock's top.
+    if (snapshotPending_)
+        WipeStockTop(Image3);
+    snapshotPending_ = false;
+    snapshotInBackBuffer_ = false;
+}
+
+const platform::Surface& Table::Snapshot() {
+    if (snapshotPending_ || snapshotInBackBuffer_)
+        MakeSnapshotOfItsOwn();
+    ForgetFrames();
+    return Image3;
 }
 
 void Table::PlanDealFlight(const game::GameState& state) {
@@ -84,25 +105,36 @@ void Table::DrawFlightFrame(int frame, int flyingCards) {
 }
 
 void Table::DrawFirstFlightFrame(const FlightCards& cards, int flyingCards) {
-    // The last card first, so a card with a lower number lies over the ones after it.
-    for (int card = flyingCards; card >= 1; --card)
-        Image2.CopyRect(cards[card], Image4, FaceCell(game::CardCode(t1m[card], t1s[card])));
     const platform::Rect flight = FlightRect();
-    // The screen mostly shows the back buffer already: only what differs is written.
-    Image1.CopyChanges(flight, Image2, flight);
+    snapshotInBackBuffer_ = true;
     if (!snapshotFresh_) {
+        // Something was drawn in the back buffer after the plan: the frame is composed there
+        // and the snapshot of its own brought back.
+        for (int card = flyingCards; card >= 1; --card)
+            Image2.CopyRect(cards[card], Image4, FaceCell(game::CardCode(t1m[card], t1s[card])));
+        Image1.CopyChanges(flight, Image2, flight);
         Image2.CopyRect(flight, Image3, flight);
         return;
     }
-    // The back buffer is the snapshot but for the cards just drawn and the stock's top.
-    const auto restore = [&](const platform::Rect& rect) {
-        const platform::Rect part = platform::Intersect(rect, flight);
-        Image2.CopyRect(part, Image3, part);
-    };
-    for (int card = 1; card <= flyingCards; ++card)
-        restore(cards[card]);
-    restore(CardRect(t1x2, t1y2));
-    restore(CardRect(t1x2 + kStockBackStep, t1y2));
+    // The back buffer is as the flight was planned: the screen takes what differs from it,
+    // the cards are drawn over that, and the back buffer becomes the snapshot.
+    Image1.CopyChanges(flight, Image2, flight);
+    for (int card = flyingCards; card >= 1; --card)
+        DrawFlyingCard(card, cards[card], flight);
+    snapshotPending_ = false;
+    WipeStockTop(Image2);
+}
+
+void Table::DrawFlyingCard(int card, const platform::Rect& area, const platform::Rect& place) {
+    const platform::Rect part = platform::Intersect(area, place);
+    if (part.Empty())
+        return;
+    const platform::Rect face = FaceCell(game::CardCode(t1m[card], t1s[card]));
+    const int dx = part.left - area.left;
+    const int dy = part.top - area.top;
+    Image1.CopyRect(part, Image4,
+                    {face.left + dx, face.top + dy, face.left + dx + part.Width(),
+                     face.top + dy + part.Height()});
 }
 
 void Table::DrawNextFlightFrame(const FlightCards& cards, int flyingCards) {
@@ -124,7 +156,7 @@ void Table::DrawNextFlightFrame(const FlightCards& cards, int flyingCards) {
         platform::Rect left[4];
         for (int i = 0, n = platform::Subtract(was, cards[card], left); i < n; ++i) {
             const platform::Rect part = platform::Intersect(left[i], flight);
-            Image1.CopyRect(part, Image3, part);
+            Image1.CopyRect(part, Image2, part);
             changed[changes++] = part;
         }
         changed[changes++] = cards[card];
@@ -132,24 +164,12 @@ void Table::DrawNextFlightFrame(const FlightCards& cards, int flyingCards) {
     // The last card first, so a card with a lower number lies over the ones after it. One
     // that moved is drawn whole; one that stayed only where the others changed the picture.
     for (int card = flyingCards; card >= 1; --card) {
-        const platform::Rect face = FaceCell(game::CardCode(t1m[card], t1s[card]));
-        const auto draw = [&](const platform::Rect& area) {
-            const platform::Rect part =
-                platform::Intersect(platform::Intersect(cards[card], area), flight);
-            if (part.Empty())
-                return;
-            const int dx = part.left - cards[card].left;
-            const int dy = part.top - cards[card].top;
-            Image1.CopyRect(part, Image4,
-                            {face.left + dx, face.top + dy, face.left + dx + part.Width(),
-                             face.top + dy + part.Height()});
-        };
         if (moved[card]) {
-            draw(cards[card]);
+            DrawFlyingCard(card, cards[card], flight);
             continue;
         }
         for (int i = 0; i < changes; ++i)
-            draw(changed[i]);
+            DrawFlyingCard(card, cards[card], platform::Intersect(changed[i], flight));
     }
 }
 

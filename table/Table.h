@@ -22,7 +22,7 @@ public:
 
     platform::Surface Image1; // the screen image
     platform::Surface Image2; // the back buffer: every frame is composed here
-    platform::Surface Image3; // the snapshot behind a flight
+    platform::Surface Image3; // the snapshot behind a flight, when it needs a copy of its own
     platform::Surface Image4; // the card sheet; empty until one is given
 
     // The form's outer size, read at every use.
@@ -89,6 +89,10 @@ public:
     }
     void DrawFlightFrame(int frame, int flyingCards);
     platform::Rect FlightRect() const;
+    // The picture behind the flight: the back buffer as the flight was planned, its stock's
+    // top back wiped. The flight keeps it in the back buffer itself; this makes it a copy of
+    // its own, as when anything else is drawn while the flight runs.
+    const platform::Surface& Snapshot();
 
     // --- Closing-up ---
     void SetHoles(const game::Removal& removal);
@@ -106,10 +110,20 @@ private:
     // Every drawing but a flight's frame and the snapshot calls this: what the next frame may
     // take for granted no longer holds.
     void ForgetFrames() {
+        // A flight's snapshot in the back buffer is about to be drawn over: it gets a copy of
+        // its own first.
+        if (snapshotPending_ || (snapshotInBackBuffer_ && timeon))
+            MakeSnapshotOfItsOwn();
+        snapshotInBackBuffer_ = false;
         flightShownSince_ = false;
         snapshotFresh_ = false;
         closingUpShown_ = false;
     }
+    void MakeSnapshotOfItsOwn();
+    // The stock's top back wiped and the back beneath drawn whole, as after the flight.
+    void WipeStockTop(platform::Surface& image) const;
+    // Flying card `card` at `area`, only where it lies within `place`.
+    void DrawFlyingCard(int card, const platform::Rect& area, const platform::Rect& place);
     // The first frame of a flight, and every later one.
     void DrawFirstFlightFrame(const FlightCards& cards, int flyingCards);
     void DrawNextFlightFrame(const FlightCards& cards, int flyingCards);
@@ -117,9 +131,14 @@ private:
     // Whether the last drawing was a flight's frame, whose cards lay at flightCardRects_: the
     // next frame then draws only where cards were and are.
     bool flightShownSince_ = false;
-    // Whether the last drawing was the snapshot: the back buffer then differs from it only in
-    // the stock's top two cells.
+    // Whether the last drawing was the plan's snapshot: the back buffer is then the picture
+    // behind the flight but for the stock's top, which the first frame wipes.
     bool snapshotFresh_ = false;
+    // Whether the snapshot is still to be made: from the back buffer by the first frame, or a
+    // copy of its own in Image3 should anything else be drawn first.
+    bool snapshotPending_ = false;
+    // Whether the back buffer is the snapshot, from the first frame on.
+    bool snapshotInBackBuffer_ = false;
     // Whether the last drawing was a closing-up tick, which drew closingUpCells_ (the card of
     // each cell in deal order, or kNoCard) in the back buffer and the screen's table band.
     bool closingUpShown_ = false;

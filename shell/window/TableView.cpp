@@ -147,7 +147,7 @@ void TableView::paintEvent(QPaintEvent* event) {
         // The picture's pixels are the screen's: each changed part is a plain copy, and cards
         // far apart on the table repaint apart.
         for (const QRect& area : event->region())
-            PaintGameArea(painter, area);
+            ForEachBand(area, BandRows(), [&](const QRect& band) { PaintGameArea(painter, band); });
         return;
     }
     // The view around the table is the table's own green.
@@ -156,25 +156,39 @@ void TableView::paintEvent(QPaintEvent* event) {
     // Only when the screen's density and the zoom differ from the picture's does this scale
     // anything.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const QRect& area : event->region()) {
-        const QRect shown = area.intersected(tableArea);
-        if (shown.isEmpty())
-            continue;
-        painter.resetTransform();
-        painter.setClipRect(shown);
-        painter.translate(fit_.origin);
-        painter.scale(fit_.zoom, fit_.zoom);
-        // The game's pixels that the part shows, whole, and one more on every side: a picture
-        // scaled smoothly reads its neighbours, so parts painted apart meet without a seam.
-        const QRectF game = QRectF(shown.translated(-fit_.origin));
-        const int left = static_cast<int>(std::floor(game.left() / fit_.zoom)) - 1;
-        const int top = static_cast<int>(std::floor(game.top() / fit_.zoom)) - 1;
-        const int right = static_cast<int>(std::ceil(game.right() / fit_.zoom)) + 1;
-        const int bottom = static_cast<int>(std::ceil(game.bottom() / fit_.zoom)) + 1;
-        PaintGameArea(painter,
-                      QRect(left, top, right - left, bottom - top)
-                          .intersected(QRect(0, 0, surface_->Width(), surface_->Height())));
-    }
+    for (const QRect& area : event->region())
+        ForEachBand(area.intersected(tableArea), BandRows(),
+                    [&](const QRect& shown) { PaintZoomedArea(painter, shown); });
+}
+
+void TableView::PaintZoomedArea(QPainter& painter, const QRect& shown) {
+    painter.resetTransform();
+    painter.setClipRect(shown);
+    painter.translate(fit_.origin);
+    painter.scale(fit_.zoom, fit_.zoom);
+    // The game's pixels that the part shows, whole, and one more on every side: a picture
+    // scaled smoothly reads its neighbours, so parts painted apart meet without a seam.
+    const QRectF game = QRectF(shown.translated(-fit_.origin));
+    const int left = static_cast<int>(std::floor(game.left() / fit_.zoom)) - 1;
+    const int top = static_cast<int>(std::floor(game.top() / fit_.zoom)) - 1;
+    const int right = static_cast<int>(std::ceil(game.right() / fit_.zoom)) + 1;
+    const int bottom = static_cast<int>(std::ceil(game.bottom() / fit_.zoom)) + 1;
+    PaintGameArea(painter, QRect(left, top, right - left, bottom - top)
+                               .intersected(QRect(0, 0, surface_->Width(), surface_->Height())));
+}
+
+int TableView::BandRows() const {
+    // Qt hands a drawing of 96 device rows or more to its thread pool in pieces, and at
+    // a large size waking the pool for every part of a frame costs more than the copy
+    // itself: parts of fewer rows are copied at once on this thread.
+    constexpr qreal kRowsCopiedAtOnce = 64;
+    return std::max(1, static_cast<int>(kRowsCopiedAtOnce / devicePixelRatioF()));
+}
+
+void TableView::ForEachBand(const QRect& area, int rows,
+                            const std::function<void(const QRect&)>& paint) {
+    for (int top = area.top(); top <= area.bottom(); top += rows)
+        paint(QRect(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top)));
 }
 
 void TableView::PaintGameArea(QPainter& painter, const QRect& area) {

@@ -80,6 +80,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // The game's pixels in `area` (of the game's pixels), under the painter's transform.
     void PaintGameArea(QPainter& painter, const QRect& area);
+    // The part `shown` of the view (in its pixels) while the table is zoomed or moved.
+    void PaintZoomedArea(QPainter& painter, const QRect& shown);
+    // Parts are painted in bands of at most this many of the view's rows.
+    int BandRows() const;
+    static void ForEachBand(const QRect& area, int rows,
+                            const std::function<void(const QRect&)>& paint);
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -161,7 +161,7 @@ TEST_F(ClosingUp, RefillThatEmptiesTheStock) {
     EXPECT_EQ(t.t1x2, 495);
     EXPECT_EQ(form.Timer2.Tag, 2);
     for (int x = 400; x < 600; x += 5)
-        EXPECT_NE(test_support::Describe(t.Image3.Pixel(x, 400)), "back") << "x " << x;
+        EXPECT_NE(test_support::Describe(form.table.Snapshot().Pixel(x, 400)), "back") << "x " << x;
     dialogs.answers.clear();
     RunAnimations();
     EXPECT_EQ(dialogs.Texts(), std::vector<std::string>{ui::message::kNoCardCanBeTakenKana.source});
@@ -176,8 +176,8 @@ TEST_F(ClosingUp, RefillLeavingTenStockGroups) {
     const auto& t = form.table;
     EXPECT_EQ(t.t1x2, 445);
     EXPECT_EQ(form.Timer2.Tag, 1);
-    EXPECT_EQ(test_support::Describe(t.Image3.Pixel(449, 400)), "table green");
-    EXPECT_EQ(test_support::Describe(t.Image3.Pixel(450, 400)), "back");
+    EXPECT_EQ(test_support::Describe(form.table.Snapshot().Pixel(449, 400)), "table green");
+    EXPECT_EQ(test_support::Describe(form.table.Snapshot().Pixel(450, 400)), "back");
     RunAnimations();
     EXPECT_TRUE(dialogs.asked.empty());
     EXPECT_EQ(form.table.Image1, FullRedraw());
@@ -188,7 +188,7 @@ TEST_F(ClosingUp, MonteCarloRefillLeavesTheStockBandAsTheHandOffDrewIt) {
     while (form.Timer2.Enabled())
         Tick();
     // Bare from x 416 to 537 but for the patch and the new top back; the old stack beyond.
-    const auto& shot = form.table.Image3;
+    const auto& shot = form.table.Snapshot();
     EXPECT_EQ(test_support::Describe(shot.Pixel(416, 400)), "table green");
     EXPECT_EQ(test_support::Describe(shot.Pixel(form.table.t1x2 + 5, 400)), "back");
     EXPECT_EQ(test_support::Describe(shot.Pixel(536, 400)), "table green");

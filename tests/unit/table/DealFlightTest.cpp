@@ -4,6 +4,7 @@
 #include "ui/FormLayout.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -82,6 +83,51 @@ TEST_F(Flight, CopiesOnlyTheFlightRectangle) {
     EXPECT_EQ(form.table.Image2, form.table.Image3);
 }
 
+// A flight keeps its snapshot in the back buffer; anything drawn there before or during the
+// flight gives the snapshot a copy of its own. Every frame is the same either way.
+TEST_F(Flight, EveryFrameIsTheSameWhereverTheSnapshotIsKept) {
+    for (const GameKind game : {Tamore, MonteCarlo}) {
+        // When the snapshot gets a copy of its own: never, after the plan, mid-flight.
+        std::vector<std::vector<platform::Surface>> runs;
+        for (const int copiedAt : {-1, 0, 7}) {
+            SortedDeal();
+            Lay(game, 2);
+            form.N7Click();
+            std::vector<platform::Surface> frames;
+            for (int frame = 0; form.table.timeon && frame < 200; ++frame) {
+                if (frame == copiedAt)
+                    form.table.Snapshot();
+                clock.Advance(20);
+                frames.push_back(form.table.Image1);
+            }
+            runs.push_back(frames);
+        }
+        ASSERT_GT(runs[0].size(), 20u);
+        for (std::size_t run = 1; run < runs.size(); ++run) {
+            ASSERT_EQ(runs[run].size(), runs[0].size());
+            for (std::size_t frame = 0; frame < runs[0].size(); ++frame)
+                EXPECT_EQ(runs[run][frame], runs[0][frame]) << "run " << run << " frame " << frame;
+        }
+    }
+}
+
+// The first frame leaves the back buffer as it was planned with the stock's top back wiped,
+// with no flying card in it.
+TEST_F(Flight, TheFirstFrameMakesTheSnapshotInTheBackBuffer) {
+    SortedDeal();
+    Lay(MonteCarlo, 2);
+    form.N7Click();
+    platform::Surface behind = form.table.Image2;
+    const auto& t = form.table;
+    behind.CopyRect(table::CardRect(t.t1x2, t.t1y2), t.Image4, table::kGreenPatchCell);
+    ASSERT_LT(t.t1x2, table::StockBackLeft(1)) << "a back beneath the top one";
+    behind.CopyRect(table::CardRect(t.t1x2 + table::kStockBackStep, t.t1y2), t.Image4,
+                    table::kBackCell);
+    clock.Advance(20);
+    EXPECT_EQ(form.table.Image2, behind);
+    EXPECT_EQ(test_support::Describe(form.table.Image2.Pixel(t.t1x2 + 4, 400)), "table green");
+}
+
 TEST_F(Flight, TargetRowBelowTheStockTop) {
     PlanWorkedExample(400);
     EXPECT_EQ(form.table.FlightRect(), (platform::Rect{20, 354, 526, 496}));
@@ -122,8 +168,9 @@ TEST_P(Deal, PlansFliesAndEnds) {
     EXPECT_EQ(t.t1x2, c.t1x2);
     EXPECT_EQ(t.t1y2, 358);
     // The snapshot has lost the top back: bare patch there, the back beneath whole again.
-    EXPECT_EQ(test_support::Describe(t.Image3.Pixel(c.t1x2 + 4, 400)), "table green");
-    EXPECT_EQ(test_support::Describe(t.Image3.Pixel(c.t1x2 + 5, 400)),
+    const platform::Surface& snapshot = form.table.Snapshot();
+    EXPECT_EQ(test_support::Describe(snapshot.Pixel(c.t1x2 + 4, 400)), "table green");
+    EXPECT_EQ(test_support::Describe(snapshot.Pixel(c.t1x2 + 5, 400)),
               c.t1x2 < 495 ? "back" : "table green");
 
     EXPECT_EQ(FlightLength(), 20 * c.frames);
