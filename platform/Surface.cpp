@@ -25,8 +25,8 @@ Surface Surface::Wrap(const DevicePixel* pixels, int width, int height, int scal
 
 Surface::Surface(const Surface& other)
     : width_(other.width_), height_(other.height_), scale_(other.scale_), wrapped_(other.wrapped_),
-      stripWidth_(other.stripWidth_), uniform_(other.uniform_), heldTop_(other.heldTop_),
-      heldBottom_(other.heldBottom_), dirty_(other.dirty_) {
+      stripWidth_(other.stripWidth_), packed_(other.packed_), uniform_(other.uniform_),
+      heldTop_(other.heldTop_), heldBottom_(other.heldBottom_), dirty_(other.dirty_) {
     if (!other.pixels_)
         return;
     pixels_ = std::make_unique_for_overwrite<DevicePixel[]>(DeviceCount());
@@ -47,7 +47,7 @@ DevicePixel* Surface::Bits() {
 }
 
 const DevicePixel* Surface::Storage() {
-    if (wrapped_)
+    if (wrapped_ || packed_)
         Hold(0, height_);
     else if (!pixels_)
         pixels_ = std::make_unique_for_overwrite<DevicePixel[]>(DeviceCount());
@@ -55,6 +55,10 @@ const DevicePixel* Surface::Storage() {
 }
 
 void Surface::Hold(int top, int bottom) {
+    if (packed_) {
+        Unpack();
+        return;
+    }
     if (wrapped_) {
         pixels_ = std::make_unique_for_overwrite<DevicePixel[]>(DeviceCount());
         for (int y = 0; y < DeviceHeight(); ++y)
@@ -139,6 +143,7 @@ void Surface::Clear(Colour colour) {
     }
     wrapped_ = nullptr;
     stripWidth_ = 0;
+    packed_.reset();
     uniform_ = kOpaque | colour;
     heldTop_ = heldBottom_ = 0;
     MarkDirty(ClipRect());
@@ -151,6 +156,7 @@ void Surface::Fill(const Rect& r, DevicePixel pixel) {
     if (r == ClipRect() && !pixels_) {
         wrapped_ = nullptr;
         stripWidth_ = 0;
+        packed_.reset();
         uniform_ = pixel;
         heldTop_ = heldBottom_ = 0;
         return;
@@ -183,6 +189,13 @@ void Surface::CopyRect(const Rect& dest, const Surface& source, const Rect& sour
     const int rows = s.Height() * scale_;
     const auto toStride = static_cast<std::ptrdiff_t>(DeviceWidth());
     DevicePixel* to = pixels_.get() + DeviceIndex(d.left * scale_, d.top * scale_);
+    if (source.packed_) {
+        for (int i = 0; i < rows; ++i)
+            source.CopyPackedRow(to + i * toStride, s.top * scale_ + i, s.left * scale_,
+                                 s.right * scale_, mode);
+        MarkDirty(d);
+        return;
+    }
 
     // Nearly every copy reads stored rows of one stretch each, a fixed step apart: the
     // rows of a picture's band, or a card of the sheet's strips.
@@ -253,7 +266,7 @@ void Surface::SetPixel(int x, int y, Colour colour) {
 bool Surface::operator==(const Surface& other) const {
     if (width_ != other.width_ || height_ != other.height_ || scale_ != other.scale_)
         return false;
-    if (stripWidth_ || other.stripWidth_) {
+    if (stripWidth_ || other.stripWidth_ || packed_ || other.packed_) {
         for (int y = 0; y < DeviceHeight(); ++y)
             for (int x = 0; x < DeviceWidth(); ++x)
                 if (DevicePixelAt(x, y) != other.DevicePixelAt(x, y))

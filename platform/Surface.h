@@ -13,6 +13,7 @@
 #include "platform/DirtyRegion.h"
 #include "platform/Rect.h"
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -45,6 +46,15 @@ public:
     // other, so that what lies in one strip is read from one stretch of memory.
     static Surface Wrap(const DevicePixel* pixels, int width, int height, int scale,
                         int stripWidth = 0);
+    // A read-only picture kept as runs of one pixel and stretches of differing ones, each row
+    // of each upright strip of stripWidth (of the game's pixels) apart: a card sheet drawn for
+    // a large table is mostly plain card and table, and takes a tenth of its size so. The
+    // pixels lie row by row, `stride` device pixels apart, and are read only here. Drawing
+    // into it first gives it every pixel of its own.
+    static Surface Pack(const DevicePixel* pixels, int width, int height, int scale, int stripWidth,
+                        std::ptrdiff_t stride);
+    // The memory a packed picture takes; 0 for any other.
+    std::size_t PackedBytes() const;
     Surface(const Surface& other);
     Surface& operator=(const Surface& other);
     Surface(Surface&&) noexcept = default;
@@ -77,6 +87,8 @@ public:
     int DeviceWidth() const { return width_ * scale_; }
     int DeviceHeight() const { return height_ * scale_; }
     DevicePixel DevicePixelAt(int x, int y) const {
+        if (packed_)
+            return PackedAt(x, y);
         if (stripWidth_)
             return *WrappedAt(x, y);
         const DevicePixel* row = DeviceRow(y);
@@ -113,12 +125,19 @@ private:
     int WrappedRunEnd(int x) const;
     // The stored device row y, or null when that row is all uniform_. Not for strips.
     const DevicePixel* DeviceRow(int y) const {
+        assert(!packed_);
         const int row = y / scale_;
         if (row < heldTop_ || row >= heldBottom_)
             return nullptr;
         return (pixels_ ? pixels_.get() : wrapped_) + DeviceIndex(0, y);
     }
     void MarkDirty(const Rect& rect);
+    struct Packed;
+    DevicePixel PackedAt(int x, int y) const;
+    // Copies device row y of the packed source, from x to end, to `to`, inverted or not.
+    void CopyPackedRow(DevicePixel* to, int y, int x, int end, CopyMode mode) const;
+    // Every pixel of a packed picture stored, as a plain picture of rows.
+    void Unpack();
     // Makes the rows top to bottom (the game's) writable, with what they showed so far.
     void Hold(int top, int bottom);
     // Fills the device pixels of r with one stored pixel value.
@@ -132,6 +151,7 @@ private:
     std::unique_ptr<DevicePixel[]> pixels_;
     const DevicePixel* wrapped_ = nullptr;
     int stripWidth_ = 0; // of wrapped pixels, in device pixels; 0 for rows
+    std::shared_ptr<const Packed> packed_;
     // Rows of the game's pixels outside [heldTop_, heldBottom_) are all uniform_.
     DevicePixel uniform_ = kOpaque;
     int heldTop_ = 0;

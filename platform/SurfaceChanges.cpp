@@ -63,8 +63,8 @@ void Surface::CopyChanges(const Rect& dest, const Surface& source, const Rect& s
     if (s.Empty())
         return;
     const Rect d{s.left + dx, s.top + dy, s.right + dx, s.bottom + dy};
-    // Strips and wrapped pixels are the card sheet's, never a redraw's.
-    if (!kKeepsPixels || source.stripWidth_ || wrapped_) {
+    // Strips, wrapped and packed pixels are the card sheet's, never a redraw's.
+    if (!kKeepsPixels || source.stripWidth_ || source.packed_ || wrapped_ || packed_) {
         CopyRect(d, source, s);
         return;
     }

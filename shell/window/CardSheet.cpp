@@ -33,14 +33,11 @@ platform::Surface LoadCardSheet(int scale) {
 
 platform::Surface DrawCardSheet(int scale) {
     const QImage drawn = cardsheet::DrawSheet(scale);
-    platform::Surface sheet(table::kSheetWidth, table::kSheetHeight, 0, scale);
-    platform::DevicePixel* to = sheet.Bits();
-    for (int y = 0; y < drawn.height(); ++y) {
-        const auto* row = reinterpret_cast<const platform::DevicePixel*>(drawn.constScanLine(y));
-        // RGB32 keeps its top byte set, as the surfaces' pixels need.
-        to = std::copy_n(row, drawn.width(), to);
-    }
-    return sheet;
+    // RGB32 keeps its top byte set, as the surfaces' pixels need. Packed card by card: the
+    // sheet for a table at 400 % is 23 MiB of pixels, mostly plain card.
+    return platform::Surface::Pack(
+        reinterpret_cast<const platform::DevicePixel*>(drawn.constBits()), table::kSheetWidth,
+        table::kSheetHeight, scale, table::kCardWidth, drawn.bytesPerLine() / 4);
 }
 
 } // namespace shell

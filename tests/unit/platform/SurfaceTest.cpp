@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -289,6 +290,50 @@ TEST(Surface, PicturesOfOneColourDifferFromAPictureWithOneOtherPixel) {
 // Pixels kept elsewhere are read in place and never written: drawing into the wrapping
 // picture, even copying it into itself, gives it a copy of its own first. Kept in rows, or in
 // upright strips two pixels wide, which copies cross.
+// Runs of plain colour with a few stretches of differing pixels, as a card sheet is.
+std::vector<platform::DevicePixel> SheetLikePixels(int width, int height, int scale) {
+    std::mt19937 random(11);
+    std::vector<platform::DevicePixel> pixels(static_cast<std::size_t>(width * scale) *
+                                              static_cast<std::size_t>(height * scale));
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = platform::kOpaque | ((i / 60) % 3 == 0 ? 0xFFFFFFu : 0x008000u);
+    for (std::size_t i = 0; i < pixels.size() / 100; ++i)
+        pixels[random() % pixels.size()] = platform::kOpaque | (random() & 0xFFFFFF);
+    return pixels;
+}
+
+TEST(Surface, APackedPictureShowsAndCopiesItsPixelsAsTheyWere) {
+    const int s = testScale;
+    const auto pixels = SheetLikePixels(24, 10, s);
+    const Surface plain = Surface::Wrap(pixels.data(), 24, 10, s);
+    const Surface packed = Surface::Pack(pixels.data(), 24, 10, s, 6, 24 * s);
+    EXPECT_EQ(packed, plain);
+    const auto large = SheetLikePixels(240, 60, s);
+    EXPECT_LT(Surface::Pack(large.data(), 240, 60, s, 12, 240 * s).PackedBytes(),
+              large.size() * 4 / 3);
+    // Within a strip, across strips, cut off at the edges, plain and inverted.
+    for (const auto& [dest, from, mode] :
+         {std::tuple{Rect{0, 0, 6, 10}, Rect{6, 0, 12, 10}, CopyMode::SRCCOPY},
+          {Rect{1, 2, 15, 7}, Rect{3, 1, 17, 6}, CopyMode::NOTSRCCOPY},
+          {Rect{-3, -2, 9, 5}, Rect{16, 7, 28, 14}, CopyMode::SRCCOPY},
+          {Rect{2, 3, 3, 4}, Rect{23, 9, 24, 10}, CopyMode::NOTSRCCOPY}}) {
+        Surface fromPacked(20, 12, 0x123456, s);
+        Surface fromPlain(20, 12, 0x123456, s);
+        fromPacked.CopyRect(dest, packed, from, mode);
+        fromPlain.CopyRect(dest, plain, from, mode);
+        EXPECT_EQ(fromPacked, fromPlain) << dest.left << "," << dest.top;
+        EXPECT_EQ(RectsOf(fromPacked.TakeDirtyRegion()), RectsOf(fromPlain.TakeDirtyRegion()));
+    }
+    // Drawn into, it keeps every pixel of its own and shows the drawing over the rest.
+    Surface drawn = packed;
+    drawn.FillRect({5, 5, 8, 6}, 0xABCDEF);
+    Surface expected = Surface::Wrap(pixels.data(), 24, 10, s);
+    expected.FillRect({5, 5, 8, 6}, 0xABCDEF);
+    EXPECT_EQ(drawn, expected);
+    EXPECT_EQ(drawn.PackedBytes(), 0u);
+    EXPECT_EQ(packed, plain) << "the packed copy it came from is unchanged";
+}
+
 TEST(Surface, AWrappedPictureReadsItsPixelsInPlaceAndNeverWritesThem) {
     const Surface numbered = Numbered(6, 4);
     const int deviceWidth = numbered.DeviceWidth();
