@@ -136,12 +136,13 @@ odds: deps
 	./$(BENCH_DIR)/bench/odds --deals $(DEALS)
 
 # The game beside the least Qt program of its shape on a private virtual display, RUNS times
-# each, interleaved, at scale 1 and at QT_SCALE_FACTOR=2: launch, memory, CPU at rest and in
-# the animations, click latency. MODE=launch takes only the launch and the memory; SCALES=2
-# only one scale. The screen is large enough for the window at scale 2.
+# each, interleaved, at scale 1 and at QT_SCALE_FACTOR=2 and 4 (the table at 400 %): launch,
+# memory, CPU at rest and in the animations, click latency, and the animations' CPU at 400 %
+# against 100 %. MODE=launch takes only the launch and the memory; SCALES=2 only one scale.
+# The screen is large enough for the window at scale 4.
 RUNS ?= 10
 MODE ?= all
-SCALES ?= 1,2
+SCALES ?= 1,2,4
 measure: deps
 	cmake --preset release
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target tamore minimal_window tamore_measure

@@ -57,6 +57,7 @@ std::string Verdict(bool met) {
 constexpr double kStartTarget = 1.15;
 // Resident memory after play, against the minimal program's at rest.
 constexpr double kAfterPlayTarget = 1.3;
+constexpr double kLargeAtRestTarget = 1.5;
 
 } // namespace
 
@@ -86,8 +87,15 @@ void PrintReport(const std::vector<GameFigures>& game, const std::vector<Minimal
         return;
     Row("peak memory after deal and click, MiB",
         Text(Of<G>(game, [](const G& r) { return r.peakAfterPlayMiB; }), "%.1f"), "", "", "");
-    const Spread afterPlay = Of<G>(game, [](const G& r) { return r.afterPlayMiB; });
     const Spread atRest = Of<M>(minimal, [](const M& r) { return r.atRestMiB; });
+    // At 400 % the table's own pictures are sixteen times as large as at 100 %.
+    const double withGameTarget = scale >= 4 ? kLargeAtRestTarget : kAfterPlayTarget;
+    const Spread withGame = Of<G>(game, [](const G& r) { return r.atRestWithGameMiB; });
+    const double withGameRatio = withGame.median / atRest.median;
+    Row("memory at rest after a deal and a pair, MiB", Text(withGame, "%.1f"), Text(atRest, "%.1f"),
+        Format("%.2fx minimal", withGameRatio),
+        Verdict(withGameRatio <= withGameTarget) + Format(" (<= %.2fx)", withGameTarget));
+    const Spread afterPlay = Of<G>(game, [](const G& r) { return r.afterPlayMiB; });
     const double afterPlayRatio = afterPlay.median / atRest.median;
     Row("memory after a pair, a row and a lost game, MiB", Text(afterPlay, "%.1f"),
         Text(atRest, "%.1f"), Format("%.2fx minimal", afterPlayRatio),
@@ -119,9 +127,28 @@ void PrintReport(const std::vector<GameFigures>& game, const std::vector<Minimal
     };
     animation("opening deal", kOpeningDealMs, [](const G& r) { return r.openingDeal; });
     animation("one deal flight", kDealFlightMs, [](const G& r) { return r.dealFlight; });
+    Row("a pair's closing-up and refill, CPU %",
+        Text(Of<G>(game, [](const G& r) { return r.pair.cpuPercent; }), "%.1f"), "", "", "");
 
     Row("click to inverted card, ms",
         Text(Of<G>(game, [](const G& r) { return r.clickToInvertedMs; }), "%.1f"), "", "", "");
+}
+
+void PrintLargeAgainstActual(const std::vector<GameFigures>& actual,
+                             const std::vector<GameFigures>& large) {
+    constexpr double kLargeCpuTarget = 2.5;
+    using G = GameFigures;
+    std::printf("\nCPU at 400 %% (scale 4) against 100 %% (scale 1), medians\n");
+    const auto compare = [&](const char* what, const std::function<Animation(const G&)>& of) {
+        const double at1 = Of<G>(actual, [&](const G& r) { return of(r).cpuPercent; }).median;
+        const double at4 = Of<G>(large, [&](const G& r) { return of(r).cpuPercent; }).median;
+        const double ratio = at1 > 0 ? at4 / at1 : 0;
+        Row(what, Format("%.1f %%", at4), Format("%.1f %%", at1), Format("%.2fx", ratio),
+            Verdict(ratio <= kLargeCpuTarget) + Format(" (<= %.1fx)", kLargeCpuTarget));
+    };
+    compare("opening deal", [](const G& r) { return r.openingDeal; });
+    compare("one deal flight", [](const G& r) { return r.dealFlight; });
+    compare("a pair's closing-up and refill", [](const G& r) { return r.pair; });
 }
 
 } // namespace measure

@@ -11,4 +11,8 @@ namespace measure {
 void PrintReport(const std::vector<GameFigures>& game, const std::vector<MinimalFigures>& minimal,
                  bool launchOnly, int scale);
 
+// The animations' CPU at 400 % against 100 %: within 2.5 times, the pixels being sixteen.
+void PrintLargeAgainstActual(const std::vector<GameFigures>& actual,
+                             const std::vector<GameFigures>& large);
+
 } // namespace measure

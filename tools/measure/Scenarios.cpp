@@ -189,7 +189,6 @@ GameFigures MeasureGame(Display& display, const std::string& path, int scale, bo
     figures.afterDeal = MeasureRest(program);
 
     const auto items = MenuBarItems(display, view, scale);
-    // ゲーム, カードを配る, ヒントを出す, 記録 and ヘルプ.
     // ゲーム, カードを配る, ヒントを出す, 記録, 表示 and ヘルプ.
     if (items.size() != 6)
         throw std::runtime_error("the menu bar does not show six items");
@@ -220,9 +219,11 @@ GameFigures MeasureGame(Display& display, const std::string& path, int scale, bo
 
     // Its partner beside it takes the pair; 新規ゲーム, the first item of the first menu,
     // then ends the game lost, which the record notes with whether its deal could be won.
-    const Picture beforePair = display.Grab(view);
-    display.Click(view.x + (55 + 71) * s, view.y + 40 * s);
-    WatchUntilStill(display, program, view, beforePair);
+    figures.pair =
+        MeasureAnimation(display, program, view, view.x + (55 + 71) * s, view.y + 40 * s);
+    // What is written to the disk after a move comes within a second.
+    Sleep(2000);
+    figures.atRestWithGameMiB = program.ResidentMiB();
     const Picture beforeNewGame = display.Grab(view);
     display.Click(view.x + (items[0].first + items[0].second) / 2, view.y - 10 * s);
     Sleep(500);

@@ -31,6 +31,9 @@ struct GameFigures {
     double launchMs = 0;
     double peakMiB = 0;          // the most resident memory up to the first frame
     double peakAfterPlayMiB = 0; // the same after the opening deal, a deal and a click
+    // Resident memory at rest with a game on the table: after the opening deal, a row dealt
+    // and a pair taken.
+    double atRestWithGameMiB = 0;
     // Resident memory after a pair taken, a row dealt and a lost game recorded, once it has
     // settled.
     double afterPlayMiB = 0;
@@ -38,6 +41,7 @@ struct GameFigures {
     Rest afterDeal;
     Animation openingDeal;
     Animation dealFlight;
+    Animation pair; // its closing-up and refill, from the click on its second card
     double clickToInvertedMs = 0;
 };
 

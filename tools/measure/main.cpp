@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -20,8 +21,8 @@ namespace {
 
 // RUNS of each program at one scale, interleaved; prints the table. Returns the failed runs.
 int MeasureScale(measure::Display& display, const std::string& game, const std::string& minimal,
-                 int runs, int scale, bool launchOnly) {
-    std::vector<measure::GameFigures> gameRuns;
+                 int runs, int scale, bool launchOnly,
+                 std::vector<measure::GameFigures>& gameRuns) {
     std::vector<measure::MinimalFigures> minimalRuns;
     int failures = 0;
     for (int run = 1; run <= runs; ++run) {
@@ -78,12 +79,15 @@ int main(int argc, char* argv[]) {
     }
 
     int failures = 0;
+    std::map<int, std::vector<measure::GameFigures>> byScale;
     // Scale 4 is the table at 400 % (2400 × 2000), as full screen on a 4K screen.
     for (const int scale : {1, 2, 4}) {
         if (scales.find(std::to_string(scale)) == std::string::npos)
             continue;
         std::printf("\nscale %d (QT_SCALE_FACTOR=%d)\n", scale, scale);
-        failures += MeasureScale(display, game, minimal, runs, scale, launchOnly);
+        failures += MeasureScale(display, game, minimal, runs, scale, launchOnly, byScale[scale]);
     }
+    if (!launchOnly && !byScale[1].empty() && !byScale[4].empty())
+        measure::PrintLargeAgainstActual(byScale[1], byScale[4]);
     return failures == 0 ? 0 : 1;
 }
