@@ -1,5 +1,5 @@
 // The tables and forms the benchmarks time: a full table of 52 cards in 13 rows, a row about
-// to fly, a form with a game chosen. Each benchmark takes the drawing scale (1 or 2) as its
+// to fly, a form with a game chosen. Each benchmark takes the drawing scale (1, 2 or 4) as its
 // first argument.
 #pragma once
 
@@ -15,7 +15,7 @@
 
 namespace bench {
 
-inline const std::vector<std::int64_t> kScales{1, 2};
+inline const std::vector<std::int64_t> kScales{1, 2, 4};
 
 inline int ScaleOf(const benchmark::State& run) {
     return static_cast<int>(run.range(0));

@@ -22,6 +22,6 @@ void MemcpyFloor(benchmark::State& run) {
     }
     run.SetBytesProcessed(run.iterations() * static_cast<std::int64_t>(kPixels * 4));
 }
-BENCHMARK(MemcpyFloor)->ArgName("scale")->ArgsProduct({{1, 2}});
+BENCHMARK(MemcpyFloor)->ArgName("scale")->ArgsProduct({{1, 2, 4}});
 
 } // namespace

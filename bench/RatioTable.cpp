@@ -1,6 +1,6 @@
 // Runs every benchmark and ends with a table: each figure, its ratio to the memcpy floor of its
-// scale measured in the same run, the target ratio where there is one, and for scale 2 the
-// ratio to the same benchmark at scale 1.
+// scale measured in the same run, the target ratio where there is one, and for scales 2 and 4
+// the ratio to the same benchmark at scale 1.
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -11,14 +11,22 @@
 namespace {
 
 constexpr const char* kFloor = "MemcpyFloor";
-constexpr const char* kScale2 = "scale:2";
+// The scale a benchmark's name gives, 1 when it gives none.
+int ScaleIn(const std::string& name) {
+    for (const int scale : {2, 4})
+        if (name.find("scale:" + std::to_string(scale)) != std::string::npos)
+            return scale;
+    return 1;
+}
 
-// The name at scale 1 of a benchmark at scale 2; empty for any other.
+// The name at scale 1 of a benchmark at a larger scale; empty for any other.
 std::string AtScale1(const std::string& name) {
-    const auto at = name.find(kScale2);
-    if (at == std::string::npos)
+    const int scale = ScaleIn(name);
+    if (scale == 1)
         return {};
-    return name.substr(0, at) + "scale:1" + name.substr(at + std::string(kScale2).size());
+    const std::string mark = "scale:" + std::to_string(scale);
+    const auto at = name.find(mark);
+    return name.substr(0, at) + "scale:1" + name.substr(at + mark.size());
 }
 
 // Targets as ratios to the floor, by benchmark family.
@@ -56,18 +64,22 @@ public:
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const auto floor1 = figures_.find(std::string(kFloor) + "/scale:1");
-        const auto floor2 = figures_.find(std::string(kFloor) + "/" + kScale2);
-        if (floor1 == figures_.end() || floor2 == figures_.end()) {
-            std::printf("\nno floor measured: run %s too\n", kFloor);
-            return;
+        std::map<int, double> floors;
+        for (const int scale : {1, 2, 4}) {
+            const auto found =
+                figures_.find(std::string(kFloor) + "/scale:" + std::to_string(scale));
+            if (found == figures_.end()) {
+                std::printf("\nno floor measured: run %s too\n", kFloor);
+                return;
+            }
+            floors[scale] = found->second;
         }
         std::printf("\n%-32s %12s %7s %10s %8s %8s\n", "benchmark", "median", "cv", "x floor",
                     "target", "x 1x");
         for (const std::string& name : order_) {
             const double ns = figures_[name];
             const std::string scale1 = AtScale1(name);
-            const double floor = (scale1.empty() ? floor1 : floor2)->second;
+            const double floor = floors[ScaleIn(name)];
             const double ratio = ns / floor;
             const auto same = figures_.find(scale1);
             const std::string vs1 =
