@@ -11,8 +11,9 @@ namespace platform {
 
 namespace {
 
-// Runs of this many pixels are compared with memcmp, which is far faster than a loop.
-constexpr int kRun = 16;
+// Runs of this many pixels are compared at once while looking for a row's first and last
+// difference.
+constexpr int kRun = 64;
 
 // The first and one past the last of the n pixels where a and b differ; a row that is not
 // stored is all `uniform`. Leaves [lo, hi) alone when they are the same.
@@ -29,17 +30,18 @@ void FindDifference(const DevicePixel* a, DevicePixel uniformA, const DevicePixe
         std::swap(a, b);
         std::swap(uniformA, uniformB);
     }
-    const auto differs = [&](int x) { return b ? a[x] != b[x] : a[x] != uniformB; };
     const auto runDiffers = [&](int x, int count) {
         if (b)
             return std::memcmp(a + x, b + x, static_cast<std::size_t>(count) * 4) != 0;
         return std::any_of(a + x, a + x + count, [&](DevicePixel p) { return p != uniformB; });
     };
-    int first = 0;
-    while (first < n && !runDiffers(first, std::min(kRun, n - first)))
-        first += kRun;
-    if (first >= n)
+    // Most rows of a redraw are what the screen shows: one comparison settles them.
+    if (!runDiffers(0, n))
         return;
+    const auto differs = [&](int x) { return b ? a[x] != b[x] : a[x] != uniformB; };
+    int first = 0;
+    while (!runDiffers(first, std::min(kRun, n - first)))
+        first += kRun;
     while (!differs(first))
         ++first;
     int end = n;
