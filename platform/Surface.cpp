@@ -170,15 +170,11 @@ void Surface::Fill(const Rect& r, DevicePixel pixel) {
 void Surface::CopyRect(const Rect& dest, const Surface& source, const Rect& sourceRect,
                        CopyMode mode) {
     assert(source.scale_ == scale_);
-    // Cut the pair of rectangles down to what lies inside both pictures, keeping them aligned.
-    const int dx = dest.left - sourceRect.left;
-    const int dy = dest.top - sourceRect.top;
-    Rect s = Intersect(sourceRect, source.ClipRect());
-    s = Intersect(s, Rect{dest.left - dx, dest.top - dy, dest.right - dx, dest.bottom - dy});
-    s = Intersect(s, Rect{-dx, -dy, width_ - dx, height_ - dy});
-    if (s.Empty())
+    Rect s;
+    Rect d;
+    if (!CutToBoth(dest, source, sourceRect, s, d))
         return;
-    const Rect d{s.left + dx, s.top + dy, s.right + dx, s.bottom + dy};
+    const int dy = d.top - s.top;
     if constexpr (!kKeepsPixels) {
         MarkDirty(d);
         return;
@@ -257,6 +253,17 @@ void Surface::CopyRect(const Rect& dest, const Surface& source, const Rect& sour
         }
     }
     MarkDirty(d);
+}
+
+bool Surface::CutToBoth(const Rect& dest, const Surface& source, const Rect& sourceRect, Rect& from,
+                        Rect& to) const {
+    const int dx = dest.left - sourceRect.left;
+    const int dy = dest.top - sourceRect.top;
+    from = Intersect(sourceRect, source.ClipRect());
+    from = Intersect(from, Rect{dest.left - dx, dest.top - dy, dest.right - dx, dest.bottom - dy});
+    from = Intersect(from, Rect{-dx, -dy, width_ - dx, height_ - dy});
+    to = {from.left + dx, from.top + dy, from.right + dx, from.bottom + dy};
+    return !from.Empty();
 }
 
 void Surface::SetPixel(int x, int y, Colour colour) {

@@ -132,6 +132,10 @@ private:
         return (pixels_ ? pixels_.get() : wrapped_) + DeviceIndex(0, y);
     }
     void MarkDirty(const Rect& rect);
+    // Cuts a copy of source's sourceRect onto dest down to what lies inside both pictures,
+    // keeping the two aligned; false when nothing is left.
+    bool CutToBoth(const Rect& dest, const Surface& source, const Rect& sourceRect, Rect& from,
+                   Rect& to) const;
     struct Packed;
     DevicePixel PackedAt(int x, int y) const;
     // Copies device row y of the packed source, from x to end, to `to`, inverted or not.

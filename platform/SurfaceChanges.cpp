@@ -57,14 +57,11 @@ void FindDifference(const DevicePixel* a, DevicePixel uniformA, const DevicePixe
 
 void Surface::CopyChanges(const Rect& dest, const Surface& source, const Rect& sourceRect) {
     assert(source.scale_ == scale_ && &source != this);
-    const int dx = dest.left - sourceRect.left;
-    const int dy = dest.top - sourceRect.top;
-    Rect s = Intersect(sourceRect, source.ClipRect());
-    s = Intersect(s, Rect{dest.left - dx, dest.top - dy, dest.right - dx, dest.bottom - dy});
-    s = Intersect(s, Rect{-dx, -dy, width_ - dx, height_ - dy});
-    if (s.Empty())
+    Rect s;
+    Rect d;
+    if (!CutToBoth(dest, source, sourceRect, s, d))
         return;
-    const Rect d{s.left + dx, s.top + dy, s.right + dx, s.bottom + dy};
+    const int dy = d.top - s.top;
     // Strips, wrapped and packed pixels are the card sheet's, never a redraw's.
     if (!kKeepsPixels || source.stripWidth_ || source.packed_ || wrapped_ || packed_) {
         CopyRect(d, source, s);

@@ -69,18 +69,9 @@ ClosingUpStep Table::ClosingUpTick(const game::GameState& state) {
         for (const platform::Rect& area : changed) {
             Image2.FillRect(area, platform::clGreen);
             for (int cell = 0; cell < cells; ++cell) {
-                if (now[cell] == kNoCard)
-                    continue;
-                const platform::Rect place = CellRect(game::CellAt(cell, columns), tatey, 0, 0);
-                const platform::Rect part = platform::Intersect(place, area);
-                if (part.Empty())
-                    continue;
-                const platform::Rect face = FaceCell(now[cell]);
-                const int dx = part.left - place.left;
-                const int dy = part.top - place.top;
-                Image2.CopyRect(part, Image4,
-                                {face.left + dx, face.top + dy, face.left + dx + part.Width(),
-                                 face.top + dy + part.Height()});
+                if (now[cell] != kNoCard)
+                    DrawFacePart(Image2, now[cell],
+                                 CellRect(game::CellAt(cell, columns), tatey, 0, 0), area);
             }
             const platform::Rect shown = platform::Intersect(area, band);
             Image1.CopyRect({shown.left + kTableLeft, shown.top + kTableTop,

@@ -111,7 +111,7 @@ void Table::DrawFirstFlightFrame(const FlightCards& cards, int flyingCards) {
         // Something was drawn in the back buffer after the plan: the frame is composed there
         // and the snapshot of its own brought back.
         for (int card = flyingCards; card >= 1; --card)
-            Image2.CopyRect(cards[card], Image4, FaceCell(game::CardCode(t1m[card], t1s[card])));
+            Image2.CopyRect(cards[card], Image4, FaceCell(FlyingCode(card)));
         Image1.CopyChanges(flight, Image2, flight);
         Image2.CopyRect(flight, Image3, flight);
         return;
@@ -120,21 +120,9 @@ void Table::DrawFirstFlightFrame(const FlightCards& cards, int flyingCards) {
     // the cards are drawn over that, and the back buffer becomes the snapshot.
     Image1.CopyChanges(flight, Image2, flight);
     for (int card = flyingCards; card >= 1; --card)
-        DrawFlyingCard(card, cards[card], flight);
+        DrawFacePart(Image1, FlyingCode(card), cards[card], flight);
     snapshotPending_ = false;
     WipeStockTop(Image2);
-}
-
-void Table::DrawFlyingCard(int card, const platform::Rect& area, const platform::Rect& place) {
-    const platform::Rect part = platform::Intersect(area, place);
-    if (part.Empty())
-        return;
-    const platform::Rect face = FaceCell(game::CardCode(t1m[card], t1s[card]));
-    const int dx = part.left - area.left;
-    const int dy = part.top - area.top;
-    Image1.CopyRect(part, Image4,
-                    {face.left + dx, face.top + dy, face.left + dx + part.Width(),
-                     face.top + dy + part.Height()});
 }
 
 void Table::DrawNextFlightFrame(const FlightCards& cards, int flyingCards) {
@@ -165,11 +153,12 @@ void Table::DrawNextFlightFrame(const FlightCards& cards, int flyingCards) {
     // that moved is drawn whole; one that stayed only where the others changed the picture.
     for (int card = flyingCards; card >= 1; --card) {
         if (moved[card]) {
-            DrawFlyingCard(card, cards[card], flight);
+            DrawFacePart(Image1, FlyingCode(card), cards[card], flight);
             continue;
         }
         for (int i = 0; i < changes; ++i)
-            DrawFlyingCard(card, cards[card], platform::Intersect(changed[i], flight));
+            DrawFacePart(Image1, FlyingCode(card), cards[card],
+                         platform::Intersect(changed[i], flight));
     }
 }
 

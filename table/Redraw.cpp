@@ -58,6 +58,19 @@ void Table::DrawStock(const game::GameState& state) {
         Image2.CopyRect(StockBackRect(u, Height), Image4, kBackCell);
 }
 
+void Table::DrawFacePart(platform::Surface& image, int code, const platform::Rect& place,
+                         const platform::Rect& area) {
+    const platform::Rect part = platform::Intersect(place, area);
+    if (part.Empty())
+        return;
+    const platform::Rect face = FaceCell(code);
+    const int dx = part.left - place.left;
+    const int dy = part.top - place.top;
+    image.CopyRect(part, Image4,
+                   {face.left + dx, face.top + dy, face.left + dx + part.Width(),
+                    face.top + dy + part.Height()});
+}
+
 void Table::ComposeCards(const game::GameState& state, int left, int top) {
     ForgetFrames();
     const int columns = state.ColumnCount();

@@ -122,8 +122,11 @@ private:
     void MakeSnapshotOfItsOwn();
     // The stock's top back wiped and the back beneath drawn whole, as after the flight.
     void WipeStockTop(platform::Surface& image) const;
-    // Flying card `card` at `area`, only where it lies within `place`.
-    void DrawFlyingCard(int card, const platform::Rect& area, const platform::Rect& place);
+    // The face of card `code` laid at `place`, drawn onto `image` only where it lies within
+    // `area`.
+    void DrawFacePart(platform::Surface& image, int code, const platform::Rect& place,
+                      const platform::Rect& area);
+    int FlyingCode(int card) const { return game::CardCode(t1m[card], t1s[card]); }
     // The first frame of a flight, and every later one.
     void DrawFirstFlightFrame(const FlightCards& cards, int flyingCards);
     void DrawNextFlightFrame(const FlightCards& cards, int flyingCards);

@@ -70,36 +70,29 @@ void PrintReport(const std::vector<GameFigures>& game, const std::vector<Minimal
                 scale, game.size(), minimal.size());
     Row("", "tamore", "minimal Qt", "against", "target");
 
-    const Spread launch = Of<G>(game, [](const G& r) { return r.launchMs; });
-    const Spread launchMinimal = Of<M>(minimal, [](const M& r) { return r.launchMs; });
-    const double launchRatio = launch.median / launchMinimal.median;
-    Row("launch to first frame, ms", Text(launch, "%.0f"), Text(launchMinimal, "%.0f"),
-        Format("%.2fx minimal", launchRatio),
-        Verdict(launchRatio <= kStartTarget) + Format(" (<= %.2fx)", kStartTarget));
-
-    const Spread peak = Of<G>(game, [](const G& r) { return r.peakMiB; });
-    const Spread peakMinimal = Of<M>(minimal, [](const M& r) { return r.peakMiB; });
-    const double peakRatio = peak.median / peakMinimal.median;
-    Row("peak resident memory to it, MiB", Text(peak, "%.1f"), Text(peakMinimal, "%.1f"),
-        Format("%.2fx minimal", peakRatio),
-        Verdict(peakRatio <= kStartTarget) + Format(" (<= %.2fx)", kStartTarget));
+    // A figure of the game's against the minimal program's, and the ratio's target.
+    const auto against = [](const char* what, const Spread& tamore, const Spread& minimalQt,
+                            const char* format, double target) {
+        const double ratio = tamore.median / minimalQt.median;
+        Row(what, Text(tamore, format), Text(minimalQt, format), Format("%.2fx minimal", ratio),
+            Verdict(ratio <= target) + Format(" (<= %.2fx)", target));
+    };
+    against("launch to first frame, ms", Of<G>(game, [](const G& r) { return r.launchMs; }),
+            Of<M>(minimal, [](const M& r) { return r.launchMs; }), "%.0f", kStartTarget);
+    against("peak resident memory to it, MiB", Of<G>(game, [](const G& r) { return r.peakMiB; }),
+            Of<M>(minimal, [](const M& r) { return r.peakMiB; }), "%.1f", kStartTarget);
     if (launchOnly)
         return;
     Row("peak memory after deal and click, MiB",
         Text(Of<G>(game, [](const G& r) { return r.peakAfterPlayMiB; }), "%.1f"), "", "", "");
     const Spread atRest = Of<M>(minimal, [](const M& r) { return r.atRestMiB; });
     // At 400 % the table's own pictures are sixteen times as large as at 100 %.
-    const double withGameTarget = scale >= 4 ? kLargeAtRestTarget : kAfterPlayTarget;
-    const Spread withGame = Of<G>(game, [](const G& r) { return r.atRestWithGameMiB; });
-    const double withGameRatio = withGame.median / atRest.median;
-    Row("memory at rest after a deal and a pair, MiB", Text(withGame, "%.1f"), Text(atRest, "%.1f"),
-        Format("%.2fx minimal", withGameRatio),
-        Verdict(withGameRatio <= withGameTarget) + Format(" (<= %.2fx)", withGameTarget));
-    const Spread afterPlay = Of<G>(game, [](const G& r) { return r.afterPlayMiB; });
-    const double afterPlayRatio = afterPlay.median / atRest.median;
-    Row("memory after a pair, a row and a lost game, MiB", Text(afterPlay, "%.1f"),
-        Text(atRest, "%.1f"), Format("%.2fx minimal", afterPlayRatio),
-        Verdict(afterPlayRatio <= kAfterPlayTarget) + Format(" (<= %.2fx)", kAfterPlayTarget));
+    against("memory at rest after a deal and a pair, MiB",
+            Of<G>(game, [](const G& r) { return r.atRestWithGameMiB; }), atRest, "%.1f",
+            scale >= 4 ? kLargeAtRestTarget : kAfterPlayTarget);
+    against("memory after a pair, a row and a lost game, MiB",
+            Of<G>(game, [](const G& r) { return r.afterPlayMiB; }), atRest, "%.1f",
+            kAfterPlayTarget);
 
     const auto rest = [&](const char* what, const std::function<Rest(const G&)>& of) {
         const Spread cpu = Of<G>(game, [&](const G& r) { return of(r).cpuPercent; });
