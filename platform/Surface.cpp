@@ -4,6 +4,7 @@
 #include "platform/DrawsPixels.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cstring>
 #include <sys/mman.h>
@@ -43,6 +44,7 @@ Surface& Surface::operator=(const Surface& other) {
 
 DevicePixel* Surface::Bits() {
     Hold(0, height_);
+    revision_ = NewRevision();
     return pixels_.get();
 }
 
@@ -305,6 +307,13 @@ DirtyRegion Surface::TakeDirtyRegion() {
 
 void Surface::MarkDirty(const Rect& rect) {
     dirty_.Add(rect);
+    revision_ = NewRevision();
+}
+
+std::uint64_t Surface::NewRevision() {
+    // Card sheets are drawn on threads of their own.
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 } // namespace platform

@@ -112,6 +112,9 @@ public:
     // The parts changed since the last call, in the game's pixels; the shell repaints just those.
     DirtyRegion TakeDirtyRegion();
     const DirtyRegion& Dirty() const { return dirty_; }
+    // A stamp that changes with every drawing into the picture and is never given to another
+    // picture: whoever drew last and took the stamp knows the picture is as it left it.
+    std::uint64_t Revision() const { return revision_; }
 
 private:
     std::size_t DeviceIndex(int x, int y) const {
@@ -161,6 +164,9 @@ private:
     int heldTop_ = 0;
     int heldBottom_ = 0;
     DirtyRegion dirty_;
+    std::uint64_t revision_ = NewRevision();
+
+    static std::uint64_t NewRevision();
 };
 
 } // namespace platform

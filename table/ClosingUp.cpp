@@ -52,6 +52,7 @@ ClosingUpStep Table::ClosingUpTick(const game::GameState& state) {
     const platform::Rect band{0, 0, width, kClosingUpDepth};
     const platform::Rect screenBand{kTableLeft, kTableTop, kTableLeft + width,
                                     kTableTop + kClosingUpDepth};
+    const bool screenKnown = screenKnown_.Holds(Image1, Image4);
     if (!continuing) {
         ClearBackBuffer();
         for (int cell = 0; cell < cells; ++cell)
@@ -79,6 +80,8 @@ ClosingUpStep Table::ClosingUpTick(const game::GameState& state) {
                             Image2, shown);
         }
     }
+    if (screenKnown)
+        screenKnown_.Drew(screenBand, Image1);
     closingUpCells_ = now;
     closingUpShown_ = true;
 
@@ -103,11 +106,23 @@ void Table::PlanRefill(const game::GameState& state) {
     ForgetFrames();
     const int columns = state.ColumnCount();
     // The back buffer takes the screen's layout again: the last frame's table and the stock.
+    const bool screenKnown = screenKnown_.Holds(Image1, Image4);
     Image2.CopyRect(Image1.ClipRect(), Image1, Image1.ClipRect());
     // Bare table from above the stock wipes that stretch of the stock band.
-    Image2.CopyRect(StockBandRect(Width, StockTop(Height)), Image2, StockBandRect(Width, 0));
-    if (state.game == game::GameKind::Tamore && !state.StockEmpty())
-        DrawStock(state);
+    const platform::Rect band = StockBandRect(Width, StockTop(Height));
+    Image2.CopyRect(band, Image2, StockBandRect(Width, 0));
+    RedrawPlan stock;
+    if (state.game == game::GameKind::Tamore && !state.StockEmpty()) {
+        PlanStock(state, stock);
+        stock.Draw(Image2, Image4, Image2.ClipRect());
+    }
+    if (screenKnown) {
+        platform::DirtyRegion drawn;
+        drawn.Add(band);
+        stock.AddPlaces(Image2.ClipRect(), drawn);
+        backKnown_.LearnFrom(screenKnown_, Image2);
+        backKnown_.Drew(drawn, Image2);
+    }
 
     // The two cards that now belong in the last two cells of the table.
     const int lastCell = columns * state.dan - 1;

@@ -20,6 +20,14 @@ void Table::WipeStockTop(platform::Surface& image) const {
         image.CopyRect(CardRect(t1x2 + kStockBackStep, t1y2), Image4, kBackCell);
 }
 
+void Table::NoteFlightCards() {
+    flightCardsUnnoted_ = false;
+    if (!screenKnown_.Holds(Image1, Image4))
+        return;
+    for (int card = 1; card <= flightCardsShown_; ++card)
+        screenKnown_.Drew(flightCardRects_[card], Image1);
+}
+
 void Table::MakeSnapshotOfItsOwn() {
     Image3.CopyRect(Image3.ClipRect(), Image2, Image3.ClipRect());
     // Before the first frame the back buffer still shows the stock's top.
@@ -118,11 +126,27 @@ void Table::DrawFirstFlightFrame(const FlightCards& cards, int flyingCards) {
     }
     // The back buffer is as the flight was planned: the screen takes what differs from it,
     // the cards are drawn over that, and the back buffer becomes the snapshot.
+    const bool screenKnown = screenKnown_.Holds(Image1, Image4);
+    const bool backKnown = backKnown_.Holds(Image2, Image4);
     Image1.CopyChanges(flight, Image2, flight);
     for (int card = flyingCards; card >= 1; --card)
         DrawFacePart(Image1, FlyingCode(card), cards[card], flight);
     snapshotPending_ = false;
     WipeStockTop(Image2);
+    const platform::Rect wiped =
+        platform::Unite(CardRect(t1x2, t1y2), CardRect(t1x2 + kStockBackStep, t1y2));
+    if (backKnown)
+        backKnown_.Drew(wiped, Image2);
+    if (!screenKnown)
+        return;
+    if (backKnown && screenKnown_.Plan() == backKnown_.Plan()) {
+        // Until the flight ends the screen differs from the snapshot only where its cards lie,
+        // and the snapshot from the redraw only where the back buffer knows.
+        screenKnown_.Drew(backKnown_.DrawnSince(), Image1);
+        flightCardsUnnoted_ = true;
+    } else {
+        screenKnown_.Drew(platform::Unite(flight, wiped), Image1);
+    }
 }
 
 void Table::DrawNextFlightFrame(const FlightCards& cards, int flyingCards) {
@@ -131,6 +155,7 @@ void Table::DrawNextFlightFrame(const FlightCards& cards, int flyingCards) {
     // Only where cards were and are does this frame change anything, and it draws the same
     // pixels there as composing the frame in the back buffer and copying it whole would.
     const platform::Rect flight = FlightRect();
+    const bool screenKnown = screenKnown_.Holds(Image1, Image4);
     std::array<platform::Rect, 5 * (game::kGridColumns + 1)> changed{};
     int changes = 0;
     std::array<bool, game::kGridColumns + 1> moved{};
@@ -160,6 +185,9 @@ void Table::DrawNextFlightFrame(const FlightCards& cards, int flyingCards) {
             DrawFacePart(Image1, FlyingCode(card), cards[card],
                          platform::Intersect(changed[i], flight));
     }
+    // Within the flight, where the first frame's note covers it.
+    if (screenKnown)
+        screenKnown_.Kept(Image1);
 }
 
 } // namespace table

@@ -50,12 +50,11 @@ int Table::RowPitch(const game::GameState& state) const {
     return std::min(pitch, kMaxRowPitch);
 }
 
-void Table::DrawStock(const game::GameState& state) {
-    ForgetFrames();
-    Image2.CopyRect(CardRect(kStockPatchLeft, StockTop(Height)), Image4, kGreenPatchCell);
+void Table::PlanStock(const game::GameState& state, RedrawPlan& plan) const {
+    plan.AddStock({CardRect(kStockPatchLeft, StockTop(Height)), kGreenPatchCell});
     const int groups = state.StockGroups();
     for (int u = 1; u <= groups; ++u)
-        Image2.CopyRect(StockBackRect(u, Height), Image4, kBackCell);
+        plan.AddStock({StockBackRect(u, Height), kBackCell});
 }
 
 void Table::DrawFacePart(platform::Surface& image, int code, const platform::Rect& place,
@@ -71,8 +70,7 @@ void Table::DrawFacePart(platform::Surface& image, int code, const platform::Rec
                     face.top + dy + part.Height()});
 }
 
-void Table::ComposeCards(const game::GameState& state, int left, int top) {
-    ForgetFrames();
+void Table::PlanCards(const game::GameState& state, int left, int top, RedrawPlan& plan) const {
     const int columns = state.ColumnCount();
     const int cells = columns * state.dan;
     // Cards in deal order, so each row lies over the lower part of the row above.
@@ -90,27 +88,57 @@ void Table::ComposeCards(const game::GameState& state, int left, int top) {
             dest.bottom = dest.top + tatey;
             source.bottom = source.top + tatey;
         }
-        Image2.CopyRect(dest, Image4, source, mode);
+        plan.AddCard({dest, source, mode});
         ++m;
     }
 }
 
 void Table::hyouji(const game::GameState& state) {
     ForgetFrames();
+    const bool screenKnown = screenKnown_.Holds(Image1, Image4);
     ComposeRedraw(state);
-    // Most of a redraw repeats what the screen shows; only what differs is written.
-    Image1.CopyChanges(Image1.ClipRect(), Image2, Image1.ClipRect());
+    const RedrawPlan& plan = backKnown_.Plan();
+    // Most of a redraw repeats what the screen shows; only what differs is written, and only
+    // where the screen can differ at all is looked at.
+    const platform::DirtyRegion changes =
+        screenKnown ? screenKnown_.ChangesFor(plan, Image1) : platform::DirtyRegion{};
+    if (screenKnown && changes.Area() < Image1.ClipRect().Area()) {
+        for (const Rect& area : changes)
+            Image1.CopyChanges(area, Image2, area);
+    } else {
+        Image1.CopyChanges(Image1.ClipRect(), Image2, Image1.ClipRect());
+    }
+    screenKnown_.Learn(plan, Image1, Image4);
     showsNewGame_ = false;
 }
 
 void Table::ComposeRedraw(const game::GameState& state) {
     ForgetFrames();
-    ClearBackBuffer();
     tatey = RowPitch(state);
-    ComposeCards(state, kTableLeft, kTableTop);
+    RedrawPlan plan;
+    PlanCards(state, kTableLeft, kTableTop, plan);
     if (!state.StockEmpty())
-        DrawStock(state);
+        PlanStock(state, plan);
+    ComposePlan(plan);
     backBufferHoldsRedraw_ = true;
+    backBufferResting_ = false;
+}
+
+void Table::ComposePlan(const RedrawPlan& plan) {
+    const Rect whole = Image2.ClipRect();
+    const bool known = backKnown_.Holds(Image2, Image4);
+    const platform::DirtyRegion changes =
+        known ? backKnown_.ChangesFor(plan, Image2) : platform::DirtyRegion{};
+    if (known && changes.Area() < whole.Area()) {
+        for (const Rect& area : changes) {
+            Image2.FillRect(area, clGreen);
+            plan.Draw(Image2, Image4, area);
+        }
+    } else {
+        Image2.FillRect(whole, clGreen);
+        plan.Draw(Image2, Image4, whole);
+    }
+    backKnown_.Learn(plan, Image2, Image4);
 }
 
 void Table::Rest() {
@@ -132,10 +160,15 @@ void Table::ShowHint(const game::GameState& state) {
     ForgetFrames();
     // Composed with its first card at (0, 0); only the table's columns reach the screen, so
     // the stock and the rest of the screen stay as they were.
-    ComposeCards(state, 0, 0);
+    RedrawPlan cards;
+    PlanCards(state, 0, 0, cards);
+    cards.Draw(Image2, Image4, Image2.ClipRect());
+    const bool screenKnown = screenKnown_.Holds(Image1, Image4);
     const int width = kCardWidth * state.ColumnCount();
-    Image1.CopyChanges({kTableLeft, kTableTop, kTableLeft + width, kTableTop + kHintDepth}, Image2,
-                       {0, 0, width, kHintDepth});
+    const Rect hint{kTableLeft, kTableTop, kTableLeft + width, kTableTop + kHintDepth};
+    Image1.CopyChanges(hint, Image2, {0, 0, width, kHintDepth});
+    if (screenKnown)
+        screenKnown_.Drew(hint, Image1);
 }
 
 } // namespace table

@@ -6,6 +6,8 @@
 #include "game/GameState.h"
 #include "platform/Surface.h"
 #include "table/Geometry.h"
+#include "table/KnownPicture.h"
+#include "table/RedrawPlan.h"
 
 #include <array>
 
@@ -101,15 +103,20 @@ public:
     void PlanRefill(const game::GameState& state);
 
 private:
-    void DrawStock(const game::GameState& state);
-    // The cards of the table, marked ones inverted, with the first card's corner at (left, top).
-    void ComposeCards(const game::GameState& state, int left, int top);
+    // The full redraw's layers at the row pitch tatey: the cards of the table, marked ones
+    // inverted, with the first card's corner at (left, top); the stock.
+    void PlanCards(const game::GameState& state, int left, int top, RedrawPlan& plan) const;
+    void PlanStock(const game::GameState& state, RedrawPlan& plan) const;
+    // Lays `plan` in the back buffer, again only where it differs from what is known there.
+    void ComposePlan(const RedrawPlan& plan);
     void TakeSnapshot();
     platform::Rect FlyingCardRect(int card, int frame) const;
 
     // Every drawing but a flight's frame and the snapshot calls this: what the next frame may
     // take for granted no longer holds.
     void ForgetFrames() {
+        if (flightCardsUnnoted_)
+            NoteFlightCards();
         // A flight's snapshot in the back buffer is about to be drawn over: it gets a copy of
         // its own first.
         if (snapshotPending_ || (snapshotInBackBuffer_ && timeon))
@@ -120,6 +127,8 @@ private:
         closingUpShown_ = false;
     }
     void MakeSnapshotOfItsOwn();
+    // The last frame's cards are where the screen differs from the snapshot.
+    void NoteFlightCards();
     // The stock's top back wiped and the back beneath drawn whole, as after the flight.
     void WipeStockTop(platform::Surface& image) const;
     // The face of card `code` laid at `place`, drawn onto `image` only where it lies within
@@ -150,6 +159,13 @@ private:
     ClosingUpCells closingUpCells_{};
     FlightCards flightCardRects_{};
     int flightCardsShown_ = 0;
+    // What the screen and the back buffer are known to show, so that a redraw after a small
+    // change draws and copies only what changed.
+    KnownPicture screenKnown_;
+    KnownPicture backKnown_;
+    // Whether the screen's known picture still lacks the cards of the flight's last frame: the
+    // flight is known to differ from the snapshot only where its cards lie.
+    bool flightCardsUnnoted_ = false;
     bool backBufferHoldsRedraw_ = false;
     bool backBufferResting_ = false;
     bool showsNewGame_ = false;

@@ -156,6 +156,9 @@ std::optional<std::string> InvariantChecker::Check(Invariant invariant, const ui
             return std::nullopt;
         redraw_.Width = form.table.Width;
         redraw_.Height = form.table.Height;
+        // From pictures it never drew, so that the reference never leans on its last redraw.
+        redraw_.Image1.FillRect(redraw_.Image1.ClipRect(), 0);
+        redraw_.Image2.FillRect(redraw_.Image2.ClipRect(), 0);
         redraw_.hyouji(s);
         if (redraw_.tatey != form.table.tatey)
             return Say("tatey is ", form.table.tatey, ", a redraw would make it ", redraw_.tatey);

@@ -167,3 +167,55 @@ TEST_F(Redraw, RemovedCardsLeaveNoGap) {
 }
 
 } // namespace
+
+// A redraw that follows the table's own drawing draws again only where the game changed.
+TEST_F(Redraw, AfterARowsFlightTheRedrawDrawsOnlyTheRowsAndTheStock) {
+    Lay(Tamore, 3); // the fourth row keeps the row pitch
+    auto& table = form.table;
+    form.state.DealRow();
+    table.PlanDealFlight(form.state);
+    for (int frame = 0; frame < table::Table::FrameCount(4); ++frame)
+        table.DrawFlightFrame(frame, 4);
+    table.Image2.TakeDirtyRegion();
+    table.hyouji(form.state);
+    EXPECT_EQ(table.Image1, FullRedraw());
+    // None of it above the row before the new one, whose cards now show only their strips.
+    const platform::Rect drawn = table.Image2.TakeDirtyRegion().Bounds();
+    EXPECT_GE(drawn.top, 20 + 2 * 96) << drawn.top;
+    EXPECT_LT(drawn.Area(), 600 * 500 / 2);
+}
+
+// What the table did not draw itself it cannot know: such a picture is redrawn whole.
+TEST_F(Redraw, APictureDrawnBehindTheTablesBackIsRedrawnWhole) {
+    ChooseAndDeal(Tamore);
+    struct Case {
+        const char* name;
+        void (*spoil)(table::Table&);
+    };
+    const Case cases[] = {
+        {"a pixel of the screen", [](table::Table& t) { t.Image1.SetPixel(300, 480, 0x123456); }},
+        {"the back buffer",
+         [](table::Table& t) {
+             t.Image2.FillRect({20, 20, 90, 115}, 0x123456);
+         }},
+        {"the screen's stored pixels",
+         [](table::Table& t) { t.Image1.Bits()[0] = platform::kOpaque | 0x123456; }},
+    };
+    for (const Case& c : cases) {
+        c.spoil(form.table);
+        form.hyouji();
+        EXPECT_EQ(form.table.Image1, FullRedraw()) << c.name;
+    }
+}
+
+// A new card sheet of the same scale (a new size of the window) shows on every card.
+TEST_F(Redraw, ANewSheetOfTheSameScaleRedrawsEveryCard) {
+    ChooseAndDeal(Tamore);
+    platform::Surface inverted = test_support::SyntheticSheet(test_support::testScale);
+    inverted.CopyRect(inverted.ClipRect(), test_support::SyntheticSheet(test_support::testScale),
+                      inverted.ClipRect(), platform::CopyMode::NOTSRCCOPY);
+    form.table.UseCardSheet(inverted);
+    form.hyouji();
+    EXPECT_EQ(ScreenAt(20, 20), Expected(form.state.CardAt(0), true));
+    EXPECT_EQ(ScreenAt(20 + 71 * 3, 20 + 96 * 3), Expected(form.state.CardAt(15), true));
+}

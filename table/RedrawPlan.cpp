@@ -1,0 +1,63 @@
+// Laying a redraw's layers, and where two redraws differ.
+#include "table/RedrawPlan.h"
+
+#include <algorithm>
+
+namespace table {
+
+namespace {
+
+void DrawLayers(const Layer* begin, const Layer* end, platform::Surface& image,
+                const platform::Surface& sheet, const platform::Rect& area) {
+    for (const Layer* layer = begin; layer != end; ++layer) {
+        const platform::Rect part = platform::Intersect(layer->dest, area);
+        if (part.Empty())
+            continue;
+        const int dx = part.left - layer->dest.left;
+        const int dy = part.top - layer->dest.top;
+        const platform::Rect& from = layer->source;
+        image.CopyRect(part, sheet,
+                       {from.left + dx, from.top + dy, from.left + dx + part.Width(),
+                        from.top + dy + part.Height()},
+                       layer->mode);
+    }
+}
+
+// Layers at one index are drawn in one order in both lists, so a pixel that no differing
+// layer covers is covered by the same layers, in the same order, in both pictures.
+void AddDifferingLayers(const Layer* mine, int myCount, const Layer* theirs, int theirCount,
+                        const platform::Rect& within, platform::DirtyRegion& region) {
+    for (int i = 0; i < std::max(myCount, theirCount); ++i) {
+        if (i < myCount && i < theirCount && mine[i] == theirs[i])
+            continue;
+        if (i < myCount)
+            region.Add(platform::Intersect(mine[i].dest, within));
+        if (i < theirCount)
+            region.Add(platform::Intersect(theirs[i].dest, within));
+    }
+}
+
+} // namespace
+
+void RedrawPlan::Draw(platform::Surface& image, const platform::Surface& sheet,
+                      const platform::Rect& area) const {
+    DrawLayers(cards_.data(), cards_.data() + cardCount_, image, sheet, area);
+    DrawLayers(stock_.data(), stock_.data() + stockCount_, image, sheet, area);
+}
+
+void RedrawPlan::AddDifferences(const RedrawPlan& other, const platform::Rect& within,
+                                platform::DirtyRegion& region) const {
+    AddDifferingLayers(cards_.data(), cardCount_, other.cards_.data(), other.cardCount_, within,
+                       region);
+    AddDifferingLayers(stock_.data(), stockCount_, other.stock_.data(), other.stockCount_, within,
+                       region);
+}
+
+bool RedrawPlan::operator==(const RedrawPlan& other) const {
+    return std::equal(cards_.data(), cards_.data() + cardCount_, other.cards_.data(),
+                      other.cards_.data() + other.cardCount_) &&
+           std::equal(stock_.data(), stock_.data() + stockCount_, other.stock_.data(),
+                      other.stock_.data() + other.stockCount_);
+}
+
+} // namespace table

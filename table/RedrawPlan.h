@@ -1,0 +1,52 @@
+// A full redraw as the layers it lays on bare table, in order: the cards, then the stock. Two
+// plans side by side tell where their pictures can differ, so that a redraw after a small
+// change draws again, and the screen takes again, only there.
+#pragma once
+
+#include "game/Card.h"
+#include "platform/DirtyRegion.h"
+#include "platform/Surface.h"
+
+#include <array>
+
+namespace table {
+
+// One copy from the card sheet: its place on the table, its cell in the sheet, and whether it
+// shows inverted.
+struct Layer {
+    platform::Rect dest;
+    platform::Rect source;
+    platform::CopyMode mode = platform::CopyMode::SRCCOPY;
+    bool operator==(const Layer&) const = default;
+};
+
+class RedrawPlan {
+public:
+    void AddCard(const Layer& layer) { cards_[cardCount_++] = layer; }
+    void AddStock(const Layer& layer) { stock_[stockCount_++] = layer; }
+
+    // Lays every layer on `image`, from the sheet, where it falls within `area`; what lies
+    // under them there is left as it was.
+    void Draw(platform::Surface& image, const platform::Surface& sheet,
+              const platform::Rect& area) const;
+    // Adds to `region` every place within `within` where this plan's picture and `other`'s
+    // can differ: each layer that is not the same in both, where it lies in either.
+    void AddDifferences(const RedrawPlan& other, const platform::Rect& within,
+                        platform::DirtyRegion& region) const;
+
+    // Adds to `region` where each layer lies, within `within`.
+    void AddPlaces(const platform::Rect& within, platform::DirtyRegion& region) const {
+        AddDifferences(RedrawPlan{}, within, region);
+    }
+
+    bool operator==(const RedrawPlan& other) const;
+
+private:
+    // A card in every cell at most; the stock is its green patch and a back for each group.
+    std::array<Layer, game::kDeckSize> cards_{};
+    std::array<Layer, 1 + game::kDeckSize> stock_{};
+    int cardCount_ = 0;
+    int stockCount_ = 0;
+};
+
+} // namespace table
