@@ -132,6 +132,7 @@ void Table::PlanRefill(const game::GameState& state) {
     t1s[1] = game::RankOf(first);
     t1m[2] = game::SuitOf(second);
     t1s[2] = game::RankOf(second);
+    CopyFlyingFaces(2);
     t1x1 = ColumnLeft(columns - 2);
     t1y1 = RowTop(state.dan - 1, tatey);
     // Just left of the new top of the stock.

@@ -20,6 +20,36 @@ void Table::WipeStockTop(platform::Surface& image) const {
         image.CopyRect(CardRect(t1x2 + kStockBackStep, t1y2), Image4, kBackCell);
 }
 
+void Table::CopyFlyingFaces(int count) {
+    flyingFacesSheet_ = 0;
+    // A plain sheet is copied from as fast as such a copy would be.
+    if (Image4.PackedBytes() == 0)
+        return;
+    const int width = kCardWidth * game::kGridColumns;
+    if (flyingFaces_.Width() != width || flyingFaces_.Scale() != Image4.Scale())
+        flyingFaces_ = platform::Surface(width, kCardHeight, platform::clGreen, Image4.Scale());
+    for (int card = 1; card <= count; ++card) {
+        flyingFaceCodes_[card] = FlyingCode(card);
+        flyingFaces_.CopyRect(CardRect(kCardWidth * (card - 1), 0), Image4,
+                              FaceCell(flyingFaceCodes_[card]));
+    }
+    flyingFacesSheet_ = Image4.Revision();
+}
+
+void Table::DrawFlyingPart(platform::Surface& image, int card, const platform::Rect& place,
+                           const platform::Rect& area) {
+    if (flyingFacesSheet_ != Image4.Revision() || flyingFaceCodes_[card] != FlyingCode(card)) {
+        DrawFacePart(image, FlyingCode(card), place, area);
+        return;
+    }
+    const platform::Rect part = platform::Intersect(place, area);
+    if (part.Empty())
+        return;
+    const int left = kCardWidth * (card - 1) + part.left - place.left;
+    const int top = part.top - place.top;
+    image.CopyRect(part, flyingFaces_, {left, top, left + part.Width(), top + part.Height()});
+}
+
 void Table::NoteFlightCards() {
     flightCardsUnnoted_ = false;
     if (!screenKnown_.Holds(Image1, Image4))
@@ -55,6 +85,7 @@ void Table::PlanDealFlight(const game::GameState& state) {
         t1m[i] = game::SuitOf(code);
         t1s[i] = game::RankOf(code);
     }
+    CopyFlyingFaces(last);
     t1x1 = ColumnLeft(0);
     // The pitch of the rows before this deal; the redraw at the end may choose a smaller one.
     t1y1 = RowTop(state.dan - 1, tatey);
@@ -119,7 +150,7 @@ void Table::DrawFirstFlightFrame(const FlightCards& cards, int flyingCards) {
         // Something was drawn in the back buffer after the plan: the frame is composed there
         // and the snapshot of its own brought back.
         for (int card = flyingCards; card >= 1; --card)
-            Image2.CopyRect(cards[card], Image4, FaceCell(FlyingCode(card)));
+            DrawFlyingPart(Image2, card, cards[card], Image2.ClipRect());
         Image1.CopyChanges(flight, Image2, flight);
         Image2.CopyRect(flight, Image3, flight);
         return;
@@ -130,7 +161,7 @@ void Table::DrawFirstFlightFrame(const FlightCards& cards, int flyingCards) {
     const bool backKnown = backKnown_.Holds(Image2, Image4);
     Image1.CopyChanges(flight, Image2, flight);
     for (int card = flyingCards; card >= 1; --card)
-        DrawFacePart(Image1, FlyingCode(card), cards[card], flight);
+        DrawFlyingPart(Image1, card, cards[card], flight);
     snapshotPending_ = false;
     WipeStockTop(Image2);
     const platform::Rect wiped =
@@ -178,12 +209,11 @@ void Table::DrawNextFlightFrame(const FlightCards& cards, int flyingCards) {
     // that moved is drawn whole; one that stayed only where the others changed the picture.
     for (int card = flyingCards; card >= 1; --card) {
         if (moved[card]) {
-            DrawFacePart(Image1, FlyingCode(card), cards[card], flight);
+            DrawFlyingPart(Image1, card, cards[card], flight);
             continue;
         }
         for (int i = 0; i < changes; ++i)
-            DrawFacePart(Image1, FlyingCode(card), cards[card],
-                         platform::Intersect(changed[i], flight));
+            DrawFlyingPart(Image1, card, cards[card], platform::Intersect(changed[i], flight));
     }
     // Within the flight, where the first frame's note covers it.
     if (screenKnown)

@@ -95,7 +95,26 @@ void Table::PlanCards(const game::GameState& state, int left, int top, RedrawPla
 
 void Table::hyouji(const game::GameState& state) {
     ForgetFrames();
+    showsNewGame_ = false;
     const bool screenKnown = screenKnown_.Holds(Image1, Image4);
+    if (screenKnown && !backKnown_.Holds(Image2, Image4)) {
+        // The back buffer gave its memory back, or holds another picture: a small change is
+        // composed there alone and copied, and the whole redraw waits for a flight to need it.
+        tatey = RowPitch(state);
+        const RedrawPlan plan = PlanRedraw(state);
+        const platform::DirtyRegion changes = screenKnown_.ChangesFor(plan, Image1);
+        if (2 * changes.Area() < Image1.ClipRect().Area()) {
+            for (const Rect& area : changes) {
+                Image2.FillRect(area, clGreen);
+                plan.Draw(Image2, Image4, area);
+                Image1.CopyChanges(area, Image2, area);
+            }
+            screenKnown_.Learn(plan, Image1, Image4);
+            backBufferHoldsRedraw_ = false;
+            backBufferResting_ = true;
+            return;
+        }
+    }
     ComposeRedraw(state);
     const RedrawPlan& plan = backKnown_.Plan();
     // Most of a redraw repeats what the screen shows; only what differs is written, and only
@@ -109,17 +128,20 @@ void Table::hyouji(const game::GameState& state) {
         Image1.CopyChanges(Image1.ClipRect(), Image2, Image1.ClipRect());
     }
     screenKnown_.Learn(plan, Image1, Image4);
-    showsNewGame_ = false;
+}
+
+RedrawPlan Table::PlanRedraw(const game::GameState& state) const {
+    RedrawPlan plan;
+    PlanCards(state, kTableLeft, kTableTop, plan);
+    if (!state.StockEmpty())
+        PlanStock(state, plan);
+    return plan;
 }
 
 void Table::ComposeRedraw(const game::GameState& state) {
     ForgetFrames();
     tatey = RowPitch(state);
-    RedrawPlan plan;
-    PlanCards(state, kTableLeft, kTableTop, plan);
-    if (!state.StockEmpty())
-        PlanStock(state, plan);
-    ComposePlan(plan);
+    ComposePlan(PlanRedraw(state));
     backBufferHoldsRedraw_ = true;
     backBufferResting_ = false;
 }
@@ -145,7 +167,9 @@ void Table::Rest() {
     ForgetFrames();
     Image2.Clear(clGreen);
     Image3.Clear(clGreen);
-    backBufferResting_ = backBufferHoldsRedraw_;
+    flyingFaces_.Clear(clGreen);
+    flyingFacesSheet_ = 0;
+    backBufferResting_ = backBufferHoldsRedraw_ || backBufferResting_;
     backBufferHoldsRedraw_ = false;
 }
 

@@ -70,8 +70,9 @@ public:
     // drawing needs them (4.6 MiB each at scale 2). Every drawing that reads them makes them
     // afresh first.
     void Rest();
-    // Whether the back buffer gave back a full redraw of the table as the screen shows it;
-    // ComposeRedraw makes it again without a change on the screen.
+    // Whether the screen shows a full redraw that the back buffer gave back, or that a small
+    // change composed there only in part; ComposeRedraw makes it whole again without a change
+    // on the screen.
     bool BackBufferResting() const { return backBufferResting_; }
     // Whether the back buffer still holds the last full redraw; a hint or a closing-up tick
     // composes its own picture there.
@@ -107,6 +108,7 @@ private:
     // inverted, with the first card's corner at (left, top); the stock.
     void PlanCards(const game::GameState& state, int left, int top, RedrawPlan& plan) const;
     void PlanStock(const game::GameState& state, RedrawPlan& plan) const;
+    RedrawPlan PlanRedraw(const game::GameState& state) const;
     // Lays `plan` in the back buffer, again only where it differs from what is known there.
     void ComposePlan(const RedrawPlan& plan);
     void TakeSnapshot();
@@ -136,6 +138,12 @@ private:
     void DrawFacePart(platform::Surface& image, int code, const platform::Rect& place,
                       const platform::Rect& area);
     int FlyingCode(int card) const { return game::CardCode(t1m[card], t1s[card]); }
+    // Flying card `card` laid at `place`, drawn onto `image` only within `area`.
+    void DrawFlyingPart(platform::Surface& image, int card, const platform::Rect& place,
+                        const platform::Rect& area);
+    // Copies the faces of flying cards 1 to `count` out of a packed card sheet, so that every
+    // frame draws them with plain row copies rather than unpacking them again.
+    void CopyFlyingFaces(int count);
     // The first frame of a flight, and every later one.
     void DrawFirstFlightFrame(const FlightCards& cards, int flyingCards);
     void DrawNextFlightFrame(const FlightCards& cards, int flyingCards);
@@ -158,6 +166,10 @@ private:
     using ClosingUpCells = std::array<int, game::kDeckSize + 1>;
     ClosingUpCells closingUpCells_{};
     FlightCards flightCardRects_{};
+    // Flying card i's face at column i − 1, for the codes and the sheet stamp below.
+    platform::Surface flyingFaces_;
+    std::array<int, game::kGridColumns + 1> flyingFaceCodes_{};
+    std::uint64_t flyingFacesSheet_ = 0;
     int flightCardsShown_ = 0;
     // What the screen and the back buffer are known to show, so that a redraw after a small
     // change draws and copies only what changed.

@@ -30,11 +30,12 @@ void TForm1::kubaru() {
         return;
     SettleAnimations();
     // The snapshot behind the flight is taken from the back buffer, so it must hold the table
-    // as it stands, not a hint's picture. The screen already shows that table: no change.
+    // as it stands, not a hint's picture. Once the screen shows that table, composing it in the
+    // back buffer changes nothing on the screen.
+    if (!table.BackBufferHoldsRedraw() && !table.BackBufferResting())
+        hyouji();
     if (table.BackBufferResting())
         table.ComposeRedraw(state);
-    else if (!table.BackBufferHoldsRedraw())
-        hyouji();
     state.DealRow();
     KeptGameChanged();
     announcement_ = {a11y::RowDealt(state)};

@@ -4,6 +4,7 @@
 #include "ui/FormLayout.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -108,6 +109,40 @@ TEST_F(Flight, EveryFrameIsTheSameWhereverTheSnapshotIsKept) {
             for (std::size_t frame = 0; frame < runs[0].size(); ++frame)
                 EXPECT_EQ(runs[run][frame], runs[0][frame]) << "run " << run << " frame " << frame;
         }
+    }
+}
+
+// A packed sheet (a table of any other size) gives every frame of a deal's and a refill's
+// flight as the plain one does, the flying faces copied out of it once for each flight.
+TEST_F(Flight, EveryFrameIsTheSameFromAPackedSheet) {
+    platform::Surface plain = test_support::SyntheticSheet(test_support::testScale);
+    const platform::Surface packed =
+        platform::Surface::Pack(plain.Bits(), plain.Width(), plain.Height(), plain.Scale(),
+                                table::kCardWidth, plain.DeviceWidth());
+    ASSERT_GT(packed.PackedBytes(), 0u);
+    for (const GameKind game : {Tamore, MonteCarlo}) {
+        std::vector<std::vector<platform::Surface>> runs;
+        for (const platform::Surface* sheet : {&std::as_const(plain), &packed}) {
+            form.table.UseCardSheet(*sheet);
+            SortedDeal();
+            Lay(game, 2);
+            std::vector<platform::Surface> frames;
+            form.N7Click();
+            for (int frame = 0; form.table.timeon && frame < 200; ++frame) {
+                clock.Advance(20);
+                frames.push_back(form.table.Image1);
+            }
+            auto& t = form.table;
+            t.PlanRefill(form.state);
+            for (int frame = 0; frame < table::Table::FrameCount(2); ++frame) {
+                t.DrawFlightFrame(frame, 2);
+                frames.push_back(t.Image1);
+            }
+            runs.push_back(frames);
+        }
+        ASSERT_EQ(runs[1].size(), runs[0].size());
+        for (std::size_t frame = 0; frame < runs[0].size(); ++frame)
+            EXPECT_EQ(runs[1][frame], runs[0][frame]) << "frame " << frame;
     }
 }
 

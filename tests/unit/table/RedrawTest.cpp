@@ -3,6 +3,7 @@
 #include "tests/support/FormFixture.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -218,4 +219,36 @@ TEST_F(Redraw, ANewSheetOfTheSameScaleRedrawsEveryCard) {
     form.hyouji();
     EXPECT_EQ(ScreenAt(20, 20), Expected(form.state.CardAt(0), true));
     EXPECT_EQ(ScreenAt(20 + 71 * 3, 20 + 96 * 3), Expected(form.state.CardAt(15), true));
+}
+
+// At rest the back buffer has given its memory back: a mark composes there only the marked
+// card's strip, and a row dealt next flies over the table as it stands all the same.
+TEST_F(Redraw, AMarkAtRestComposesOnlyTheMarkedCard) {
+    ChooseAndDeal(Tamore);
+    const auto dealAndWatch = [this] {
+        std::vector<platform::Surface> frames;
+        form.N7Click();
+        while (form.Animating()) {
+            clock.Advance(20);
+            frames.push_back(form.table.Image1);
+        }
+        return frames;
+    };
+    const table::Table rested = form.table;
+    form.state.trm[1][0] = game::kMarked;
+    form.hyouji();
+    EXPECT_EQ(form.table.Image1, FullRedraw());
+    const platform::Surface::Rows held = form.table.Image2.HeldRows();
+    EXPECT_LE(held.bottom - held.top, 96 + 2);
+    const game::GameState marked = form.state;
+    const std::vector<platform::Surface> fromPart = dealAndWatch();
+
+    form.table = rested; // its pictures copied, and so unknown: the whole redraw
+    form.state = marked;
+    form.hyouji();
+    ASSERT_TRUE(form.table.BackBufferHoldsRedraw());
+    const std::vector<platform::Surface> fromWhole = dealAndWatch();
+    ASSERT_EQ(fromPart.size(), fromWhole.size());
+    for (std::size_t frame = 0; frame < fromPart.size(); ++frame)
+        EXPECT_TRUE(fromPart[frame] == fromWhole[frame]) << "frame " << frame + 1;
 }
