@@ -6,12 +6,14 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace shell {
@@ -146,6 +148,8 @@ void TableView::paintEvent(QPaintEvent* event) {
     if (fit_.zoom == 1.0 && fit_.origin.isNull()) {
         // The picture's pixels are the screen's: each changed part is a plain copy, and cards
         // far apart on the table repaint apart.
+        if (CopyStraightIntoTarget(painter, event->region()))
+            return;
         for (const QRect& area : event->region())
             ForEachBand(area, BandRows(), [&](const QRect& band) { PaintGameArea(painter, band); });
         return;
@@ -175,6 +179,66 @@ void TableView::PaintZoomedArea(QPainter& painter, const QRect& shown) {
     const int bottom = static_cast<int>(std::ceil(game.bottom() / fit_.zoom)) + 1;
     PaintGameArea(painter, QRect(left, top, right - left, bottom - top)
                                .intersected(QRect(0, 0, surface_->Width(), surface_->Height())));
+}
+
+bool TableView::CopyStraightIntoTarget(QPainter& painter, const QRegion& region) {
+    // Qt's drawing of a picture costs as much again as the copy it makes, for every band of
+    // every part: at a large size, most of a frame. Where the painter writes into a plain
+    // picture, the rows are copied there at once.
+    QPaintEngine* const engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
+        engine->paintDevice()->devType() != QInternal::Image)
+        return false;
+    auto* const target = static_cast<QImage*>(engine->paintDevice());
+    if (target->format() != QImage::Format_RGB32 && target->format() != QImage::Format_ARGB32 &&
+        target->format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    const QTransform transform = painter.deviceTransform();
+    const int scale = surface_->Scale();
+    if (transform.type() > QTransform::TxScale || transform.m11() != scale ||
+        transform.m22() != scale || transform.dx() != std::floor(transform.dx()) ||
+        transform.dy() != std::floor(transform.dy()))
+        return false;
+    const QPoint offset(static_cast<int>(transform.dx()), static_cast<int>(transform.dy()));
+    const QRect table(0, 0, surface_->Width(), surface_->Height());
+    const QRect targetRect(QPoint(0, 0), target->size());
+    for (const QRect& area : region) {
+        const QRect game = area.intersected(table);
+        if (!targetRect.contains(QRect(game.topLeft() * scale + offset, game.size() * scale)))
+            return false;
+    }
+    // The painter began on these very pixels, so reading them never makes a copy of its own.
+    uchar* const bits = const_cast<uchar*>(target->constBits());
+    const auto* const from = reinterpret_cast<const platform::DevicePixel*>(image_.constBits());
+    const int deviceWidth = surface_->DeviceWidth();
+    const platform::Surface::Rows held = surface_->HeldRows();
+    const platform::DevicePixel uniform = surface_->UniformPixel();
+    for (const QRect& area : region) {
+        const QRect game = area.intersected(table);
+        if (game.isEmpty())
+            continue;
+        const int left = game.left() * scale;
+        const int width = game.width() * scale;
+        for (int y = game.top() * scale; y < (game.bottom() + 1) * scale; ++y) {
+            auto* const to =
+                reinterpret_cast<platform::DevicePixel*>(
+                    bits + static_cast<qsizetype>(y + offset.y()) * target->bytesPerLine()) +
+                left + offset.x();
+            const int row = y / scale;
+            if (row >= held.top && row < held.bottom)
+                std::memcpy(to, from + static_cast<std::ptrdiff_t>(y) * deviceWidth + left,
+                            static_cast<std::size_t>(width) * sizeof(platform::DevicePixel));
+            else
+                std::fill_n(to, width, uniform);
+        }
+        if (cursorShown_ && game.intersects(cursorRect_)) {
+            painter.save();
+            painter.setClipRect(game);
+            PaintRing(painter, cursorRect_);
+            painter.restore();
+        }
+    }
+    return true;
 }
 
 int TableView::BandRows() const {

@@ -82,6 +82,10 @@ protected:
     void PaintGameArea(QPainter& painter, const QRect& area);
     // The part `shown` of the view (in its pixels) while the table is zoomed or moved.
     void PaintZoomedArea(QPainter& painter, const QRect& shown);
+    // Copies the parts of `region` (of the game's pixels) straight into the picture the painter
+    // writes into, when it is one of 32-bit pixels at the screen image's own density and place;
+    // false, having written nothing, when it is not.
+    bool CopyStraightIntoTarget(QPainter& painter, const QRegion& region);
     // Parts are painted in bands of at most this many of the view's rows.
     int BandRows() const;
     static void ForEachBand(const QRect& area, int rows,

@@ -141,6 +141,30 @@ private slots:
         QCOMPARE(table->childAt(corner.x() + 5, corner.y() + 5), second);
     }
 
+    void theStraightCopyPaintsWhatQtsOwnDrawingDoes() {
+        // At 100 % the view copies the screen image's rows straight into the picture it paints
+        // into; into a picture of another format Qt draws them. Both, with a card marked and the
+        // ring shown, and the straight copy at an offset, give the same pixels.
+        auto window = Dealt();
+        QVERIFY(window);
+        shell::TableView* view = window->View();
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(40, 30));
+        QTest::keyClick(view, Qt::Key_Right);
+        QVERIFY(view->CursorShown());
+        QImage drawn(view->size(), QImage::Format_RGB888);
+        view->render(&drawn);
+        const QPoint offset(7, 5);
+        QImage copied(view->size() + QSize(offset.x(), offset.y()), QImage::Format_RGB32);
+        copied.fill(Qt::magenta);
+        view->render(&copied, offset);
+        const QImage expected = drawn.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+                if (copied.pixel(x + offset.x(), y + offset.y()) != expected.pixel(x, y))
+                    QFAIL(qPrintable(QString("pixel %1, %2 differs").arg(x).arg(y)));
+        QCOMPARE(copied.pixel(offset.x() - 1, offset.y() - 1), QColor(Qt::magenta).rgb());
+    }
+
     void twoHundredPerCentIsTheScreenOfScaleTwo() {
         // At 200 % every device pixel is the screen image's own at scale 2, nothing scaled.
         auto window = Dealt();
