@@ -30,24 +30,17 @@ void Table::CopyFlyingFaces(int count) {
         flyingFaces_ = platform::Surface(width, kCardHeight, platform::clGreen, Image4.Scale());
     for (int card = 1; card <= count; ++card) {
         flyingFaceCodes_[card] = FlyingCode(card);
-        flyingFaces_.CopyRect(CardRect(kCardWidth * (card - 1), 0), Image4,
-                              FaceCell(flyingFaceCodes_[card]));
+        flyingFaces_.CopyRect(FlyingFaceCell(card), Image4, FaceCell(flyingFaceCodes_[card]));
     }
     flyingFacesSheet_ = Image4.Revision();
 }
 
 void Table::DrawFlyingPart(platform::Surface& image, int card, const platform::Rect& place,
-                           const platform::Rect& area) {
-    if (flyingFacesSheet_ != Image4.Revision() || flyingFaceCodes_[card] != FlyingCode(card)) {
+                           const platform::Rect& area) const {
+    if (flyingFacesSheet_ != Image4.Revision() || flyingFaceCodes_[card] != FlyingCode(card))
         DrawFacePart(image, FlyingCode(card), place, area);
-        return;
-    }
-    const platform::Rect part = platform::Intersect(place, area);
-    if (part.Empty())
-        return;
-    const int left = kCardWidth * (card - 1) + part.left - place.left;
-    const int top = part.top - place.top;
-    image.CopyRect(part, flyingFaces_, {left, top, left + part.Width(), top + part.Height()});
+    else
+        CopyCellPart(image, place, flyingFaces_, FlyingFaceCell(card), area);
 }
 
 void Table::NoteFlightCards() {

@@ -38,8 +38,7 @@ public:
     }
     void Drew(const platform::DirtyRegion& areas, const platform::Surface& image) {
         for (const platform::Rect& area : areas)
-            drawnSince_.Add(platform::Intersect(area, image.ClipRect()));
-        revision_ = image.Revision();
+            Drew(area, image);
     }
     // `image` was drawn into only where drawings noted before (or after) lie.
     void Kept(const platform::Surface& image) { revision_ = image.Revision(); }

@@ -58,16 +58,8 @@ void Table::PlanStock(const game::GameState& state, RedrawPlan& plan) const {
 }
 
 void Table::DrawFacePart(platform::Surface& image, int code, const platform::Rect& place,
-                         const platform::Rect& area) {
-    const platform::Rect part = platform::Intersect(place, area);
-    if (part.Empty())
-        return;
-    const platform::Rect face = FaceCell(code);
-    const int dx = part.left - place.left;
-    const int dy = part.top - place.top;
-    image.CopyRect(part, Image4,
-                   {face.left + dx, face.top + dy, face.left + dx + part.Width(),
-                    face.top + dy + part.Height()});
+                         const platform::Rect& area) const {
+    CopyCellPart(image, place, Image4, FaceCell(code), area);
 }
 
 void Table::PlanCards(const game::GameState& state, int left, int top, RedrawPlan& plan) const {
@@ -96,36 +88,28 @@ void Table::PlanCards(const game::GameState& state, int left, int top, RedrawPla
 void Table::hyouji(const game::GameState& state) {
     ForgetFrames();
     showsNewGame_ = false;
+    tatey = RowPitch(state);
+    const RedrawPlan plan = PlanRedraw(state);
+    const Rect whole = Image1.ClipRect();
     const bool screenKnown = screenKnown_.Holds(Image1, Image4);
-    if (screenKnown && !backKnown_.Holds(Image2, Image4)) {
-        // The back buffer gave its memory back, or holds another picture: a small change is
-        // composed there alone and copied, and the whole redraw waits for a flight to need it.
-        tatey = RowPitch(state);
-        const RedrawPlan plan = PlanRedraw(state);
-        const platform::DirtyRegion changes = screenKnown_.ChangesFor(plan, Image1);
-        if (2 * changes.Area() < Image1.ClipRect().Area()) {
-            for (const Rect& area : changes) {
-                Image2.FillRect(area, clGreen);
-                plan.Draw(Image2, Image4, area);
-                Image1.CopyChanges(area, Image2, area);
-            }
-            screenKnown_.Learn(plan, Image1, Image4);
-            backBufferHoldsRedraw_ = false;
-            backBufferResting_ = true;
-            return;
-        }
-    }
-    ComposeRedraw(state);
-    const RedrawPlan& plan = backKnown_.Plan();
-    // Most of a redraw repeats what the screen shows; only what differs is written, and only
-    // where the screen can differ at all is looked at.
     const platform::DirtyRegion changes =
         screenKnown ? screenKnown_.ChangesFor(plan, Image1) : platform::DirtyRegion{};
-    if (screenKnown && changes.Area() < Image1.ClipRect().Area()) {
+    if (screenKnown && !backKnown_.Holds(Image2, Image4) && 2 * changes.Area() < whole.Area()) {
+        // The back buffer gave its memory back, or holds another picture: a small change is
+        // composed there alone, and the whole redraw waits for a flight to need it.
+        ComposeAreas(plan, changes);
+        backBufferHoldsRedraw_ = false;
+        backBufferResting_ = true;
+    } else {
+        ComposePlan(plan);
+    }
+    // Most of a redraw repeats what the screen shows; only what differs is written, and only
+    // where the screen can differ at all is looked at.
+    if (screenKnown && changes.Area() < whole.Area()) {
         for (const Rect& area : changes)
             Image1.CopyChanges(area, Image2, area);
     } else {
-        Image1.CopyChanges(Image1.ClipRect(), Image2, Image1.ClipRect());
+        Image1.CopyChanges(whole, Image2, whole);
     }
     screenKnown_.Learn(plan, Image1, Image4);
 }
@@ -142,8 +126,6 @@ void Table::ComposeRedraw(const game::GameState& state) {
     ForgetFrames();
     tatey = RowPitch(state);
     ComposePlan(PlanRedraw(state));
-    backBufferHoldsRedraw_ = true;
-    backBufferResting_ = false;
 }
 
 void Table::ComposePlan(const RedrawPlan& plan) {
@@ -152,15 +134,21 @@ void Table::ComposePlan(const RedrawPlan& plan) {
     const platform::DirtyRegion changes =
         known ? backKnown_.ChangesFor(plan, Image2) : platform::DirtyRegion{};
     if (known && changes.Area() < whole.Area()) {
-        for (const Rect& area : changes) {
-            Image2.FillRect(area, clGreen);
-            plan.Draw(Image2, Image4, area);
-        }
+        ComposeAreas(plan, changes);
     } else {
         Image2.FillRect(whole, clGreen);
         plan.Draw(Image2, Image4, whole);
     }
     backKnown_.Learn(plan, Image2, Image4);
+    backBufferHoldsRedraw_ = true;
+    backBufferResting_ = false;
+}
+
+void Table::ComposeAreas(const RedrawPlan& plan, const platform::DirtyRegion& areas) {
+    for (const Rect& area : areas) {
+        Image2.FillRect(area, clGreen);
+        plan.Draw(Image2, Image4, area);
+    }
 }
 
 void Table::Rest() {

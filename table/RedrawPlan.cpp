@@ -9,18 +9,8 @@ namespace {
 
 void DrawLayers(const Layer* begin, const Layer* end, platform::Surface& image,
                 const platform::Surface& sheet, const platform::Rect& area) {
-    for (const Layer* layer = begin; layer != end; ++layer) {
-        const platform::Rect part = platform::Intersect(layer->dest, area);
-        if (part.Empty())
-            continue;
-        const int dx = part.left - layer->dest.left;
-        const int dy = part.top - layer->dest.top;
-        const platform::Rect& from = layer->source;
-        image.CopyRect(part, sheet,
-                       {from.left + dx, from.top + dy, from.left + dx + part.Width(),
-                        from.top + dy + part.Height()},
-                       layer->mode);
-    }
+    for (const Layer* layer = begin; layer != end; ++layer)
+        CopyCellPart(image, layer->dest, sheet, layer->source, area, layer->mode);
 }
 
 // Layers at one index are drawn in one order in both lists, so a pixel that no differing
@@ -38,6 +28,20 @@ void AddDifferingLayers(const Layer* mine, int myCount, const Layer* theirs, int
 }
 
 } // namespace
+
+void CopyCellPart(platform::Surface& image, const platform::Rect& place,
+                  const platform::Surface& sheet, const platform::Rect& cell,
+                  const platform::Rect& area, platform::CopyMode mode) {
+    const platform::Rect part = platform::Intersect(place, area);
+    if (part.Empty())
+        return;
+    const int dx = part.left - place.left;
+    const int dy = part.top - place.top;
+    image.CopyRect(part, sheet,
+                   {cell.left + dx, cell.top + dy, cell.left + dx + part.Width(),
+                    cell.top + dy + part.Height()},
+                   mode);
+}
 
 void RedrawPlan::Draw(platform::Surface& image, const platform::Surface& sheet,
                       const platform::Rect& area) const {

@@ -20,6 +20,13 @@ struct Layer {
     bool operator==(const Layer&) const = default;
 };
 
+// Copies `cell` of `sheet`, laid at `place` (of the same size), onto `image` only where it falls
+// within `area`.
+void CopyCellPart(platform::Surface& image, const platform::Rect& place,
+                  const platform::Surface& sheet, const platform::Rect& cell,
+                  const platform::Rect& area,
+                  platform::CopyMode mode = platform::CopyMode::SRCCOPY);
+
 class RedrawPlan {
 public:
     void AddCard(const Layer& layer) { cards_[cardCount_++] = layer; }

@@ -109,8 +109,11 @@ private:
     void PlanCards(const game::GameState& state, int left, int top, RedrawPlan& plan) const;
     void PlanStock(const game::GameState& state, RedrawPlan& plan) const;
     RedrawPlan PlanRedraw(const game::GameState& state) const;
-    // Lays `plan` in the back buffer, again only where it differs from what is known there.
+    // Lays `plan` in the back buffer, again only where it differs from what is known there:
+    // the back buffer then holds the full redraw.
     void ComposePlan(const RedrawPlan& plan);
+    // Lays `plan` in the back buffer within `areas` alone, each on bare table.
+    void ComposeAreas(const RedrawPlan& plan, const platform::DirtyRegion& areas);
     void TakeSnapshot();
     platform::Rect FlyingCardRect(int card, int frame) const;
 
@@ -136,11 +139,13 @@ private:
     // The face of card `code` laid at `place`, drawn onto `image` only where it lies within
     // `area`.
     void DrawFacePart(platform::Surface& image, int code, const platform::Rect& place,
-                      const platform::Rect& area);
+                      const platform::Rect& area) const;
     int FlyingCode(int card) const { return game::CardCode(t1m[card], t1s[card]); }
     // Flying card `card` laid at `place`, drawn onto `image` only within `area`.
     void DrawFlyingPart(platform::Surface& image, int card, const platform::Rect& place,
-                        const platform::Rect& area);
+                        const platform::Rect& area) const;
+    // Where flying card `card`'s face lies among the copied faces.
+    static platform::Rect FlyingFaceCell(int card) { return CardRect(kCardWidth * (card - 1), 0); }
     // Copies the faces of flying cards 1 to `count` out of a packed card sheet, so that every
     // frame draws them with plain row copies rather than unpacking them again.
     void CopyFlyingFaces(int count);

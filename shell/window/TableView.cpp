@@ -204,7 +204,8 @@ bool TableView::CopyStraightIntoTarget(QPainter& painter, const QRegion& region)
     const QRect targetRect(QPoint(0, 0), target->size());
     for (const QRect& area : region) {
         const QRect game = area.intersected(table);
-        if (!targetRect.contains(QRect(game.topLeft() * scale + offset, game.size() * scale)))
+        if (!game.isEmpty() &&
+            !targetRect.contains(QRect(game.topLeft() * scale + offset, game.size() * scale)))
             return false;
     }
     // The painter began on these very pixels, so reading them never makes a copy of its own.

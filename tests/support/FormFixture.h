@@ -46,6 +46,16 @@ protected:
         copy.hyouji(form.state);
         return copy.Image1;
     }
+    // Deals a row from the menu and keeps the screen of every tick until nothing moves.
+    std::vector<platform::Surface> DealAndWatch() {
+        std::vector<platform::Surface> frames;
+        form.N7Click();
+        while (form.Animating()) {
+            clock.Advance(20);
+            frames.push_back(form.table.Image1);
+        }
+        return frames;
+    }
     // Lets every running flight and closing-up come to its end.
     void RunAnimations() { ASSERT_TRUE(clock.RunUntilIdle()); }
     // Chooses a game and lets the opening deal run.

@@ -225,15 +225,6 @@ TEST_F(Redraw, ANewSheetOfTheSameScaleRedrawsEveryCard) {
 // card's strip, and a row dealt next flies over the table as it stands all the same.
 TEST_F(Redraw, AMarkAtRestComposesOnlyTheMarkedCard) {
     ChooseAndDeal(Tamore);
-    const auto dealAndWatch = [this] {
-        std::vector<platform::Surface> frames;
-        form.N7Click();
-        while (form.Animating()) {
-            clock.Advance(20);
-            frames.push_back(form.table.Image1);
-        }
-        return frames;
-    };
     const table::Table rested = form.table;
     form.state.trm[1][0] = game::kMarked;
     form.hyouji();
@@ -241,13 +232,13 @@ TEST_F(Redraw, AMarkAtRestComposesOnlyTheMarkedCard) {
     const platform::Surface::Rows held = form.table.Image2.HeldRows();
     EXPECT_LE(held.bottom - held.top, 96 + 2);
     const game::GameState marked = form.state;
-    const std::vector<platform::Surface> fromPart = dealAndWatch();
+    const std::vector<platform::Surface> fromPart = DealAndWatch();
 
     form.table = rested; // its pictures copied, and so unknown: the whole redraw
     form.state = marked;
     form.hyouji();
     ASSERT_TRUE(form.table.BackBufferHoldsRedraw());
-    const std::vector<platform::Surface> fromWhole = dealAndWatch();
+    const std::vector<platform::Surface> fromWhole = DealAndWatch();
     ASSERT_EQ(fromPart.size(), fromWhole.size());
     for (std::size_t frame = 0; frame < fromPart.size(); ++frame)
         EXPECT_TRUE(fromPart[frame] == fromWhole[frame]) << "frame " << frame + 1;

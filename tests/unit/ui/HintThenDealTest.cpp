@@ -94,28 +94,19 @@ TEST_F(DealAfterRedraw, RestGivesBackTheWorkingPicturesAndTheFlightStaysTheSame)
     const auto holdsMemory = [](const platform::Surface& surface) {
         return surface.HeldRows().top < surface.HeldRows().bottom;
     };
-    const auto dealAndWatch = [&] {
-        std::vector<platform::Surface> frames;
-        form.N7Click();
-        while (form.Animating()) {
-            clock.Advance(20);
-            frames.push_back(form.table.Image1);
-        }
-        return frames;
-    };
     ChooseAndDeal(Tamore);
     EXPECT_FALSE(holdsMemory(form.table.Image2));
     EXPECT_FALSE(holdsMemory(form.table.Image3));
     const table::Table rested = form.table;
     const game::GameState before = form.state;
-    const std::vector<platform::Surface> fromRest = dealAndWatch();
+    const std::vector<platform::Surface> fromRest = DealAndWatch();
     EXPECT_FALSE(holdsMemory(form.table.Image2)) << "at rest again after the flight";
 
     form.table = rested;
     form.state = before;
     form.hyouji();
     ASSERT_TRUE(form.table.BackBufferHoldsRedraw());
-    const std::vector<platform::Surface> fromKept = dealAndWatch();
+    const std::vector<platform::Surface> fromKept = DealAndWatch();
     ASSERT_EQ(fromRest.size(), fromKept.size());
     for (std::size_t frame = 0; frame < fromRest.size(); ++frame)
         EXPECT_TRUE(fromRest[frame] == fromKept[frame]) << "frame " << frame + 1;
