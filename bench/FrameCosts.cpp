@@ -1,7 +1,10 @@
 // `make bench`'s frame costs: every frame of the opening deal, of a pair's closing-up and
 // refill, and of a row dealt from the menu, at drawing scales 1, 2 and 4 with the real card
-// sheet; for each, the bytes it changes on the screen image and its time against a memcpy of
-// those bytes. The window's own repaint is not in it: `make measure` takes the whole program.
+// sheet; for each, the bytes it changes on the screen and its time against a memcpy of those
+// bytes. Each frame's time takes in the window's copy of the changed parts into a picture of
+// its own, as the view at 100 % makes it: from the screen image, or with the flights left to
+// the window, composed from the snapshot and the faces. The rest of the window's repaint is not
+// in it: `make measure` takes the whole program.
 //
 // Usage: frame_costs [--frames] [--repeats N]
 #include "game/Partners.h"
@@ -32,42 +35,62 @@ struct Frame {
 };
 
 // Fires the form's ticks one by one until nothing runs; each tick that changed the screen
-// image is a frame.
+// is a frame, and its changed parts are copied into `window` as the view copies them.
 std::vector<Frame> FramesUntilIdle(ui::TForm1& form, test_support::SimulatedClock& clock,
-                                   int scale) {
+                                   std::vector<platform::DevicePixel>& window) {
+    const platform::Surface& screen = form.table.Image1;
+    const int scale = screen.Scale();
+    const int stride = screen.DeviceWidth();
     std::vector<Frame> frames;
     form.table.Image1.TakeDirtyRegion();
     while (clock.AnyRunning()) {
         const Clock::time_point started = Clock::now();
         clock.FireNext(std::numeric_limits<std::int64_t>::max());
+        const platform::DirtyRegion changed = form.table.Image1.TakeDirtyRegion();
+        for (const platform::Rect& part : changed)
+            form.table.ForEachScreenPiece(part, [&](const platform::Surface& source,
+                                                    const platform::Rect& from,
+                                                    const platform::Rect& to) {
+                source.CopyOut(from,
+                               window.data() +
+                                   static_cast<std::ptrdiff_t>(to.top) * scale * stride +
+                                   to.left * scale,
+                               stride);
+            });
         const double us = std::chrono::duration<double, std::micro>(Clock::now() - started).count();
-        const long long bytes = form.table.Image1.TakeDirtyRegion().Area() * scale * scale * 4;
+        const long long bytes = changed.Area() * scale * scale * 4;
         if (bytes > 0)
             frames.push_back({bytes, us});
     }
     return frames;
 }
 
-// The three animations on one game, in turn.
-std::map<std::string, std::vector<Frame>> PlayOnce(const platform::Surface& sheet, int scale) {
+// The three animations on one game, in turn; with the flights left to the window or not.
+std::map<std::string, std::vector<Frame>> PlayOnce(const platform::Surface& sheet,
+                                                   bool windowComposes) {
     test_support::SimulatedClock clock;
     test_support::ScriptedDialogs dialogs;
     game::SeededDeals deals([] { return std::uint64_t{20261216}; });
     ui::TForm1 form(clock, dialogs, deals);
     form.table.UseCardSheet(sheet);
+    form.table.LetViewComposeFlights(windowComposes);
     form.FormCreate();
+    std::vector<platform::DevicePixel> window(
+        static_cast<std::size_t>(form.table.Image1.DeviceWidth()) *
+        form.table.Image1.DeviceHeight());
     std::map<std::string, std::vector<Frame>> frames;
+    const std::string how = windowComposes ? ", window composes" : "";
     form.Button1Click();
-    frames["opening deal"] = FramesUntilIdle(form, clock, scale);
+    frames["opening deal" + how] = FramesUntilIdle(form, clock, window);
     const auto pairs = game::TakeablePairs(form.state);
     if (!pairs.empty()) {
         const int columns = form.state.ColumnCount();
         test_support::ClickCell(form, game::CellAt(pairs.front().first, columns));
         test_support::ClickCell(form, game::CellAt(pairs.front().second, columns));
-        frames["pair: closing-up and refill"] = FramesUntilIdle(form, clock, scale);
+        frames["pair: closing-up and refill" + how] = FramesUntilIdle(form, clock, window);
     }
     form.N7Click();
-    frames["row dealt"] = FramesUntilIdle(form, clock, scale);
+    frames["row dealt" + how] = FramesUntilIdle(form, clock, window);
     return frames;
 }
 
@@ -113,15 +136,15 @@ int main(int argc, char* argv[]) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
 
-    std::printf("%-6s %-28s %6s %11s %11s %11s %10s %10s %10s %9s\n", "scale", "animation",
+    std::printf("%-6s %-45s %6s %11s %11s %11s %10s %10s %10s %9s\n", "scale", "animation",
                 "frames", "changed MB", "median KB", "max KB", "time ms", "median us", "memcpy ms",
                 "x memcpy");
     for (const int scale : {1, 2, 4}) {
         const platform::Surface sheet = shell::LoadCardSheet(scale);
         // The same frames each time: each frame's time is its best of the repeats.
         std::map<std::string, std::vector<Frame>> best;
-        for (int run = 0; run < repeats; ++run)
-            for (auto& [name, frames] : PlayOnce(sheet, scale)) {
+        for (int run = 0; run < 2 * repeats; ++run)
+            for (auto& [name, frames] : PlayOnce(sheet, run % 2 == 1)) {
                 auto& kept = best[name];
                 if (kept.size() != frames.size()) {
                     kept = frames;
@@ -145,7 +168,7 @@ int main(int argc, char* argv[]) {
                 sizes.push_back(static_cast<double>(f.bytes));
                 times.push_back(f.microseconds);
             }
-            std::printf("%-6d %-28s %6zu %11.1f %11.1f %11.1f %10.2f %10.1f %10.2f %8.2fx\n", scale,
+            std::printf("%-6d %-45s %6zu %11.1f %11.1f %11.1f %10.2f %10.1f %10.2f %8.2fx\n", scale,
                         name.c_str(), frames.size(), static_cast<double>(bytes) / 1e6,
                         Median(sizes) / 1e3, static_cast<double>(most) / 1e3, us / 1e3,
                         Median(times), floor / 1e3, floor > 0 ? us / floor : 0.0);

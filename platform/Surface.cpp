@@ -176,22 +176,34 @@ void Surface::CopyRect(const Rect& dest, const Surface& source, const Rect& sour
     Rect d;
     if (!CutToBoth(dest, source, sourceRect, s, d))
         return;
-    const int dy = d.top - s.top;
-    if constexpr (!kKeepsPixels) {
-        MarkDirty(d);
-        return;
+    if constexpr (kKeepsPixels) {
+        // After Hold: a wrapped picture copied into itself reads its own copy from then on.
+        Hold(d.top, d.bottom);
+        source.ReadRows(s, pixels_.get() + DeviceIndex(d.left * scale_, d.top * scale_),
+                        DeviceWidth(), mode,
+                        &source != this ? Into::Elsewhere
+                        : d.top > s.top ? Into::ItselfMovingDown
+                                        : Into::Itself);
     }
-    // After Hold: a wrapped picture copied into itself reads its own copy from then on.
-    Hold(d.top, d.bottom);
+    MarkDirty(d);
+}
+
+void Surface::CopyOut(const Rect& part, DevicePixel* to, std::ptrdiff_t toStride) const {
+    const Rect r = Intersect(part, ClipRect());
+    if (r.Empty())
+        return;
+    ReadRows(r, to + (r.top - part.top) * scale_ * toStride + (r.left - part.left) * scale_,
+             toStride, CopyMode::SRCCOPY, Into::Elsewhere);
+}
+
+void Surface::ReadRows(const Rect& s, DevicePixel* to, std::ptrdiff_t toStride, CopyMode mode,
+                       Into into) const {
     const auto width = static_cast<std::size_t>(s.Width() * scale_);
     const int rows = s.Height() * scale_;
-    const auto toStride = static_cast<std::ptrdiff_t>(DeviceWidth());
-    DevicePixel* to = pixels_.get() + DeviceIndex(d.left * scale_, d.top * scale_);
-    if (source.packed_) {
+    if (packed_) {
         for (int i = 0; i < rows; ++i)
-            source.CopyPackedRow(to + i * toStride, s.top * scale_ + i, s.left * scale_,
-                                 s.right * scale_, mode);
-        MarkDirty(d);
+            CopyPackedRow(to + i * toStride, s.top * scale_ + i, s.left * scale_, s.right * scale_,
+                          mode);
         return;
     }
 
@@ -199,22 +211,20 @@ void Surface::CopyRect(const Rect& dest, const Surface& source, const Rect& sour
     // rows of a picture's band, or a card of the sheet's strips.
     const DevicePixel* from = nullptr;
     std::ptrdiff_t fromStride = 0;
-    if (source.stripWidth_) {
-        if (source.WrappedRunEnd(s.left * scale_) >= s.right * scale_) {
-            from = source.WrappedAt(s.left * scale_, s.top * scale_);
-            fromStride = source.stripWidth_;
+    if (stripWidth_) {
+        if (WrappedRunEnd(s.left * scale_) >= s.right * scale_) {
+            from = WrappedAt(s.left * scale_, s.top * scale_);
+            fromStride = stripWidth_;
         }
-    } else if (s.top >= source.heldTop_ && s.bottom <= source.heldBottom_) {
-        from = (source.pixels_ ? source.pixels_.get() : source.wrapped_) +
-               source.DeviceIndex(s.left * scale_, s.top * scale_);
-        fromStride = source.DeviceWidth();
+    } else if (s.top >= heldTop_ && s.bottom <= heldBottom_) {
+        from = (pixels_ ? pixels_.get() : wrapped_) + DeviceIndex(s.left * scale_, s.top * scale_);
+        fromStride = DeviceWidth();
     }
-    if (from && mode == CopyMode::SRCCOPY && &source != this) {
-        // Two pictures never overlap, and memcpy is the cheaper copy (by far under the address
-        // sanitizer).
+    if (from && mode == CopyMode::SRCCOPY && into == Into::Elsewhere) {
+        // Rows read here never overlap those written, and memcpy is the cheaper copy (by far
+        // under the address sanitizer).
         for (int i = 0; i < rows; ++i)
             std::memcpy(to + i * toStride, from + i * fromStride, width * sizeof(DevicePixel));
-        MarkDirty(d);
         return;
     }
 
@@ -230,7 +240,7 @@ void Surface::CopyRect(const Rect& dest, const Surface& source, const Rect& sour
     };
     // Rows go bottom-up when a copy within one picture moves down, so no row is read after
     // it has been written; memmove takes care of overlap within a row.
-    const bool bottomUp = &source == this && dy > 0;
+    const bool bottomUp = into == Into::ItselfMovingDown;
     for (int i = 0; i < rows; ++i) {
         const int row = bottomUp ? rows - 1 - i : i;
         DevicePixel* target = to + row * toStride;
@@ -239,22 +249,21 @@ void Surface::CopyRect(const Rect& dest, const Surface& source, const Rect& sour
             continue;
         }
         const int y = s.top * scale_ + row;
-        if (source.stripWidth_) {
+        if (stripWidth_) {
             // A row across strips: one stretch for each strip it crosses.
             for (int x = s.left * scale_; x < s.right * scale_;) {
-                const int end = std::min(source.WrappedRunEnd(x), s.right * scale_);
-                copyRun(target, source.WrappedAt(x, y), static_cast<std::size_t>(end - x));
+                const int end = std::min(WrappedRunEnd(x), s.right * scale_);
+                copyRun(target, WrappedAt(x, y), static_cast<std::size_t>(end - x));
                 target += end - x;
                 x = end;
             }
-        } else if (const DevicePixel* sourceRow = source.DeviceRow(y)) {
+        } else if (const DevicePixel* sourceRow = DeviceRow(y)) {
             copyRun(target, sourceRow + s.left * scale_, width);
         } else {
-            const DevicePixel colour = source.uniform_;
-            std::fill_n(target, width, mode == CopyMode::SRCCOPY ? colour : colour ^ kColourBits);
+            std::fill_n(target, width,
+                        mode == CopyMode::SRCCOPY ? uniform_ : uniform_ ^ kColourBits);
         }
     }
-    MarkDirty(d);
 }
 
 bool Surface::CutToBoth(const Rect& dest, const Surface& source, const Rect& sourceRect, Rect& from,
@@ -303,6 +312,10 @@ DirtyRegion Surface::TakeDirtyRegion() {
     const DirtyRegion taken = dirty_;
     dirty_ = {};
     return taken;
+}
+
+void Surface::MarkChanged(const Rect& rect) {
+    dirty_.Add(Intersect(rect, ClipRect()));
 }
 
 void Surface::MarkDirty(const Rect& rect) {

@@ -78,6 +78,11 @@ public:
     // pictures' pixels in the rectangle, which costs far less than a window repainting them.
     void CopyChanges(const Rect& dest, const Surface& source, const Rect& sourceRect);
 
+    // The device pixels of `part` (of the game's pixels) written into memory outside any
+    // picture, row after row `toStride` device pixels apart, from `to` for part's top left
+    // on; whatever of part lies outside the picture is left unwritten.
+    void CopyOut(const Rect& part, DevicePixel* to, std::ptrdiff_t toStride) const;
+
     // The colour of the game's pixel (x, y).
     Colour Pixel(int x, int y) const { return DevicePixelAt(x * scale_, y * scale_) & kColourBits; }
     void SetPixel(int x, int y, Colour colour);
@@ -112,6 +117,9 @@ public:
     // The parts changed since the last call, in the game's pixels; the shell repaints just those.
     DirtyRegion TakeDirtyRegion();
     const DirtyRegion& Dirty() const { return dirty_; }
+    // A part that shows otherwise on the window though nothing was drawn here: the window
+    // composes it from other pictures, and repaints it as for a drawing.
+    void MarkChanged(const Rect& rect);
     // A stamp that changes with every drawing into the picture and is never given to another
     // picture: whoever drew last and took the stamp knows the picture is as it left it.
     std::uint64_t Revision() const { return revision_; }
@@ -141,6 +149,13 @@ private:
                    Rect& to) const;
     struct Packed;
     DevicePixel PackedAt(int x, int y) const;
+    // Where ReadRows writes: another picture or memory of no picture, or this very picture,
+    // which a copy that moves down writes from its bottom row up.
+    enum class Into { Elsewhere, Itself, ItselfMovingDown };
+    // Writes the device pixels of s (within the picture) to `to`, rows toStride apart,
+    // inverted or not.
+    void ReadRows(const Rect& s, DevicePixel* to, std::ptrdiff_t toStride, CopyMode mode,
+                  Into into) const;
     // Copies device row y of the packed source, from x to end, to `to`, inverted or not.
     void CopyPackedRow(DevicePixel* to, int y, int x, int end, CopyMode mode) const;
     // Every pixel of a packed picture stored, as a plain picture of rows.

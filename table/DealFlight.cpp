@@ -2,6 +2,7 @@
 #include "table/Table.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace table {
 
@@ -35,12 +36,16 @@ void Table::CopyFlyingFaces(int count) {
     flyingFacesSheet_ = Image4.Revision();
 }
 
+Table::Face Table::FlyingFace(int card) const {
+    if (flyingFacesSheet_ != Image4.Revision() || flyingFaceCodes_[card] != FlyingCode(card))
+        return {&Image4, FaceCell(FlyingCode(card))};
+    return {&flyingFaces_, FlyingFaceCell(card)};
+}
+
 void Table::DrawFlyingPart(platform::Surface& image, int card, const platform::Rect& place,
                            const platform::Rect& area) const {
-    if (flyingFacesSheet_ != Image4.Revision() || flyingFaceCodes_[card] != FlyingCode(card))
-        DrawFacePart(image, FlyingCode(card), place, area);
-    else
-        CopyCellPart(image, place, flyingFaces_, FlyingFaceCell(card), area);
+    const Face face = FlyingFace(card);
+    CopyCellPart(image, place, *face.picture, face.cell, area);
 }
 
 void Table::NoteFlightCards() {
@@ -178,6 +183,11 @@ void Table::DrawNextFlightFrame(const FlightCards& cards, int flyingCards) {
     // flight's rectangle with the cards where they were, and the back buffer is the snapshot.
     // Only where cards were and are does this frame change anything, and it draws the same
     // pixels there as composing the frame in the back buffer and copying it whole would.
+    if (viewComposesFlights_) {
+        MarkNextFlightFrame(cards, flyingCards);
+        return;
+    }
+    CatchUpScreen();
     const platform::Rect flight = FlightRect();
     const bool screenKnown = screenKnown_.Holds(Image1, Image4);
     std::array<platform::Rect, 5 * (game::kGridColumns + 1)> changed{};
@@ -211,6 +221,100 @@ void Table::DrawNextFlightFrame(const FlightCards& cards, int flyingCards) {
     // Within the flight, where the first frame's note covers it.
     if (screenKnown)
         screenKnown_.Kept(Image1);
+}
+
+void Table::MarkNextFlightFrame(const FlightCards& cards, int flyingCards) {
+    if (!screenBehind_) {
+        screenBehind_ = true;
+        screenImageCards_ = flightCardRects_;
+        screenImageCardCount_ = flightCardsShown_;
+    }
+    // The same parts change as when the frame is drawn: where each card that moved was, and
+    // where it is now.
+    const platform::Rect flight = FlightRect();
+    for (int card = 1; card <= flyingCards; ++card) {
+        const platform::Rect was =
+            card <= flightCardsShown_ ? flightCardRects_[card] : platform::Rect{};
+        if (was == cards[card])
+            continue;
+        platform::Rect left[4];
+        for (int i = 0, n = platform::Subtract(was, cards[card], left); i < n; ++i)
+            Image1.MarkChanged(platform::Intersect(left[i], flight));
+        Image1.MarkChanged(platform::Intersect(cards[card], flight));
+    }
+}
+
+void Table::LetViewComposeFlights(bool let) {
+    viewComposesFlights_ = let;
+    if (!let)
+        CatchUpScreen();
+}
+
+void Table::CatchUpScreen() {
+    if (!screenBehind_)
+        return;
+    screenBehind_ = false;
+    // The screen image still shows the cards where they were when it fell behind, over the
+    // snapshot: only there and where the cards are now does it lack the frame shown.
+    const platform::Rect flight = FlightRect();
+    platform::DirtyRegion lacking;
+    for (int card = 1; card <= screenImageCardCount_; ++card)
+        lacking.Add(platform::Intersect(screenImageCards_[card], flight));
+    for (int card = 1; card <= flightCardsShown_; ++card)
+        lacking.Add(platform::Intersect(flightCardRects_[card], flight));
+    // The window has been told of these parts already, or has shown them composed.
+    const platform::DirtyRegion toldOf = Image1.Dirty();
+    const bool screenKnown = screenKnown_.Holds(Image1, Image4);
+    for (const platform::Rect& part : lacking)
+        Image1.CopyRect(part, Image2, part);
+    for (int card = flightCardsShown_; card >= 1; --card)
+        for (const platform::Rect& part : lacking)
+            DrawFlyingPart(Image1, card, flightCardRects_[card], part);
+    Image1.TakeDirtyRegion();
+    for (const platform::Rect& part : toldOf)
+        Image1.MarkChanged(part);
+    if (screenKnown)
+        screenKnown_.Kept(Image1);
+}
+
+void Table::ForEachScreenPiece(const platform::Rect& part, const ScreenPiece& piece) const {
+    const platform::Rect shown = platform::Intersect(part, Image1.ClipRect());
+    if (shown.Empty())
+        return;
+    if (!screenBehind_) {
+        piece(Image1, shown, shown);
+        return;
+    }
+    // Outside the flight the screen image is as shown; within it the snapshot shows where no
+    // card lies, and each card where none with a lower number lies over it.
+    const platform::Rect flight = FlightRect();
+    platform::Rect outside[4];
+    for (int i = 0, n = platform::Subtract(shown, flight, outside); i < n; ++i)
+        piece(Image1, outside[i], outside[i]);
+    std::vector<platform::Rect> uncovered;
+    if (const platform::Rect within = platform::Intersect(shown, flight); !within.Empty())
+        uncovered.push_back(within);
+    std::vector<platform::Rect> next;
+    for (int card = 1; card <= flightCardsShown_; ++card) {
+        const platform::Rect& place = flightCardRects_[card];
+        const Face face = FlyingFace(card);
+        next.clear();
+        for (const platform::Rect& r : uncovered) {
+            const platform::Rect over = platform::Intersect(r, place);
+            if (!over.Empty()) {
+                const int dx = face.cell.left - place.left;
+                const int dy = face.cell.top - place.top;
+                piece(*face.picture,
+                      {over.left + dx, over.top + dy, over.right + dx, over.bottom + dy}, over);
+            }
+            platform::Rect around[4];
+            for (int i = 0, n = platform::Subtract(r, place, around); i < n; ++i)
+                next.push_back(around[i]);
+        }
+        uncovered.swap(next);
+    }
+    for (const platform::Rect& r : uncovered)
+        piece(Image2, r, r);
 }
 
 } // namespace table

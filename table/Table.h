@@ -10,6 +10,7 @@
 #include "table/RedrawPlan.h"
 
 #include <array>
+#include <functional>
 
 namespace table {
 
@@ -97,6 +98,23 @@ public:
     // its own, as when anything else is drawn while the flight runs.
     const platform::Surface& Snapshot();
 
+    // --- The screen behind a flight ---
+    // Lets every frame of a flight after its first leave the screen image behind: the frame
+    // only marks where the screen changes, and the window composes those parts itself from
+    // ForEachScreenPiece, sparing the screen image a copy of every changed pixel. Any other
+    // drawing, and CatchUpScreen, bring the screen image up to the frame first.
+    void LetViewComposeFlights(bool let);
+    bool ScreenBehind() const { return screenBehind_; }
+    // Brings the screen image up to the frame shown, marking nothing changed that was not.
+    void CatchUpScreen();
+    // The screen's picture within `part` as pieces that do not overlap: each shows `from` of
+    // `source` at `to` (rectangles of one size), and together they cover `part` within the
+    // table. While the screen image is behind, the flight's parts come from the snapshot and
+    // the cards' faces.
+    using ScreenPiece = std::function<void(const platform::Surface& source,
+                                           const platform::Rect& from, const platform::Rect& to)>;
+    void ForEachScreenPiece(const platform::Rect& part, const ScreenPiece& piece) const;
+
     // --- Closing-up ---
     void SetHoles(const game::Removal& removal);
     ClosingUpStep ClosingUpTick(const game::GameState& state);
@@ -120,6 +138,7 @@ private:
     // Every drawing but a flight's frame and the snapshot calls this: what the next frame may
     // take for granted no longer holds.
     void ForgetFrames() {
+        CatchUpScreen();
         if (flightCardsUnnoted_)
             NoteFlightCards();
         // A flight's snapshot in the back buffer is about to be drawn over: it gets a copy of
@@ -141,6 +160,12 @@ private:
     void DrawFacePart(platform::Surface& image, int code, const platform::Rect& place,
                       const platform::Rect& area) const;
     int FlyingCode(int card) const { return game::CardCode(t1m[card], t1s[card]); }
+    // Where flying card `card`'s face is read from: the copied faces, or the sheet.
+    struct Face {
+        const platform::Surface* picture;
+        platform::Rect cell;
+    };
+    Face FlyingFace(int card) const;
     // Flying card `card` laid at `place`, drawn onto `image` only within `area`.
     void DrawFlyingPart(platform::Surface& image, int card, const platform::Rect& place,
                         const platform::Rect& area) const;
@@ -152,6 +177,8 @@ private:
     // The first frame of a flight, and every later one.
     void DrawFirstFlightFrame(const FlightCards& cards, int flyingCards);
     void DrawNextFlightFrame(const FlightCards& cards, int flyingCards);
+    // A later frame left to the window: only the parts it changes are marked.
+    void MarkNextFlightFrame(const FlightCards& cards, int flyingCards);
 
     // Whether the last drawing was a flight's frame, whose cards lay at flightCardRects_: the
     // next frame then draws only where cards were and are.
@@ -183,6 +210,12 @@ private:
     // Whether the screen's known picture still lacks the cards of the flight's last frame: the
     // flight is known to differ from the snapshot only where its cards lie.
     bool flightCardsUnnoted_ = false;
+    bool viewComposesFlights_ = false;
+    // Whether the screen image lacks the frames since it fell behind: it shows the snapshot
+    // with the cards at screenImageCards_ over it, the window the cards at flightCardRects_.
+    bool screenBehind_ = false;
+    FlightCards screenImageCards_{};
+    int screenImageCardCount_ = 0;
     bool backBufferHoldsRedraw_ = false;
     bool backBufferResting_ = false;
     bool showsNewGame_ = false;

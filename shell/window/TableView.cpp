@@ -148,12 +148,16 @@ void TableView::paintEvent(QPaintEvent* event) {
     if (fit_.zoom == 1.0 && fit_.origin.isNull()) {
         // The picture's pixels are the screen's: each changed part is a plain copy, and cards
         // far apart on the table repaint apart.
-        if (CopyStraightIntoTarget(painter, event->region()))
+        const bool straight = CopyStraightIntoTarget(painter, event->region());
+        // Flights are left to the view only while it paints them this way.
+        form_.table.LetViewComposeFlights(straight);
+        if (straight)
             return;
         for (const QRect& area : event->region())
             ForEachBand(area, BandRows(), [&](const QRect& band) { PaintGameArea(painter, band); });
         return;
     }
+    form_.table.LetViewComposeFlights(false);
     // The view around the table is the table's own green.
     for (const QRect& around : event->region() - QRegion(tableArea))
         painter.fillRect(around, QColor::fromRgb(platform::kOpaque | platform::clGreen));
@@ -210,28 +214,20 @@ bool TableView::CopyStraightIntoTarget(QPainter& painter, const QRegion& region)
     }
     // The painter began on these very pixels, so reading them never makes a copy of its own.
     uchar* const bits = const_cast<uchar*>(target->constBits());
-    const auto* const from = reinterpret_cast<const platform::DevicePixel*>(image_.constBits());
-    const int deviceWidth = surface_->DeviceWidth();
-    const platform::Surface::Rows held = surface_->HeldRows();
-    const platform::DevicePixel uniform = surface_->UniformPixel();
+    const qsizetype stride = target->bytesPerLine() / 4;
     for (const QRect& area : region) {
         const QRect game = area.intersected(table);
         if (game.isEmpty())
             continue;
-        const int left = game.left() * scale;
-        const int width = game.width() * scale;
-        for (int y = game.top() * scale; y < (game.bottom() + 1) * scale; ++y) {
-            auto* const to =
-                reinterpret_cast<platform::DevicePixel*>(
-                    bits + static_cast<qsizetype>(y + offset.y()) * target->bytesPerLine()) +
-                left + offset.x();
-            const int row = y / scale;
-            if (row >= held.top && row < held.bottom)
-                std::memcpy(to, from + static_cast<std::ptrdiff_t>(y) * deviceWidth + left,
-                            static_cast<std::size_t>(width) * sizeof(platform::DevicePixel));
-            else
-                std::fill_n(to, width, uniform);
-        }
+        form_.table.ForEachScreenPiece(
+            {game.left(), game.top(), game.right() + 1, game.bottom() + 1},
+            [&](const platform::Surface& source, const platform::Rect& from,
+                const platform::Rect& to) {
+                auto* const at = reinterpret_cast<platform::DevicePixel*>(bits) +
+                                 (to.top * scale + offset.y()) * stride + to.left * scale +
+                                 offset.x();
+                source.CopyOut(from, at, stride);
+            });
         if (cursorShown_ && game.intersects(cursorRect_)) {
             painter.save();
             painter.setClipRect(game);

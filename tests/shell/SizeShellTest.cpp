@@ -165,6 +165,30 @@ private slots:
         QCOMPARE(copied.pixel(offset.x() - 1, offset.y() - 1), QColor(Qt::magenta).rgb());
     }
 
+    void aFlightTheViewComposesIsThePictureQtDraws() {
+        // While cards fly at 100 % the view composes the frames from the snapshot and the
+        // cards' faces, the screen image left behind; drawn by Qt into a picture of another
+        // format the view first brings the screen image up to the frame. Both give the same
+        // pixels, mid-flight.
+        shell::StartOptions options;
+        options.deal = 46;
+        options.game = game::GameKind::Tamore;
+        auto window = Create(options);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const ui::TForm1& form = window->Form();
+        // Halfway through the first row's flight, the first card far from where it left.
+        QTRY_VERIFY_WITH_TIMEOUT(form.table.ScreenBehind() && form.Timer1.Tag >= 15, 5000);
+        shell::TableView* view = window->View();
+        QImage composed(view->size(), QImage::Format_RGB32);
+        view->render(&composed);
+        QVERIFY(form.table.ScreenBehind());
+        QImage drawn(view->size(), QImage::Format_RGB888);
+        view->render(&drawn);
+        QVERIFY(!form.table.ScreenBehind());
+        QCOMPARE(composed, drawn.convertToFormat(QImage::Format_RGB32));
+    }
+
     void twoHundredPerCentIsTheScreenOfScaleTwo() {
         // At 200 % every device pixel is the screen image's own at scale 2, nothing scaled.
         auto window = Dealt();

@@ -3,6 +3,7 @@
 #include "tests/support/FormFixture.h"
 #include "ui/FormLayout.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <utility>
 #include <vector>
@@ -143,6 +144,129 @@ TEST_F(Flight, EveryFrameIsTheSameFromAPackedSheet) {
         ASSERT_EQ(runs[1].size(), runs[0].size());
         for (std::size_t frame = 0; frame < runs[0].size(); ++frame)
             EXPECT_EQ(runs[1][frame], runs[0][frame]) << "frame " << frame;
+    }
+}
+
+// The screen's picture as the window composes it, and how often each of the game's pixels
+// is covered by the pieces it is composed of.
+struct Composed {
+    std::vector<platform::DevicePixel> pixels;
+    std::vector<int> coverage;
+};
+
+Composed ComposeScreen(const table::Table& t) {
+    const platform::Surface& screen = t.Image1;
+    const int width = screen.DeviceWidth();
+    const int scale = screen.Scale();
+    Composed composed{
+        std::vector<platform::DevicePixel>(static_cast<std::size_t>(width) * screen.DeviceHeight()),
+        std::vector<int>(static_cast<std::size_t>(screen.Width()) * screen.Height())};
+    t.ForEachScreenPiece(screen.ClipRect(), [&](const platform::Surface& source,
+                                                const platform::Rect& from,
+                                                const platform::Rect& to) {
+        EXPECT_EQ(from.Width(), to.Width());
+        EXPECT_EQ(from.Height(), to.Height());
+        source.CopyOut(from,
+                       composed.pixels.data() +
+                           static_cast<std::ptrdiff_t>(to.top) * scale * width + to.left * scale,
+                       width);
+        for (int y = to.top; y < to.bottom; ++y)
+            for (int x = to.left; x < to.right; ++x)
+                ++composed.coverage[static_cast<std::size_t>(y) * screen.Width() + x];
+    });
+    return composed;
+}
+
+std::vector<platform::DevicePixel> PixelsOf(const platform::Surface& image) {
+    std::vector<platform::DevicePixel> pixels(static_cast<std::size_t>(image.DeviceWidth()) *
+                                              image.DeviceHeight());
+    image.CopyOut(image.ClipRect(), pixels.data(), image.DeviceWidth());
+    return pixels;
+}
+
+// Which of the game's pixels a picture's changed parts cover.
+std::vector<bool> CoveredBy(const platform::DirtyRegion& region, const platform::Surface& image) {
+    std::vector<bool> covered(static_cast<std::size_t>(image.Width()) * image.Height());
+    for (const platform::Rect& r : region)
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                covered[static_cast<std::size_t>(y) * image.Width() + x] = true;
+    return covered;
+}
+
+// A flight left to the window: every frame it composes is the screen image of a flight drawn
+// frame by frame, its pieces cover the table once, the same parts are marked changed, and
+// the screen image, once caught up (at the end, or in the middle), is the same picture. With
+// the plain sheet and a packed one (whose faces are copied out for the flight), for a deal and
+// a refill.
+TEST_F(Flight, AFlightTheWindowComposesShowsTheFramesDrawnOnTheScreen) {
+    platform::Surface plain = test_support::SyntheticSheet(test_support::testScale);
+    const platform::Surface packed =
+        platform::Surface::Pack(plain.Bits(), plain.Width(), plain.Height(), plain.Scale(),
+                                table::kCardWidth, plain.DeviceWidth());
+    for (const GameKind game : {Tamore, MonteCarlo}) {
+        for (const platform::Surface* sheet : {&std::as_const(plain), &packed}) {
+            struct Frame {
+                std::vector<platform::DevicePixel> pixels;
+                std::vector<bool> changed;
+            };
+            std::vector<std::vector<Frame>> runs;
+            int framesBehind = 0;
+            int framesUnlikeTheScreenImage = 0;
+            for (const bool composed : {false, true}) {
+                form.table.UseCardSheet(*sheet);
+                SortedDeal();
+                Lay(game, 2);
+                auto& t = form.table;
+                t.Image1.TakeDirtyRegion();
+                t.LetViewComposeFlights(composed);
+                std::vector<Frame> frames;
+                const auto keep = [&] {
+                    Frame frame{PixelsOf(t.Image1),
+                                CoveredBy(t.Image1.TakeDirtyRegion(), t.Image1)};
+                    if (composed && t.ScreenBehind()) {
+                        ++framesBehind;
+                        const Composed picture = ComposeScreen(t);
+                        EXPECT_TRUE(std::all_of(picture.coverage.begin(), picture.coverage.end(),
+                                                [](int n) { return n == 1; }));
+                        if (picture.pixels != frame.pixels)
+                            ++framesUnlikeTheScreenImage;
+                        frame.pixels = picture.pixels;
+                        // Now and then the screen image is read in the middle of a flight.
+                        if (framesBehind % 7 == 0) {
+                            t.CatchUpScreen();
+                            EXPECT_TRUE(PixelsOf(t.Image1) == frame.pixels);
+                            EXPECT_TRUE(t.Image1.Dirty().Empty());
+                        }
+                    }
+                    frames.push_back(std::move(frame));
+                };
+                form.N7Click();
+                for (int frame = 0; t.timeon && frame < 200; ++frame) {
+                    clock.Advance(20);
+                    keep();
+                }
+                t.PlanRefill(form.state);
+                for (int frame = 0; frame < table::Table::FrameCount(2); ++frame) {
+                    t.DrawFlightFrame(frame, 2);
+                    keep();
+                }
+                t.CatchUpScreen();
+                frames.push_back(
+                    {PixelsOf(t.Image1), CoveredBy(t.Image1.TakeDirtyRegion(), t.Image1)});
+                runs.push_back(std::move(frames));
+            }
+            EXPECT_GT(framesBehind, 20);
+            EXPECT_GT(framesUnlikeTheScreenImage, 20);
+            ASSERT_EQ(runs[1].size(), runs[0].size());
+            for (std::size_t frame = 0; frame < runs[0].size(); ++frame) {
+                EXPECT_TRUE(runs[1][frame].pixels == runs[0][frame].pixels) << "frame " << frame;
+                EXPECT_EQ(runs[1][frame].changed, runs[0][frame].changed) << "frame " << frame;
+            }
+            // The caught-up screen image is marked changed nowhere it was not.
+            EXPECT_TRUE(std::none_of(runs[1].back().changed.begin(), runs[1].back().changed.end(),
+                                     [](bool changed) { return changed; }));
+        }
     }
 }
 
