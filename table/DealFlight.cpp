@@ -190,37 +190,42 @@ void Table::DrawNextFlightFrame(const FlightCards& cards, int flyingCards) {
     CatchUpScreen();
     const platform::Rect flight = FlightRect();
     const bool screenKnown = screenKnown_.Holds(Image1, Image4);
-    std::array<platform::Rect, 5 * (game::kGridColumns + 1)> changed{};
-    int changes = 0;
-    std::array<bool, game::kGridColumns + 1> moved{};
-    for (int card = 1; card <= flyingCards; ++card) {
-        const platform::Rect was =
-            card <= flightCardsShown_ ? flightCardRects_[card] : platform::Rect{};
-        moved[card] = was != cards[card];
-        if (!moved[card])
-            continue;
-        // Where the card was and is no more shows the snapshot again.
-        platform::Rect left[4];
-        for (int i = 0, n = platform::Subtract(was, cards[card], left); i < n; ++i) {
-            const platform::Rect part = platform::Intersect(left[i], flight);
-            Image1.CopyRect(part, Image2, part);
-            changed[changes++] = part;
-        }
-        changed[changes++] = cards[card];
-    }
+    const FrameChanges frame = ChangesOfFrame(cards, flyingCards);
+    // Where a card was and is no more shows the snapshot again.
+    for (int i = 0; i < frame.count; ++i)
+        if (frame.parts[i].uncovered)
+            Image1.CopyRect(frame.parts[i].rect, Image2, frame.parts[i].rect);
     // The last card first, so a card with a lower number lies over the ones after it. One
     // that moved is drawn whole; one that stayed only where the others changed the picture.
     for (int card = flyingCards; card >= 1; --card) {
-        if (moved[card]) {
+        if (frame.moved[card]) {
             DrawFlyingPart(Image1, card, cards[card], flight);
             continue;
         }
-        for (int i = 0; i < changes; ++i)
-            DrawFlyingPart(Image1, card, cards[card], platform::Intersect(changed[i], flight));
+        for (int i = 0; i < frame.count; ++i)
+            DrawFlyingPart(Image1, card, cards[card],
+                           platform::Intersect(frame.parts[i].rect, flight));
     }
     // Within the flight, where the first frame's note covers it.
     if (screenKnown)
         screenKnown_.Kept(Image1);
+}
+
+Table::FrameChanges Table::ChangesOfFrame(const FlightCards& cards, int flyingCards) const {
+    const platform::Rect flight = FlightRect();
+    FrameChanges frame;
+    for (int card = 1; card <= flyingCards; ++card) {
+        const platform::Rect was =
+            card <= flightCardsShown_ ? flightCardRects_[card] : platform::Rect{};
+        frame.moved[card] = was != cards[card];
+        if (!frame.moved[card])
+            continue;
+        platform::Rect left[4];
+        for (int i = 0, n = platform::Subtract(was, cards[card], left); i < n; ++i)
+            frame.parts[frame.count++] = {platform::Intersect(left[i], flight), true};
+        frame.parts[frame.count++] = {cards[card], false};
+    }
+    return frame;
 }
 
 void Table::MarkNextFlightFrame(const FlightCards& cards, int flyingCards) {
@@ -229,19 +234,11 @@ void Table::MarkNextFlightFrame(const FlightCards& cards, int flyingCards) {
         screenImageCards_ = flightCardRects_;
         screenImageCardCount_ = flightCardsShown_;
     }
-    // The same parts change as when the frame is drawn: where each card that moved was, and
-    // where it is now.
+    // The same parts change as when the frame is drawn.
     const platform::Rect flight = FlightRect();
-    for (int card = 1; card <= flyingCards; ++card) {
-        const platform::Rect was =
-            card <= flightCardsShown_ ? flightCardRects_[card] : platform::Rect{};
-        if (was == cards[card])
-            continue;
-        platform::Rect left[4];
-        for (int i = 0, n = platform::Subtract(was, cards[card], left); i < n; ++i)
-            Image1.MarkChanged(platform::Intersect(left[i], flight));
-        Image1.MarkChanged(platform::Intersect(cards[card], flight));
-    }
+    const FrameChanges frame = ChangesOfFrame(cards, flyingCards);
+    for (int i = 0; i < frame.count; ++i)
+        Image1.MarkChanged(platform::Intersect(frame.parts[i].rect, flight));
 }
 
 void Table::LetViewComposeFlights(bool let) {
@@ -300,13 +297,8 @@ void Table::ForEachScreenPiece(const platform::Rect& part, const ScreenPiece& pi
         const Face face = FlyingFace(card);
         next.clear();
         for (const platform::Rect& r : uncovered) {
-            const platform::Rect over = platform::Intersect(r, place);
-            if (!over.Empty()) {
-                const int dx = face.cell.left - place.left;
-                const int dy = face.cell.top - place.top;
-                piece(*face.picture,
-                      {over.left + dx, over.top + dy, over.right + dx, over.bottom + dy}, over);
-            }
+            if (const platform::Rect over = platform::Intersect(r, place); !over.Empty())
+                piece(*face.picture, CellPart(place, face.cell, over), over);
             platform::Rect around[4];
             for (int i = 0, n = platform::Subtract(r, place, around); i < n; ++i)
                 next.push_back(around[i]);

@@ -29,18 +29,20 @@ void AddDifferingLayers(const Layer* mine, int myCount, const Layer* theirs, int
 
 } // namespace
 
+platform::Rect CellPart(const platform::Rect& place, const platform::Rect& cell,
+                        const platform::Rect& part) {
+    const int dx = cell.left - place.left;
+    const int dy = cell.top - place.top;
+    return {part.left + dx, part.top + dy, part.right + dx, part.bottom + dy};
+}
+
 void CopyCellPart(platform::Surface& image, const platform::Rect& place,
                   const platform::Surface& sheet, const platform::Rect& cell,
                   const platform::Rect& area, platform::CopyMode mode) {
     const platform::Rect part = platform::Intersect(place, area);
     if (part.Empty())
         return;
-    const int dx = part.left - place.left;
-    const int dy = part.top - place.top;
-    image.CopyRect(part, sheet,
-                   {cell.left + dx, cell.top + dy, cell.left + dx + part.Width(),
-                    cell.top + dy + part.Height()},
-                   mode);
+    image.CopyRect(part, sheet, CellPart(place, cell, part), mode);
 }
 
 void RedrawPlan::Draw(platform::Surface& image, const platform::Surface& sheet,

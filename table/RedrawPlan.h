@@ -20,6 +20,10 @@ struct Layer {
     bool operator==(const Layer&) const = default;
 };
 
+// The part of `cell` that shows at `part` (within `place`) when the cell is laid at `place`.
+platform::Rect CellPart(const platform::Rect& place, const platform::Rect& cell,
+                        const platform::Rect& part);
+
 // Copies `cell` of `sheet`, laid at `place` (of the same size), onto `image` only where it falls
 // within `area`.
 void CopyCellPart(platform::Surface& image, const platform::Rect& place,

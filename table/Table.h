@@ -179,6 +179,18 @@ private:
     void DrawNextFlightFrame(const FlightCards& cards, int flyingCards);
     // A later frame left to the window: only the parts it changes are marked.
     void MarkNextFlightFrame(const FlightCards& cards, int flyingCards);
+    // What a later frame changes: where each card that moved was and is no more (within the
+    // flight, uncovered: the snapshot shows there again), and where it is now.
+    struct FramePart {
+        platform::Rect rect;
+        bool uncovered = false;
+    };
+    struct FrameChanges {
+        std::array<FramePart, 5 * (game::kGridColumns + 1)> parts{};
+        int count = 0;
+        std::array<bool, game::kGridColumns + 1> moved{};
+    };
+    FrameChanges ChangesOfFrame(const FlightCards& cards, int flyingCards) const;
 
     // Whether the last drawing was a flight's frame, whose cards lay at flightCardRects_: the
     // next frame then draws only where cards were and are.

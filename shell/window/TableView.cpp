@@ -13,7 +13,6 @@
 #include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <optional>
 
 namespace shell {

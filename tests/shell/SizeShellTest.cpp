@@ -52,14 +52,22 @@ class SizeShellTest : public QObject {
         return std::make_unique<shell::MainWindow>(options, stateDirectory.path());
     }
 
-    // A Tamore game of deal 46 after its opening deal, its first two cards a pair side by side.
-    std::unique_ptr<shell::MainWindow> Dealt() {
+    // A Tamore game of deal 46 shown, its opening deal under way.
+    std::unique_ptr<shell::MainWindow> Dealing() {
         shell::StartOptions options;
         options.deal = 46;
         options.game = game::GameKind::Tamore;
         auto window = Create(options);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
+            return nullptr;
+        return window;
+    }
+
+    // The same after its opening deal, its first two cards a pair side by side.
+    std::unique_ptr<shell::MainWindow> Dealt() {
+        auto window = Dealing();
+        if (!window)
             return nullptr;
         const ui::TForm1& form = window->Form();
         if (!QTest::qWaitFor([&] { return form.state.dan == 4 && !form.Animating(); }, 10000))
@@ -170,12 +178,8 @@ private slots:
         // cards' faces, the screen image left behind; drawn by Qt into a picture of another
         // format the view first brings the screen image up to the frame. Both give the same
         // pixels, mid-flight.
-        shell::StartOptions options;
-        options.deal = 46;
-        options.game = game::GameKind::Tamore;
-        auto window = Create(options);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto window = Dealing();
+        QVERIFY(window);
         const ui::TForm1& form = window->Form();
         // Halfway through the first row's flight, the first card far from where it left.
         QTRY_VERIFY_WITH_TIMEOUT(form.table.ScreenBehind() && form.Timer1.Tag >= 15, 5000);
@@ -205,12 +209,8 @@ private slots:
     }
 
     void aLargerSheetIsDrawnWhileCardsFlyAndLetGoAfter() {
-        shell::StartOptions options;
-        options.deal = 46;
-        options.game = game::GameKind::Tamore;
-        auto window = Create(options);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto window = Dealing();
+        QVERIFY(window);
         const ui::TForm1& form = window->Form();
         QVERIFY(form.Animating());
         window->ZoomTo(2.75);

@@ -56,6 +56,20 @@ protected:
         }
         return frames;
     }
+    // Deals a row from `table` and `state` after a whole redraw, and expects every frame to be
+    // the one in `frames`: what a row dealt after the table knew its pictures only in part
+    // must show.
+    void ExpectTheFramesOfAWholeRedraw(const table::Table& table, const game::GameState& state,
+                                       const std::vector<platform::Surface>& frames) {
+        form.table = table; // its pictures copied, and so unknown: the whole redraw
+        form.state = state;
+        form.hyouji();
+        ASSERT_TRUE(form.table.BackBufferHoldsRedraw());
+        const std::vector<platform::Surface> fromWhole = DealAndWatch();
+        ASSERT_EQ(frames.size(), fromWhole.size());
+        for (std::size_t frame = 0; frame < frames.size(); ++frame)
+            EXPECT_TRUE(frames[frame] == fromWhole[frame]) << "frame " << frame + 1;
+    }
     // Lets every running flight and closing-up come to its end.
     void RunAnimations() { ASSERT_TRUE(clock.RunUntilIdle()); }
     // Chooses a game and lets the opening deal run.

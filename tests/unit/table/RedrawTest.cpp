@@ -233,13 +233,5 @@ TEST_F(Redraw, AMarkAtRestComposesOnlyTheMarkedCard) {
     EXPECT_LE(held.bottom - held.top, 96 + 2);
     const game::GameState marked = form.state;
     const std::vector<platform::Surface> fromPart = DealAndWatch();
-
-    form.table = rested; // its pictures copied, and so unknown: the whole redraw
-    form.state = marked;
-    form.hyouji();
-    ASSERT_TRUE(form.table.BackBufferHoldsRedraw());
-    const std::vector<platform::Surface> fromWhole = DealAndWatch();
-    ASSERT_EQ(fromPart.size(), fromWhole.size());
-    for (std::size_t frame = 0; frame < fromPart.size(); ++frame)
-        EXPECT_TRUE(fromPart[frame] == fromWhole[frame]) << "frame " << frame + 1;
+    ExpectTheFramesOfAWholeRedraw(rested, marked, fromPart);
 }

@@ -101,15 +101,7 @@ TEST_F(DealAfterRedraw, RestGivesBackTheWorkingPicturesAndTheFlightStaysTheSame)
     const game::GameState before = form.state;
     const std::vector<platform::Surface> fromRest = DealAndWatch();
     EXPECT_FALSE(holdsMemory(form.table.Image2)) << "at rest again after the flight";
-
-    form.table = rested;
-    form.state = before;
-    form.hyouji();
-    ASSERT_TRUE(form.table.BackBufferHoldsRedraw());
-    const std::vector<platform::Surface> fromKept = DealAndWatch();
-    ASSERT_EQ(fromRest.size(), fromKept.size());
-    for (std::size_t frame = 0; frame < fromRest.size(); ++frame)
-        EXPECT_TRUE(fromRest[frame] == fromKept[frame]) << "frame " << frame + 1;
+    ExpectTheFramesOfAWholeRedraw(rested, before, fromRest);
 }
 
 } // namespace
