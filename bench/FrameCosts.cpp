@@ -6,7 +6,7 @@
 // the window, composed from the snapshot and the faces. The rest of the window's repaint is not
 // in it: `make measure` takes the whole program.
 //
-// Usage: frame_costs [--frames] [--repeats N]
+// Usage: frame_costs [--frames] [--repeats N] [--scale S]
 #include "game/Partners.h"
 #include "shell/window/CardSheet.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -34,18 +34,23 @@ struct Frame {
     double microseconds = 0;
 };
 
-// Fires the form's ticks one by one until nothing runs; each tick that changed the screen
-// is a frame, and its changed parts are copied into `window` as the view copies them.
-std::vector<Frame> FramesUntilIdle(ui::TForm1& form, test_support::SimulatedClock& clock,
-                                   std::vector<platform::DevicePixel>& window) {
+// Starts an animation with `start` (the player's click or menu choice) and fires the form's
+// ticks one by one until nothing runs; the start and each tick are a frame, and their changed
+// parts are copied into `window` as the view copies them.
+template <typename Start>
+std::vector<Frame> Animation(ui::TForm1& form, test_support::SimulatedClock& clock,
+                             std::vector<platform::DevicePixel>& window, Start start) {
     const platform::Surface& screen = form.table.Image1;
     const int scale = screen.Scale();
     const int stride = screen.DeviceWidth();
     std::vector<Frame> frames;
     form.table.Image1.TakeDirtyRegion();
-    while (clock.AnyRunning()) {
+    for (bool first = true; first || clock.AnyRunning(); first = false) {
         const Clock::time_point started = Clock::now();
-        clock.FireNext(std::numeric_limits<std::int64_t>::max());
+        if (first)
+            start();
+        else
+            clock.FireNext(std::numeric_limits<std::int64_t>::max());
         const platform::DirtyRegion changed = form.table.Image1.TakeDirtyRegion();
         for (const platform::Rect& part : changed)
             form.table.ForEachScreenPiece(part, [&](const platform::Surface& source,
@@ -58,9 +63,9 @@ std::vector<Frame> FramesUntilIdle(ui::TForm1& form, test_support::SimulatedCloc
                                stride);
             });
         const double us = std::chrono::duration<double, std::micro>(Clock::now() - started).count();
-        const long long bytes = changed.Area() * scale * scale * 4;
-        if (bytes > 0)
-            frames.push_back({bytes, us});
+        // A tick that changes nothing on the screen (a plan, the rest after the last frame)
+        // is still the animation's work.
+        frames.push_back({changed.Area() * scale * scale * 4, us});
     }
     return frames;
 }
@@ -80,22 +85,24 @@ std::map<std::string, std::vector<Frame>> PlayOnce(const platform::Surface& shee
         form.table.Image1.DeviceHeight());
     std::map<std::string, std::vector<Frame>> frames;
     const std::string how = windowComposes ? ", window composes" : "";
-    form.Button1Click();
-    frames["opening deal" + how] = FramesUntilIdle(form, clock, window);
+    frames["opening deal" + how] = Animation(form, clock, window, [&] { form.Button1Click(); });
     const auto pairs = game::TakeablePairs(form.state);
     if (!pairs.empty()) {
         const int columns = form.state.ColumnCount();
+        // The first card marked is a move of its own; the second starts the animation.
         test_support::ClickCell(form, game::CellAt(pairs.front().first, columns));
-        test_support::ClickCell(form, game::CellAt(pairs.front().second, columns));
-        frames["pair: closing-up and refill" + how] = FramesUntilIdle(form, clock, window);
+        frames["pair: closing-up and refill" + how] = Animation(form, clock, window, [&] {
+            test_support::ClickCell(form, game::CellAt(pairs.front().second, columns));
+        });
     }
-    form.N7Click();
-    frames["row dealt" + how] = FramesUntilIdle(form, clock, window);
+    frames["row dealt" + how] = Animation(form, clock, window, [&] { form.N7Click(); });
     return frames;
 }
 
 // The best of several memcpys of `bytes` between two buffers that hold them.
 double MemcpyMicroseconds(long long bytes) {
+    if (bytes == 0)
+        return 0;
     static std::map<long long, double> known;
     if (const auto found = known.find(bytes); found != known.end())
         return found->second;
@@ -125,11 +132,14 @@ double Median(std::vector<double> values) {
 int main(int argc, char* argv[]) {
     bool listFrames = false;
     int repeats = 5;
+    int onlyScale = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0)
             listFrames = true;
         else if (std::strcmp(argv[i], "--repeats") == 0 && i + 1 < argc)
             repeats = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc)
+            onlyScale = std::atoi(argv[++i]);
     }
     // The sheet for scale 4 is drawn with text outlines, which need the font database.
     if (!std::getenv("QT_QPA_PLATFORM"))
@@ -140,6 +150,8 @@ int main(int argc, char* argv[]) {
                 "frames", "changed MB", "median KB", "max KB", "time ms", "median us", "memcpy ms",
                 "x memcpy");
     for (const int scale : {1, 2, 4}) {
+        if (onlyScale != 0 && scale != onlyScale)
+            continue;
         const platform::Surface sheet = shell::LoadCardSheet(scale);
         // The same frames each time: each frame's time is its best of the repeats.
         std::map<std::string, std::vector<Frame>> best;
