@@ -133,13 +133,17 @@ void Surface::FillRect(const Rect& rect, Colour colour) {
 
 void Surface::Clear(Colour colour) {
     // The storage stays where it is, for a window that shows it; only its pages go back to the
-    // system, and come back as zeros when a drawing first writes them again. A narrow band
-    // (the stock's) is kept: it is soon drawn again, and giving it back would cost more.
-    if (pixels_ && 2 * (heldBottom_ - heldTop_) >= height_) {
+    // system, and come back as zeros when a drawing first writes them again. A band of up to
+    // a fifth of the rows (the stock's) is kept: it is soon drawn again, and giving it back
+    // would cost more.
+    if (pixels_ && 5 * (heldBottom_ - heldTop_) > height_) {
         const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
         const auto start = reinterpret_cast<std::uintptr_t>(pixels_.get());
-        const std::uintptr_t begin = (start + page - 1) & ~(page - 1);
-        const std::uintptr_t end = (start + DeviceCount() * sizeof(DevicePixel)) & ~(page - 1);
+        const std::uintptr_t begin =
+            (start + DeviceIndex(0, heldTop_ * scale_) * sizeof(DevicePixel) + page - 1) &
+            ~(page - 1);
+        const std::uintptr_t end =
+            (start + DeviceIndex(0, heldBottom_ * scale_) * sizeof(DevicePixel)) & ~(page - 1);
         if (begin < end)
             ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
     }

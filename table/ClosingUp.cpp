@@ -48,36 +48,37 @@ ClosingUpStep Table::ClosingUpTick(const game::GameState& state) {
         ++k;
     }
 
-    const int width = kCardWidth * columns;
-    const platform::Rect band{0, 0, width, kClosingUpDepth};
-    const platform::Rect screenBand{kTableLeft, kTableTop, kTableLeft + width,
+    // The cells' cards are drawn onto the screen within the band alone; the back buffer
+    // keeps whatever it holds, and its memory given back.
+    const platform::Rect screenBand{kTableLeft, kTableTop, kTableLeft + kCardWidth * columns,
                                     kTableTop + kClosingUpDepth};
     const bool screenKnown = screenKnown_.Holds(Image1, Image4);
     if (!continuing) {
-        ClearBackBuffer();
+        RedrawPlan cards;
         for (int cell = 0; cell < cells; ++cell)
             if (now[cell] != kNoCard)
-                Image2.CopyRect(CellRect(game::CellAt(cell, columns), tatey, 0, 0), Image4,
-                                FaceCell(now[cell]));
-        Image1.CopyChanges(screenBand, Image2, band);
+                cards.AddCard({CellRect(game::CellAt(cell, columns), tatey), FaceCell(now[cell])});
+        platform::DirtyRegion band;
+        band.Add(screenBand);
+        ComposeOntoScreen(cards, band);
     } else {
         // Only the cells whose card changed are drawn again, with every card that lies over
         // or under them, in the order the whole picture is drawn.
         platform::DirtyRegion changed;
         for (std::size_t cell = 0; cell < now.size(); ++cell)
             if (now[cell] != closingUpCells_[cell])
-                changed.Add(CellRect(game::CellAt(static_cast<int>(cell), columns), tatey, 0, 0));
+                changed.Add(CellRect(game::CellAt(static_cast<int>(cell), columns), tatey));
         for (const platform::Rect& area : changed) {
-            Image2.FillRect(area, platform::clGreen);
+            const platform::Rect shown =
+                platform::Intersect(platform::Intersect(area, screenBand), Image1.ClipRect());
+            if (shown.Empty())
+                continue;
+            Image1.FillRect(shown, platform::clGreen);
             for (int cell = 0; cell < cells; ++cell) {
                 if (now[cell] != kNoCard)
-                    DrawFacePart(Image2, now[cell],
-                                 CellRect(game::CellAt(cell, columns), tatey, 0, 0), area);
+                    DrawFacePart(Image1, now[cell], CellRect(game::CellAt(cell, columns), tatey),
+                                 shown);
             }
-            const platform::Rect shown = platform::Intersect(area, band);
-            Image1.CopyRect({shown.left + kTableLeft, shown.top + kTableTop,
-                             shown.right + kTableLeft, shown.bottom + kTableTop},
-                            Image2, shown);
         }
     }
     if (screenKnown)
@@ -105,25 +106,6 @@ ClosingUpStep Table::ClosingUpTick(const game::GameState& state) {
 void Table::PlanRefill(const game::GameState& state) {
     ForgetFrames();
     const int columns = state.ColumnCount();
-    // The back buffer takes the screen's layout again: the last frame's table and the stock.
-    const bool screenKnown = screenKnown_.Holds(Image1, Image4);
-    Image2.CopyRect(Image1.ClipRect(), Image1, Image1.ClipRect());
-    // Bare table from above the stock wipes that stretch of the stock band.
-    const platform::Rect band = StockBandRect(Width, StockTop(Height));
-    Image2.CopyRect(band, Image2, StockBandRect(Width, 0));
-    RedrawPlan stock;
-    if (state.game == game::GameKind::Tamore && !state.StockEmpty()) {
-        PlanStock(state, stock);
-        stock.Draw(Image2, Image4, Image2.ClipRect());
-    }
-    if (screenKnown) {
-        platform::DirtyRegion drawn;
-        drawn.Add(band);
-        stock.AddPlaces(Image2.ClipRect(), drawn);
-        backKnown_.LearnFrom(screenKnown_, Image2);
-        backKnown_.Drew(drawn, Image2);
-    }
-
     // The two cards that now belong in the last two cells of the table.
     const int lastCell = columns * state.dan - 1;
     const int first = state.trjun[state.DealIndexOfCell(lastCell - 1)];
@@ -139,6 +121,34 @@ void Table::PlanRefill(const game::GameState& state) {
     const int q = (state.nokori - columns * state.dan + columns) / columns;
     t1x2 = StockBackLeft(state.nokori % columns == 0 ? q : q + 1);
     t1y2 = StockTop(Height);
+
+    // The back buffer takes the screen's layout again where the flight reads it: the last
+    // frame's table and the stock.
+    const platform::Rect flight = FlightRect();
+    const bool screenKnown = screenKnown_.Holds(Image1, Image4);
+    Image2.CopyRect(flight, Image1, flight);
+    // Bare table from above the stock wipes that stretch of the stock band.
+    const platform::Rect band = StockBandRect(Width, StockTop(Height));
+    Image2.CopyRect(band, Image1, StockBandRect(Width, 0));
+    RedrawPlan stock;
+    if (state.game == game::GameKind::Tamore && !state.StockEmpty()) {
+        PlanStock(state, stock);
+        stock.Draw(Image2, Image4, Image2.ClipRect());
+    }
+    // It holds the table only where the flight reads it.
+    backBufferHoldsRedraw_ = false;
+    backBufferResting_ = true;
+    if (screenKnown) {
+        platform::DirtyRegion drawn;
+        drawn.Add(band);
+        stock.AddPlaces(Image2.ClipRect(), drawn);
+        // Outside the flight it holds what it held before.
+        platform::Rect outside[4];
+        for (int i = 0, n = platform::Subtract(Image2.ClipRect(), flight, outside); i < n; ++i)
+            drawn.Add(outside[i]);
+        backKnown_.LearnFrom(screenKnown_, Image2);
+        backKnown_.Drew(drawn, Image2);
+    }
     TakeSnapshot();
     timeon = true;
 }

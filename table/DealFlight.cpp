@@ -57,7 +57,9 @@ void Table::NoteFlightCards() {
 }
 
 void Table::MakeSnapshotOfItsOwn() {
-    Image3.CopyRect(Image3.ClipRect(), Image2, Image3.ClipRect());
+    // Only the flight's rectangle is ever read of it.
+    const platform::Rect flight = FlightRect();
+    Image3.CopyRect(flight, Image2, flight);
     // Before the first frame the back buffer still shows the stock's top.
     if (snapshotPending_)
         WipeStockTop(Image3);
@@ -84,14 +86,19 @@ void Table::PlanDealFlight(const game::GameState& state) {
         t1s[i] = game::RankOf(code);
     }
     CopyFlyingFaces(last);
-    t1x1 = ColumnLeft(0);
-    // The pitch of the rows before this deal; the redraw at the end may choose a smaller one.
-    t1y1 = RowTop(state.dan - 1, tatey);
-    const int groupsBefore = (stockBefore + columns - 1) / columns;
-    t1x2 = StockBackLeft(groupsBefore);
-    t1y2 = StockTop(Height);
+    const FlightEnds ends = DealFlightEnds(state.dan - 1, stockBefore, columns);
+    t1x1 = ends.x1;
+    t1y1 = ends.y1;
+    t1x2 = ends.x2;
+    t1y2 = ends.y2;
     TakeSnapshot();
     timeon = true;
+}
+
+Table::FlightEnds Table::DealFlightEnds(int rows, int stock, int columns) const {
+    // The pitch of the rows before this deal; the redraw at the end may choose a smaller one.
+    const int groupsBefore = (stock + columns - 1) / columns;
+    return {ColumnLeft(0), RowTop(rows, tatey), StockBackLeft(groupsBefore), StockTop(Height)};
 }
 
 int Table::FlyingCards(const game::GameState& state, int timer2Tag) const {
@@ -125,7 +132,12 @@ platform::Rect Table::FlyingCardRect(int card, int frame) const {
 }
 
 platform::Rect Table::FlightRect() const {
-    return {t1x1, std::min(t1y1, t1y2), t1x2 + kCardWidth, std::max(t1y1, t1y2) + kCardHeight};
+    return FlightRectOf({t1x1, t1y1, t1x2, t1y2});
+}
+
+platform::Rect Table::FlightRectOf(const FlightEnds& ends) {
+    return {ends.x1, std::min(ends.y1, ends.y2), ends.x2 + kCardWidth,
+            std::max(ends.y1, ends.y2) + kCardHeight};
 }
 
 void Table::DrawFlightFrame(int frame, int flyingCards) {
@@ -157,7 +169,16 @@ void Table::DrawFirstFlightFrame(const FlightCards& cards, int flyingCards) {
     // the cards are drawn over that, and the back buffer becomes the snapshot.
     const bool screenKnown = screenKnown_.Holds(Image1, Image4);
     const bool backKnown = backKnown_.Holds(Image2, Image4);
-    Image1.CopyChanges(flight, Image2, flight);
+    if (screenKnown && backKnown && screenKnown_.Plan() == backKnown_.Plan()) {
+        // Both show the same redraw: they can differ only where either was drawn since.
+        for (const KnownPicture* known : {&screenKnown_, &backKnown_})
+            for (const platform::Rect& area : known->DrawnSince()) {
+                const platform::Rect part = platform::Intersect(area, flight);
+                Image1.CopyChanges(part, Image2, part);
+            }
+    } else {
+        Image1.CopyChanges(flight, Image2, flight);
+    }
     for (int card = flyingCards; card >= 1; --card)
         DrawFlyingPart(Image1, card, cards[card], flight);
     snapshotPending_ = false;
@@ -170,8 +191,10 @@ void Table::DrawFirstFlightFrame(const FlightCards& cards, int flyingCards) {
         return;
     if (backKnown && screenKnown_.Plan() == backKnown_.Plan()) {
         // Until the flight ends the screen differs from the snapshot only where its cards lie,
-        // and the snapshot from the redraw only where the back buffer knows.
-        screenKnown_.Drew(backKnown_.DrawnSince(), Image1);
+        // and within the flight the snapshot differs from the redraw only where the back
+        // buffer knows; outside the flight the screen is as it was.
+        for (const platform::Rect& area : backKnown_.DrawnSince())
+            screenKnown_.Drew(platform::Intersect(area, flight), Image1);
         flightCardsUnnoted_ = true;
     } else {
         screenKnown_.Drew(platform::Unite(flight, wiped), Image1);

@@ -94,24 +94,41 @@ void Table::hyouji(const game::GameState& state) {
     const bool screenKnown = screenKnown_.Holds(Image1, Image4);
     const platform::DirtyRegion changes =
         screenKnown ? screenKnown_.ChangesFor(plan, Image1) : platform::DirtyRegion{};
-    if (screenKnown && !backKnown_.Holds(Image2, Image4) && 2 * changes.Area() < whole.Area()) {
-        // The back buffer gave its memory back, or holds another picture: a small change is
-        // composed there alone, and the whole redraw waits for a flight to need it.
-        ComposeAreas(plan, changes);
+    if (screenKnown && 2 * changes.Area() < whole.Area() &&
+        (backBufferResting_ || !backKnown_.Holds(Image2, Image4))) {
+        // The back buffer gave its memory back, holds the table only in part or holds another
+        // picture: a small change goes to the screen alone, and the back buffer is composed
+        // again where a flight needs it.
+        ComposeOntoScreen(plan, changes);
         backBufferHoldsRedraw_ = false;
         backBufferResting_ = true;
     } else {
-        ComposePlan(plan);
-    }
-    // Most of a redraw repeats what the screen shows; only what differs is written, and only
-    // where the screen can differ at all is looked at.
-    if (screenKnown && changes.Area() < whole.Area()) {
-        for (const Rect& area : changes)
-            Image1.CopyChanges(area, Image2, area);
-    } else {
-        Image1.CopyChanges(whole, Image2, whole);
+        ComposePlan(plan, whole);
+        // Most of a redraw repeats what the screen shows; only what differs is written, and
+        // only where the screen can differ at all is looked at.
+        if (screenKnown && changes.Area() < whole.Area()) {
+            for (const Rect& area : changes)
+                Image1.CopyChanges(area, Image2, area);
+        } else {
+            Image1.CopyChanges(whole, Image2, whole);
+        }
     }
     screenKnown_.Learn(plan, Image1, Image4);
+}
+
+void Table::ComposeOntoScreen(const RedrawPlan& plan, const platform::DirtyRegion& areas) {
+    platform::Surface strip(Image1.Width(), kComposeStripRows, clGreen, Image1.Scale());
+    for (const Rect& area : areas) {
+        const Rect shown = platform::Intersect(area, Image1.ClipRect());
+        for (int top = shown.top; top < shown.bottom; top += kComposeStripRows) {
+            const Rect rows{shown.left, top, shown.right,
+                            std::min(top + kComposeStripRows, shown.bottom)};
+            const Rect inStrip{rows.left, 0, rows.right, rows.Height()};
+            strip.FillRect(inStrip, clGreen);
+            plan.Draw(strip, Image4, rows, top);
+            Image1.CopyChanges(rows, strip, inStrip);
+        }
+    }
 }
 
 RedrawPlan Table::PlanRedraw(const game::GameState& state) const {
@@ -122,26 +139,49 @@ RedrawPlan Table::PlanRedraw(const game::GameState& state) const {
     return plan;
 }
 
-void Table::ComposeRedraw(const game::GameState& state) {
+void Table::ComposeBehindNextRow(const game::GameState& state) {
     ForgetFrames();
     tatey = RowPitch(state);
-    ComposePlan(PlanRedraw(state));
+    // A flight reads the picture behind it within its own rectangle alone.
+    const Rect within =
+        backBufferResting_
+            ? FlightRectOf(DealFlightEnds(state.dan, state.StockCount(), state.ColumnCount()))
+            : Image2.ClipRect();
+    ComposePlan(PlanRedraw(state), within);
 }
 
-void Table::ComposePlan(const RedrawPlan& plan) {
+void Table::ComposePlan(const RedrawPlan& plan, const Rect& within) {
     const Rect whole = Image2.ClipRect();
     const bool known = backKnown_.Holds(Image2, Image4);
+    // Where the back buffer may still differ from the plan once it is composed within `within`.
+    platform::DirtyRegion left;
+    const auto leaveOutside = [&](const Rect& area) {
+        Rect outside[4];
+        for (int i = 0, n = platform::Subtract(area, within, outside); i < n; ++i)
+            left.Add(outside[i]);
+    };
     const platform::DirtyRegion changes =
         known ? backKnown_.ChangesFor(plan, Image2) : platform::DirtyRegion{};
-    if (known && changes.Area() < whole.Area()) {
-        ComposeAreas(plan, changes);
-    } else {
+    if (known && changes.Area() < within.Area()) {
+        platform::DirtyRegion inside;
+        for (const Rect& area : changes) {
+            inside.Add(platform::Intersect(area, within));
+            leaveOutside(area);
+        }
+        ComposeAreas(plan, inside);
+    } else if (within == whole) {
         Image2.FillRect(whole, clGreen);
         plan.Draw(Image2, Image4, whole);
+    } else {
+        platform::DirtyRegion flight;
+        flight.Add(within);
+        ComposeAreas(plan, flight);
+        leaveOutside(whole);
     }
     backKnown_.Learn(plan, Image2, Image4);
-    backBufferHoldsRedraw_ = true;
-    backBufferResting_ = false;
+    backKnown_.Drew(left, Image2);
+    backBufferHoldsRedraw_ = left.Empty();
+    backBufferResting_ = !left.Empty();
 }
 
 void Table::ComposeAreas(const RedrawPlan& plan, const platform::DirtyRegion& areas) {

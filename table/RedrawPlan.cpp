@@ -7,10 +7,16 @@ namespace table {
 
 namespace {
 
+platform::Rect Raised(const platform::Rect& r, int by) {
+    return {r.left, r.top - by, r.right, r.bottom - by};
+}
+
 void DrawLayers(const Layer* begin, const Layer* end, platform::Surface& image,
-                const platform::Surface& sheet, const platform::Rect& area) {
+                const platform::Surface& sheet, const platform::Rect& area, int originTop) {
+    const platform::Rect inImage = Raised(area, originTop);
     for (const Layer* layer = begin; layer != end; ++layer)
-        CopyCellPart(image, layer->dest, sheet, layer->source, area, layer->mode);
+        CopyCellPart(image, Raised(layer->dest, originTop), sheet, layer->source, inImage,
+                     layer->mode);
 }
 
 // Layers at one index are drawn in one order in both lists, so a pixel that no differing
@@ -46,9 +52,9 @@ void CopyCellPart(platform::Surface& image, const platform::Rect& place,
 }
 
 void RedrawPlan::Draw(platform::Surface& image, const platform::Surface& sheet,
-                      const platform::Rect& area) const {
-    DrawLayers(cards_.data(), cards_.data() + cardCount_, image, sheet, area);
-    DrawLayers(stock_.data(), stock_.data() + stockCount_, image, sheet, area);
+                      const platform::Rect& area, int originTop) const {
+    DrawLayers(cards_.data(), cards_.data() + cardCount_, image, sheet, area, originTop);
+    DrawLayers(stock_.data(), stock_.data() + stockCount_, image, sheet, area, originTop);
 }
 
 void RedrawPlan::AddDifferences(const RedrawPlan& other, const platform::Rect& within,

@@ -37,9 +37,10 @@ public:
     void AddStock(const Layer& layer) { stock_[stockCount_++] = layer; }
 
     // Lays every layer on `image`, from the sheet, where it falls within `area`; what lies
-    // under them there is left as it was.
-    void Draw(platform::Surface& image, const platform::Surface& sheet,
-              const platform::Rect& area) const;
+    // under them there is left as it was. The image's row 0 shows the table's row originTop:
+    // a strip of the table's rows is composed in a picture of the strip's size.
+    void Draw(platform::Surface& image, const platform::Surface& sheet, const platform::Rect& area,
+              int originTop = 0) const;
     // Adds to `region` every place within `within` where this plan's picture and `other`'s
     // can differ: each layer that is not the same in both, where it lies in either.
     void AddDifferences(const RedrawPlan& other, const platform::Rect& within,

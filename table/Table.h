@@ -61,8 +61,10 @@ public:
     // Whether the screen holds the new game's picture rather than a full redraw.
     bool ShowsNewGame() const { return showsNewGame_; }
     void hyouji(const game::GameState& state);
-    // The full redraw in the back buffer alone; the screen stays as it is.
-    void ComposeRedraw(const game::GameState& state);
+    // The full redraw in the back buffer alone, for the flight of the row about to be dealt;
+    // the screen stays as it is. Where the back buffer rests, it is composed only within the
+    // rectangle that flight will read.
+    void ComposeBehindNextRow(const game::GameState& state);
     int RowPitch(const game::GameState& state) const;
 
     // The back buffer as bare table, before a frame or the hint is composed in it.
@@ -71,9 +73,9 @@ public:
     // drawing needs them (4.6 MiB each at scale 2). Every drawing that reads them makes them
     // afresh first.
     void Rest();
-    // Whether the screen shows a full redraw that the back buffer gave back, or that a small
-    // change composed there only in part; ComposeRedraw makes it whole again without a change
-    // on the screen.
+    // Whether the screen shows a full redraw that the back buffer gave back, holds only in
+    // part or lacks the last small change of; ComposeBehindNextRow composes it again where the
+    // next flight reads it, without a change on the screen.
     bool BackBufferResting() const { return backBufferResting_; }
     // Whether the back buffer still holds the last full redraw; a hint or a closing-up tick
     // composes its own picture there.
@@ -93,9 +95,9 @@ public:
     }
     void DrawFlightFrame(int frame, int flyingCards);
     platform::Rect FlightRect() const;
-    // The picture behind the flight: the back buffer as the flight was planned, its stock's
-    // top back wiped. The flight keeps it in the back buffer itself; this makes it a copy of
-    // its own, as when anything else is drawn while the flight runs.
+    // The picture behind the flight, within FlightRect(): the back buffer as the flight was
+    // planned, its stock's top back wiped. The flight keeps it in the back buffer itself; this
+    // makes it a copy of its own, as when anything else is drawn while the flight runs.
     const platform::Surface& Snapshot();
 
     // --- The screen behind a flight ---
@@ -127,12 +129,27 @@ private:
     void PlanCards(const game::GameState& state, int left, int top, RedrawPlan& plan) const;
     void PlanStock(const game::GameState& state, RedrawPlan& plan) const;
     RedrawPlan PlanRedraw(const game::GameState& state) const;
-    // Lays `plan` in the back buffer, again only where it differs from what is known there:
-    // the back buffer then holds the full redraw.
-    void ComposePlan(const RedrawPlan& plan);
+    // Lays `plan` in the back buffer within `within`, again only where it differs from what
+    // is known there: the back buffer then holds the full redraw there, and is known to.
+    void ComposePlan(const RedrawPlan& plan, const platform::Rect& within);
     // Lays `plan` in the back buffer within `areas` alone, each on bare table.
     void ComposeAreas(const RedrawPlan& plan, const platform::DirtyRegion& areas);
+    // Lays `plan` on bare table onto the screen within `areas`, writing only what differs. It
+    // is composed a strip of rows at a time in a picture of the strip's own size, so that the
+    // back buffer is neither read nor made to take memory.
+    void ComposeOntoScreen(const RedrawPlan& plan, const platform::DirtyRegion& areas);
+    static constexpr int kComposeStripRows = 24;
     void TakeSnapshot();
+    // A flight runs between the first card's cell (x1, y1) and the stock's top back (x2, y2).
+    struct FlightEnds {
+        int x1 = 0;
+        int y1 = 0;
+        int x2 = 0;
+        int y2 = 0;
+    };
+    // The flight of the row dealt after `rows` rows, `stock` cards in the stock before it.
+    FlightEnds DealFlightEnds(int rows, int stock, int columns) const;
+    static platform::Rect FlightRectOf(const FlightEnds& ends);
     platform::Rect FlyingCardRect(int card, int frame) const;
 
     // Every drawing but a flight's frame and the snapshot calls this: what the next frame may

@@ -35,7 +35,7 @@ void TForm1::kubaru() {
     if (!table.BackBufferHoldsRedraw() && !table.BackBufferResting())
         hyouji();
     if (table.BackBufferResting())
-        table.ComposeRedraw(state);
+        table.ComposeBehindNextRow(state);
     state.DealRow();
     KeptGameChanged();
     announcement_ = {a11y::RowDealt(state)};

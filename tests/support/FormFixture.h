@@ -6,6 +6,7 @@
 #include "tests/support/SyntheticSheet.h"
 #include "ui/TForm1.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -46,26 +47,34 @@ protected:
         copy.hyouji(form.state);
         return copy.Image1;
     }
-    // Deals a row from the menu and keeps the screen of every tick until nothing moves.
-    std::vector<platform::Surface> DealAndWatch() {
+    // Starts an animation with `start` and keeps the screen of every tick until nothing
+    // moves; `eachTick` looks at the form after each.
+    std::vector<platform::Surface> Watch(
+        const std::function<void()>& start, const std::function<void()>& eachTick = [] {}) {
         std::vector<platform::Surface> frames;
-        form.N7Click();
+        start();
         while (form.Animating()) {
             clock.Advance(20);
             frames.push_back(form.table.Image1);
+            eachTick();
         }
         return frames;
     }
-    // Deals a row from `table` and `state` after a whole redraw, and expects every frame to be
-    // the one in `frames`: what a row dealt after the table knew its pictures only in part
-    // must show.
+    // Deals a row from the menu and keeps the screen of every tick until nothing moves.
+    std::vector<platform::Surface> DealAndWatch() {
+        return Watch([this] { form.N7Click(); });
+    }
+    // Plays `start` (a row dealt, unless told) from `table` and `state` after a whole redraw,
+    // and expects every frame to be the one in `frames`: what an animation started after the
+    // table knew its pictures only in part must show.
     void ExpectTheFramesOfAWholeRedraw(const table::Table& table, const game::GameState& state,
-                                       const std::vector<platform::Surface>& frames) {
+                                       const std::vector<platform::Surface>& frames,
+                                       const std::function<void()>& start = {}) {
         form.table = table; // its pictures copied, and so unknown: the whole redraw
         form.state = state;
         form.hyouji();
         ASSERT_TRUE(form.table.BackBufferHoldsRedraw());
-        const std::vector<platform::Surface> fromWhole = DealAndWatch();
+        const std::vector<platform::Surface> fromWhole = start ? Watch(start) : DealAndWatch();
         ASSERT_EQ(frames.size(), fromWhole.size());
         for (std::size_t frame = 0; frame < frames.size(); ++frame)
             EXPECT_TRUE(frames[frame] == fromWhole[frame]) << "frame " << frame + 1;

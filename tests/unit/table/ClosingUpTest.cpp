@@ -187,12 +187,16 @@ TEST_F(ClosingUp, MonteCarloRefillLeavesTheStockBandAsTheHandOffDrewIt) {
     RemoveThrough(MonteCarlo, 3, {}, {0, 0}, {1, 0});
     while (form.Timer2.Enabled())
         Tick();
-    // Bare from x 416 to 537 but for the patch and the new top back; the old stack beyond.
+    // Bare from x 416 to 537 but for the patch and the new top back; the old stack beyond,
+    // outside the flight, stays on the screen until the redraw after it.
+    const platform::Rect flight = form.table.FlightRect();
+    ASSERT_LT(flight.right, 537);
     const auto& shot = form.table.Snapshot();
     EXPECT_EQ(test_support::Describe(shot.Pixel(416, 400)), "table green");
     EXPECT_EQ(test_support::Describe(shot.Pixel(form.table.t1x2 + 5, 400)), "back");
-    EXPECT_EQ(test_support::Describe(shot.Pixel(536, 400)), "table green");
-    EXPECT_EQ(test_support::Describe(shot.Pixel(537, 400)), "back") << "the old stack";
+    clock.Advance(20 * 10);
+    ASSERT_TRUE(form.table.timeon);
+    EXPECT_EQ(test_support::Describe(form.table.Image1.Pixel(537, 400)), "back") << "the old stack";
 }
 
 TEST_F(ClosingUp, LastPairEndsWithoutTheStuckCheckAndUndoBringsItBack) {

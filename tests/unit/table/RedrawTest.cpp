@@ -1,6 +1,8 @@
 // The full redraw on the synthetic sheet: cards in their cells, marks, the stock, the row pitch.
+#include "game/Partners.h"
 #include "tests/support/Arrange.h"
 #include "tests/support/FormFixture.h"
+#include "tests/support/ScriptedPlayer.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -221,17 +223,56 @@ TEST_F(Redraw, ANewSheetOfTheSameScaleRedrawsEveryCard) {
     EXPECT_EQ(ScreenAt(20 + 71 * 3, 20 + 96 * 3), Expected(form.state.CardAt(15), true));
 }
 
-// At rest the back buffer has given its memory back: a mark composes there only the marked
-// card's strip, and a row dealt next flies over the table as it stands all the same.
+// At rest the back buffer has given its memory back: a mark is composed beside it, straight
+// onto the screen, and a row dealt next flies over the table as it stands all the same.
 TEST_F(Redraw, AMarkAtRestComposesOnlyTheMarkedCard) {
     ChooseAndDeal(Tamore);
     const table::Table rested = form.table;
+    form.table.Image1.TakeDirtyRegion();
     form.state.trm[1][0] = game::kMarked;
     form.hyouji();
     EXPECT_EQ(form.table.Image1, FullRedraw());
     const platform::Surface::Rows held = form.table.Image2.HeldRows();
-    EXPECT_LE(held.bottom - held.top, 96 + 2);
+    EXPECT_EQ(held.bottom, held.top)
+        << "the back buffer took rows " << held.top << " to " << held.bottom;
+    EXPECT_LE(form.table.Image1.TakeDirtyRegion().Area(), 71 * 96);
     const game::GameState marked = form.state;
     const std::vector<platform::Surface> fromPart = DealAndWatch();
     ExpectTheFramesOfAWholeRedraw(rested, marked, fromPart);
 }
+
+// A pair at rest closes up on the screen alone, and its refill takes back only the back
+// buffer's rows it flies over; frame for frame it shows what it shows after a whole redraw.
+class PairAtRest : public Redraw, public ::testing::WithParamInterface<game::GameKind> {};
+
+TEST_P(PairAtRest, TakesTheBackBufferOnlyWhereItsRefillFlies) {
+    ChooseAndDeal(GetParam());
+    const auto pairs = game::TakeablePairs(form.state);
+    ASSERT_FALSE(pairs.empty());
+    const int columns = form.state.ColumnCount();
+    const auto takePair = [&] {
+        test_support::ClickCell(form, game::CellAt(pairs.front().first, columns));
+        test_support::ClickCell(form, game::CellAt(pairs.front().second, columns));
+    };
+    const table::Table rested = form.table;
+    const game::GameState before = form.state;
+    int refillFrames = 0;
+    const std::vector<platform::Surface> fromRest = Watch(takePair, [&] {
+        const platform::Surface::Rows held = form.table.Image2.HeldRows();
+        if (form.Timer2.Enabled()) {
+            EXPECT_EQ(held.bottom, held.top) << "closing up";
+        } else if (form.table.timeon) {
+            ++refillFrames;
+            const platform::Rect flight = form.table.FlightRect();
+            EXPECT_GE(held.top, flight.top - 1);
+            EXPECT_LE(held.bottom, flight.bottom + 1);
+        }
+    });
+    EXPECT_GT(refillFrames, 0);
+    ExpectTheFramesOfAWholeRedraw(rested, before, fromRest, takePair);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, PairAtRest, ::testing::Values(Tamore, MonteCarlo),
+                         [](const auto& info) {
+                             return std::string(info.param == Tamore ? "Tamore" : "MonteCarlo");
+                         });
