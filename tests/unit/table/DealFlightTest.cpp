@@ -194,6 +194,23 @@ std::vector<bool> CoveredBy(const platform::DirtyRegion& region, const platform:
     return covered;
 }
 
+// When the screen and the back buffer last showed the same redraw, a flight's first frame
+// still takes the snapshot wherever either was drawn since: here a closing-up tick drew holes
+// on the screen alone, across the top of the flight.
+TEST_F(Flight, TheFirstFrameTakesTheSnapshotWhereTheScreenWasDrawnSince) {
+    Lay(Tamore, 4);
+    table::Table& table = form.table;
+    table.SetHoles({{0, 3}, {1, 3}, 1});
+    table.ClosingUpTick(form.state);
+    form.state.DealRow();
+    table.PlanDealFlight(form.state);
+    ASSERT_LT(table.FlightRect().top, 20 + 3 * 96 + 96) << "the holes reach into the flight";
+    table::Table unknown = table; // its pictures copied, and so unknown: compared whole
+    table.DrawFlightFrame(0, 4);
+    unknown.DrawFlightFrame(0, 4);
+    EXPECT_TRUE(table.Image1 == unknown.Image1);
+}
+
 // A flight left to the window: every frame it composes is the screen image of a flight drawn
 // frame by frame, its pieces cover the table once, the same parts are marked changed, and
 // the screen image, once caught up (at the end, or in the middle), is the same picture. With
