@@ -3,6 +3,7 @@
 #include "table/Table.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace table {
 
@@ -73,7 +74,24 @@ ClosingUpStep Table::ClosingUpTick(const game::GameState& state) {
                 platform::Intersect(platform::Intersect(area, screenBand), Image1.ClipRect());
             if (shown.Empty())
                 continue;
-            Image1.FillRect(shown, platform::clGreen);
+            // Bare table only where no card will lie; the cards are drawn over the rest.
+            Image1.MarkChanged(shown);
+            std::vector<platform::Rect> bare{shown};
+            std::vector<platform::Rect> next;
+            for (int cell = 0; cell < cells && !bare.empty(); ++cell) {
+                if (now[cell] == kNoCard)
+                    continue;
+                const platform::Rect place = CellRect(game::CellAt(cell, columns), tatey);
+                next.clear();
+                for (const platform::Rect& r : bare) {
+                    platform::Rect around[4];
+                    for (int i = 0, n = platform::Subtract(r, place, around); i < n; ++i)
+                        next.push_back(around[i]);
+                }
+                bare.swap(next);
+            }
+            for (const platform::Rect& r : bare)
+                Image1.FillRect(r, platform::clGreen);
             for (int cell = 0; cell < cells; ++cell) {
                 if (now[cell] != kNoCard)
                     DrawFacePart(Image1, now[cell], CellRect(game::CellAt(cell, columns), tatey),

@@ -26,9 +26,10 @@ void Table::CopyFlyingFaces(int count) {
     // A plain sheet is copied from as fast as such a copy would be.
     if (Image4.PackedBytes() == 0)
         return;
-    const int width = kCardWidth * game::kGridColumns;
-    if (flyingFaces_.Width() != width || flyingFaces_.Scale() != Image4.Scale())
-        flyingFaces_ = platform::Surface(width, kCardHeight, platform::clGreen, Image4.Scale());
+    // One above the other, so that a flight of fewer cards takes memory for theirs alone.
+    const int height = kCardHeight * game::kGridColumns;
+    if (flyingFaces_.Height() != height || flyingFaces_.Scale() != Image4.Scale())
+        flyingFaces_ = platform::Surface(kCardWidth, height, platform::clGreen, Image4.Scale());
     for (int card = 1; card <= count; ++card) {
         flyingFaceCodes_[card] = FlyingCode(card);
         flyingFaces_.CopyRect(FlyingFaceCell(card), Image4, FaceCell(flyingFaceCodes_[card]));

@@ -187,7 +187,7 @@ private:
     void DrawFlyingPart(platform::Surface& image, int card, const platform::Rect& place,
                         const platform::Rect& area) const;
     // Where flying card `card`'s face lies among the copied faces.
-    static platform::Rect FlyingFaceCell(int card) { return CardRect(kCardWidth * (card - 1), 0); }
+    static platform::Rect FlyingFaceCell(int card) { return CardRect(0, kCardHeight * (card - 1)); }
     // Copies the faces of flying cards 1 to `count` out of a packed card sheet, so that every
     // frame draws them with plain row copies rather than unpacking them again.
     void CopyFlyingFaces(int count);
@@ -227,7 +227,7 @@ private:
     using ClosingUpCells = std::array<int, game::kDeckSize + 1>;
     ClosingUpCells closingUpCells_{};
     FlightCards flightCardRects_{};
-    // Flying card i's face at column i − 1, for the codes and the sheet stamp below.
+    // Flying card i's face at row i − 1, for the codes and the sheet stamp below.
     platform::Surface flyingFaces_;
     std::array<int, game::kGridColumns + 1> flyingFaceCodes_{};
     std::uint64_t flyingFacesSheet_ = 0;
