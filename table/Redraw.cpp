@@ -94,12 +94,17 @@ void Table::hyouji(const game::GameState& state) {
     const bool screenKnown = screenKnown_.Holds(Image1, Image4);
     const platform::DirtyRegion changes =
         screenKnown ? screenKnown_.ChangesFor(plan, Image1) : platform::DirtyRegion{};
-    if (screenKnown && 2 * changes.Area() < whole.Area() &&
-        (backBufferResting_ || !backKnown_.Holds(Image2, Image4))) {
+    // A flight under way composes its next frame over the back buffer's redraw.
+    if (screenKnown && !timeon && (backBufferResting_ || !backKnown_.Holds(Image2, Image4))) {
         // The back buffer gave its memory back, holds the table only in part or holds another
-        // picture: a small change goes to the screen alone, and the back buffer is composed
+        // picture: what changed goes to the screen alone, and the back buffer is composed
         // again where a flight needs it.
-        ComposeOntoScreen(plan, changes);
+        platform::DirtyRegion areas = changes;
+        if (changes.Area() >= whole.Area()) {
+            areas = {};
+            areas.Add(whole);
+        }
+        ComposeOntoScreen(plan, areas);
         backBufferHoldsRedraw_ = false;
         backBufferResting_ = true;
     } else {
@@ -117,15 +122,19 @@ void Table::hyouji(const game::GameState& state) {
 }
 
 void Table::ComposeOntoScreen(const RedrawPlan& plan, const platform::DirtyRegion& areas) {
-    platform::Surface strip(Image1.Width(), kComposeStripRows, clGreen, Image1.Scale());
+    // As wide as the areas reach, its left edge at theirs.
+    const Rect reach = platform::Intersect(areas.Bounds(), Image1.ClipRect());
+    if (reach.Empty())
+        return;
+    platform::Surface strip(reach.Width(), kComposeStripRows, clGreen, Image1.Scale());
     for (const Rect& area : areas) {
         const Rect shown = platform::Intersect(area, Image1.ClipRect());
         for (int top = shown.top; top < shown.bottom; top += kComposeStripRows) {
             const Rect rows{shown.left, top, shown.right,
                             std::min(top + kComposeStripRows, shown.bottom)};
-            const Rect inStrip{rows.left, 0, rows.right, rows.Height()};
+            const Rect inStrip{rows.left - reach.left, 0, rows.right - reach.left, rows.Height()};
             strip.FillRect(inStrip, clGreen);
-            plan.Draw(strip, Image4, rows, top);
+            plan.Draw(strip, Image4, rows, {reach.left, top});
             Image1.CopyChanges(rows, strip, inStrip);
         }
     }

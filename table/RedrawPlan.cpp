@@ -7,16 +7,15 @@ namespace table {
 
 namespace {
 
-platform::Rect Raised(const platform::Rect& r, int by) {
-    return {r.left, r.top - by, r.right, r.bottom - by};
+platform::Rect Moved(const platform::Rect& r, const Origin& origin) {
+    return {r.left - origin.left, r.top - origin.top, r.right - origin.left, r.bottom - origin.top};
 }
 
 void DrawLayers(const Layer* begin, const Layer* end, platform::Surface& image,
-                const platform::Surface& sheet, const platform::Rect& area, int originTop) {
-    const platform::Rect inImage = Raised(area, originTop);
+                const platform::Surface& sheet, const platform::Rect& area, const Origin& origin) {
+    const platform::Rect inImage = Moved(area, origin);
     for (const Layer* layer = begin; layer != end; ++layer)
-        CopyCellPart(image, Raised(layer->dest, originTop), sheet, layer->source, inImage,
-                     layer->mode);
+        CopyCellPart(image, Moved(layer->dest, origin), sheet, layer->source, inImage, layer->mode);
 }
 
 // Layers at one index are drawn in one order in both lists, so a pixel that no differing
@@ -52,9 +51,9 @@ void CopyCellPart(platform::Surface& image, const platform::Rect& place,
 }
 
 void RedrawPlan::Draw(platform::Surface& image, const platform::Surface& sheet,
-                      const platform::Rect& area, int originTop) const {
-    DrawLayers(cards_.data(), cards_.data() + cardCount_, image, sheet, area, originTop);
-    DrawLayers(stock_.data(), stock_.data() + stockCount_, image, sheet, area, originTop);
+                      const platform::Rect& area, const Origin& origin) const {
+    DrawLayers(cards_.data(), cards_.data() + cardCount_, image, sheet, area, origin);
+    DrawLayers(stock_.data(), stock_.data() + stockCount_, image, sheet, area, origin);
 }
 
 void RedrawPlan::AddDifferences(const RedrawPlan& other, const platform::Rect& within,

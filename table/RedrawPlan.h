@@ -11,6 +11,12 @@
 
 namespace table {
 
+// The point of the table a picture's top left corner shows.
+struct Origin {
+    int left = 0;
+    int top = 0;
+};
+
 // One copy from the card sheet: its place on the table, its cell in the sheet, and whether it
 // shows inverted.
 struct Layer {
@@ -37,10 +43,10 @@ public:
     void AddStock(const Layer& layer) { stock_[stockCount_++] = layer; }
 
     // Lays every layer on `image`, from the sheet, where it falls within `area`; what lies
-    // under them there is left as it was. The image's row 0 shows the table's row originTop:
-    // a strip of the table's rows is composed in a picture of the strip's size.
+    // under them there is left as it was. The image's top left corner shows the table's point
+    // `origin`: a strip of the table is composed in a picture of the strip's size.
     void Draw(platform::Surface& image, const platform::Surface& sheet, const platform::Rect& area,
-              int originTop = 0) const;
+              const Origin& origin = {}) const;
     // Adds to `region` every place within `within` where this plan's picture and `other`'s
     // can differ: each layer that is not the same in both, where it lies in either.
     void AddDifferences(const RedrawPlan& other, const platform::Rect& within,
