@@ -42,6 +42,12 @@ void DirtyRegion::Add(const Rect& added) {
     Add(rect);
 }
 
+void DirtyRegion::AddOutside(const Rect& area, const Rect& cut) {
+    Rect outside[4];
+    for (int i = 0, n = Subtract(area, cut, outside); i < n; ++i)
+        Add(outside[i]);
+}
+
 void DirtyRegion::Remove(int index) {
     rects_[index] = rects_[count_ - 1];
     --count_;

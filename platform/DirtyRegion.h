@@ -16,6 +16,8 @@ public:
     // Rectangles that overlap merge when the merged one is no larger than the two were; past
     // kMostRects the new one merges with whichever grows least by it.
     void Add(const Rect& rect);
+    // Adds the parts of `area` outside `cut`.
+    void AddOutside(const Rect& area, const Rect& cut);
     bool Empty() const { return count_ == 0; }
     Rect Bounds() const;
     long long Area() const;

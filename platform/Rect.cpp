@@ -40,4 +40,15 @@ int Subtract(const Rect& from, const Rect& cut, Rect (&parts)[4]) {
     return count;
 }
 
+void CutOut(std::vector<Rect>& parts, const Rect& cut) {
+    std::vector<Rect> left;
+    left.reserve(parts.size());
+    for (const Rect& part : parts) {
+        Rect around[4];
+        for (int i = 0, n = Subtract(part, cut, around); i < n; ++i)
+            left.push_back(around[i]);
+    }
+    parts.swap(left);
+}
+
 } // namespace platform

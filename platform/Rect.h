@@ -1,6 +1,8 @@
 // Rectangles in the game's pixels, and the few things done with them.
 #pragma once
 
+#include <vector>
+
 namespace platform {
 
 // Left, top, right, bottom; right and bottom are exclusive.
@@ -27,5 +29,9 @@ Rect Unite(const Rect& a, const Rect& b);
 // The parts of `from` outside `cut`: at most four rectangles (above, below, left, right), none
 // overlapping. Returns how many it wrote to `parts`.
 int Subtract(const Rect& from, const Rect& cut, Rect (&parts)[4]);
+
+// Cuts `cut` out of every rectangle of `parts`: they cover what they covered but it, and still
+// overlap nowhere if they did not.
+void CutOut(std::vector<Rect>& parts, const Rect& cut);
 
 } // namespace platform

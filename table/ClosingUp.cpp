@@ -77,19 +77,9 @@ ClosingUpStep Table::ClosingUpTick(const game::GameState& state) {
             // Bare table only where no card will lie; the cards are drawn over the rest.
             Image1.MarkChanged(shown);
             std::vector<platform::Rect> bare{shown};
-            std::vector<platform::Rect> next;
-            for (int cell = 0; cell < cells && !bare.empty(); ++cell) {
-                if (now[cell] == kNoCard)
-                    continue;
-                const platform::Rect place = CellRect(game::CellAt(cell, columns), tatey);
-                next.clear();
-                for (const platform::Rect& r : bare) {
-                    platform::Rect around[4];
-                    for (int i = 0, n = platform::Subtract(r, place, around); i < n; ++i)
-                        next.push_back(around[i]);
-                }
-                bare.swap(next);
-            }
+            for (int cell = 0; cell < cells && !bare.empty(); ++cell)
+                if (now[cell] != kNoCard)
+                    platform::CutOut(bare, CellRect(game::CellAt(cell, columns), tatey));
             for (const platform::Rect& r : bare)
                 Image1.FillRect(r, platform::clGreen);
             for (int cell = 0; cell < cells; ++cell) {
@@ -161,9 +151,7 @@ void Table::PlanRefill(const game::GameState& state) {
         drawn.Add(band);
         stock.AddPlaces(Image2.ClipRect(), drawn);
         // Outside the flight it holds what it held before.
-        platform::Rect outside[4];
-        for (int i = 0, n = platform::Subtract(Image2.ClipRect(), flight, outside); i < n; ++i)
-            drawn.Add(outside[i]);
+        drawn.AddOutside(Image2.ClipRect(), flight);
         backKnown_.LearnFrom(screenKnown_, Image2);
         backKnown_.Drew(drawn, Image2);
     }

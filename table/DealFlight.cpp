@@ -170,7 +170,8 @@ void Table::DrawFirstFlightFrame(const FlightCards& cards, int flyingCards) {
     // the cards are drawn over that, and the back buffer becomes the snapshot.
     const bool screenKnown = screenKnown_.Holds(Image1, Image4);
     const bool backKnown = backKnown_.Holds(Image2, Image4);
-    if (screenKnown && backKnown && screenKnown_.Plan() == backKnown_.Plan()) {
+    const bool samePlan = screenKnown && backKnown && screenKnown_.Plan() == backKnown_.Plan();
+    if (samePlan) {
         // Both show the same redraw: they can differ only where either was drawn since.
         for (const KnownPicture* known : {&screenKnown_, &backKnown_})
             for (const platform::Rect& area : known->DrawnSince()) {
@@ -190,7 +191,7 @@ void Table::DrawFirstFlightFrame(const FlightCards& cards, int flyingCards) {
         backKnown_.Drew(wiped, Image2);
     if (!screenKnown)
         return;
-    if (backKnown && screenKnown_.Plan() == backKnown_.Plan()) {
+    if (samePlan) {
         // Until the flight ends the screen differs from the snapshot only where its cards lie,
         // and within the flight the snapshot differs from the redraw only where the back
         // buffer knows; outside the flight the screen is as it was.
@@ -315,19 +316,13 @@ void Table::ForEachScreenPiece(const platform::Rect& part, const ScreenPiece& pi
     std::vector<platform::Rect> uncovered;
     if (const platform::Rect within = platform::Intersect(shown, flight); !within.Empty())
         uncovered.push_back(within);
-    std::vector<platform::Rect> next;
     for (int card = 1; card <= flightCardsShown_; ++card) {
         const platform::Rect& place = flightCardRects_[card];
         const Face face = FlyingFace(card);
-        next.clear();
-        for (const platform::Rect& r : uncovered) {
+        for (const platform::Rect& r : uncovered)
             if (const platform::Rect over = platform::Intersect(r, place); !over.Empty())
                 piece(*face.picture, CellPart(place, face.cell, over), over);
-            platform::Rect around[4];
-            for (int i = 0, n = platform::Subtract(r, place, around); i < n; ++i)
-                next.push_back(around[i]);
-        }
-        uncovered.swap(next);
+        platform::CutOut(uncovered, place);
     }
     for (const platform::Rect& r : uncovered)
         piece(Image2, r, r);

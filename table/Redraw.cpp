@@ -164,18 +164,13 @@ void Table::ComposePlan(const RedrawPlan& plan, const Rect& within) {
     const bool known = backKnown_.Holds(Image2, Image4);
     // Where the back buffer may still differ from the plan once it is composed within `within`.
     platform::DirtyRegion left;
-    const auto leaveOutside = [&](const Rect& area) {
-        Rect outside[4];
-        for (int i = 0, n = platform::Subtract(area, within, outside); i < n; ++i)
-            left.Add(outside[i]);
-    };
     const platform::DirtyRegion changes =
         known ? backKnown_.ChangesFor(plan, Image2) : platform::DirtyRegion{};
     if (known && changes.Area() < within.Area()) {
         platform::DirtyRegion inside;
         for (const Rect& area : changes) {
             inside.Add(platform::Intersect(area, within));
-            leaveOutside(area);
+            left.AddOutside(area, within);
         }
         ComposeAreas(plan, inside);
     } else if (within == whole) {
@@ -185,7 +180,7 @@ void Table::ComposePlan(const RedrawPlan& plan, const Rect& within) {
         platform::DirtyRegion flight;
         flight.Add(within);
         ComposeAreas(plan, flight);
-        leaveOutside(whole);
+        left.AddOutside(whole, within);
     }
     backKnown_.Learn(plan, Image2, Image4);
     backKnown_.Drew(left, Image2);

@@ -67,7 +67,7 @@ public:
     void ComposeBehindNextRow(const game::GameState& state);
     int RowPitch(const game::GameState& state) const;
 
-    // The back buffer as bare table, before a frame or the hint is composed in it.
+    // The back buffer as bare table, before the hint is composed in it.
     void ClearBackBuffer();
     // Nothing moves: the back buffer and the snapshot give back their memory until the next
     // drawing needs them (4.6 MiB each at scale 2). Every drawing that reads them makes them
@@ -77,8 +77,8 @@ public:
     // part or lacks the last small change of; ComposeBehindNextRow composes it again where the
     // next flight reads it, without a change on the screen.
     bool BackBufferResting() const { return backBufferResting_; }
-    // Whether the back buffer still holds the last full redraw; a hint or a closing-up tick
-    // composes its own picture there.
+    // Whether the back buffer still holds the last full redraw; a hint composes its own picture
+    // there, and a refill holds the table only where it flies.
     bool BackBufferHoldsRedraw() const { return backBufferHoldsRedraw_; }
 
     // --- Hint display ---
@@ -221,7 +221,7 @@ private:
     // Whether the back buffer is the snapshot, from the first frame on.
     bool snapshotInBackBuffer_ = false;
     // Whether the last drawing was a closing-up tick, which drew closingUpCells_ (the card of
-    // each cell in deal order, or kNoCard) in the back buffer and the screen's table band.
+    // each cell in deal order, or kNoCard) in the screen's table band.
     bool closingUpShown_ = false;
     static constexpr int kNoCard = -1;
     using ClosingUpCells = std::array<int, game::kDeckSize + 1>;
