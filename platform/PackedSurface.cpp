@@ -99,7 +99,7 @@ Surface Surface::Pack(const DevicePixel* pixels, int width, int height, int scal
         }
     words.shrink_to_fit();
     surface.packed_ = std::move(packed);
-    surface.heldBottom_ = height;
+    surface.held_ = {{0, height}};
     return surface;
 }
 
@@ -161,8 +161,7 @@ void Surface::Unpack() {
     for (int y = 0; y < DeviceHeight(); ++y)
         CopyPackedRow(pixels_.get() + DeviceIndex(0, y), y, 0, DeviceWidth(), CopyMode::SRCCOPY);
     packed_.reset();
-    heldTop_ = 0;
-    heldBottom_ = height_;
+    held_ = {{0, height_}};
 }
 
 } // namespace platform

@@ -20,20 +20,22 @@ Surface Surface::Wrap(const DevicePixel* pixels, int width, int height, int scal
     Surface surface(width, height, 0, scale);
     surface.wrapped_ = pixels;
     surface.stripWidth_ = stripWidth * scale;
-    surface.heldBottom_ = height;
+    surface.held_ = {{0, height}};
     return surface;
 }
 
 Surface::Surface(const Surface& other)
     : width_(other.width_), height_(other.height_), scale_(other.scale_), wrapped_(other.wrapped_),
       stripWidth_(other.stripWidth_), packed_(other.packed_), uniform_(other.uniform_),
-      heldTop_(other.heldTop_), heldBottom_(other.heldBottom_), dirty_(other.dirty_) {
+      held_(other.held_), dirty_(other.dirty_) {
     if (!other.pixels_)
         return;
     pixels_ = std::make_unique_for_overwrite<DevicePixel[]>(DeviceCount());
-    const std::size_t from = DeviceIndex(0, heldTop_ * scale_);
-    const std::size_t to = DeviceIndex(0, heldBottom_ * scale_);
-    std::copy(other.pixels_.get() + from, other.pixels_.get() + to, pixels_.get() + from);
+    for (const Rows& band : held_) {
+        const std::size_t from = DeviceIndex(0, band.top * scale_);
+        const std::size_t to = DeviceIndex(0, band.bottom * scale_);
+        std::copy(other.pixels_.get() + from, other.pixels_.get() + to, pixels_.get() + from);
+    }
 }
 
 Surface& Surface::operator=(const Surface& other) {
@@ -75,22 +77,38 @@ void Surface::Hold(int top, int bottom) {
     // at its band's edge reads the uniform colour, not unwritten memory.
     top = std::max(0, top - 1);
     bottom = std::min(height_, bottom + 1);
-    if (top >= bottom)
+    if (top >= bottom || HoldsRows(top, bottom))
         return;
     if (!pixels_)
         pixels_ = std::make_unique_for_overwrite<DevicePixel[]>(DeviceCount());
-    if (heldTop_ >= heldBottom_) {
-        FillDeviceRows(top * scale_, bottom * scale_, uniform_);
-    } else {
-        if (top < heldTop_)
-            FillDeviceRows(top * scale_, heldTop_ * scale_, uniform_);
-        if (bottom > heldBottom_)
-            FillDeviceRows(heldBottom_ * scale_, bottom * scale_, uniform_);
-        top = std::min(top, heldTop_);
-        bottom = std::max(bottom, heldBottom_);
+    // The rows between the bands it meets are filled; the bands it meets become one.
+    std::vector<Rows> held;
+    held.reserve(held_.size() + 1);
+    Rows joined{top, bottom};
+    int filledTo = top;
+    for (const Rows& band : held_) {
+        if (band.bottom < top || band.top > bottom) {
+            held.push_back(band);
+            continue;
+        }
+        if (band.top > filledTo)
+            FillDeviceRows(filledTo * scale_, band.top * scale_, uniform_);
+        filledTo = std::max(filledTo, band.bottom);
+        joined = {std::min(joined.top, band.top), std::max(joined.bottom, band.bottom)};
     }
-    heldTop_ = top;
-    heldBottom_ = bottom;
+    if (bottom > filledTo)
+        FillDeviceRows(filledTo * scale_, bottom * scale_, uniform_);
+    held.insert(std::find_if(held.begin(), held.end(),
+                             [&](const Rows& band) { return band.top > joined.top; }),
+                joined);
+    held_ = std::move(held);
+}
+
+int Surface::HeldRowCount() const {
+    int rows = 0;
+    for (const Rows& band : held_)
+        rows += band.bottom - band.top;
+    return rows;
 }
 
 const DevicePixel* Surface::WrappedAt(int x, int y) const {
@@ -133,25 +151,27 @@ void Surface::FillRect(const Rect& rect, Colour colour) {
 
 void Surface::Clear(Colour colour) {
     // The storage stays where it is, for a window that shows it; only its pages go back to the
-    // system, and come back as zeros when a drawing first writes them again. A band of up to
-    // a fifth of the rows (the stock's) is kept: it is soon drawn again, and giving it back
+    // system, and come back as zeros when a drawing first writes them again. Up to a fifth of
+    // the rows (the stock's band) are kept: they are soon drawn again, and giving them back
     // would cost more.
-    if (pixels_ && 5 * (heldBottom_ - heldTop_) > height_) {
+    if (pixels_ && 5 * HeldRowCount() > height_) {
         const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
         const auto start = reinterpret_cast<std::uintptr_t>(pixels_.get());
-        const std::uintptr_t begin =
-            (start + DeviceIndex(0, heldTop_ * scale_) * sizeof(DevicePixel) + page - 1) &
-            ~(page - 1);
-        const std::uintptr_t end =
-            (start + DeviceIndex(0, heldBottom_ * scale_) * sizeof(DevicePixel)) & ~(page - 1);
-        if (begin < end)
-            ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+        for (const Rows& band : held_) {
+            const std::uintptr_t begin =
+                (start + DeviceIndex(0, band.top * scale_) * sizeof(DevicePixel) + page - 1) &
+                ~(page - 1);
+            const std::uintptr_t end =
+                (start + DeviceIndex(0, band.bottom * scale_) * sizeof(DevicePixel)) & ~(page - 1);
+            if (begin < end)
+                ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+        }
     }
     wrapped_ = nullptr;
     stripWidth_ = 0;
     packed_.reset();
     uniform_ = kOpaque | colour;
-    heldTop_ = heldBottom_ = 0;
+    held_.clear();
     MarkDirty(ClipRect());
 }
 
@@ -164,13 +184,24 @@ void Surface::Fill(const Rect& r, DevicePixel pixel) {
         stripWidth_ = 0;
         packed_.reset();
         uniform_ = pixel;
-        heldTop_ = heldBottom_ = 0;
+        held_.clear();
+        return;
+    }
+    const auto width = static_cast<std::ptrdiff_t>(r.Width() * scale_);
+    const auto fillRows = [&](int top, int bottom) {
+        for (int y = top * scale_; y < bottom * scale_; ++y)
+            std::fill_n(pixels_.get() + DeviceIndex(r.left * scale_, y), width, pixel);
+    };
+    // Rows not stored already show the colour: only the stored ones are filled.
+    if (pixel == uniform_ && !wrapped_ && !packed_) {
+        for (const Rows& band : held_)
+            if (const int top = std::max(band.top, r.top), bottom = std::min(band.bottom, r.bottom);
+                top < bottom)
+                fillRows(top, bottom);
         return;
     }
     Hold(r.top, r.bottom);
-    const auto width = static_cast<std::ptrdiff_t>(r.Width() * scale_);
-    for (int y = r.top * scale_; y < r.bottom * scale_; ++y)
-        std::fill_n(pixels_.get() + DeviceIndex(r.left * scale_, y), width, pixel);
+    fillRows(r.top, r.bottom);
 }
 
 void Surface::CopyRect(const Rect& dest, const Surface& source, const Rect& sourceRect,
@@ -220,7 +251,7 @@ void Surface::ReadRows(const Rect& s, DevicePixel* to, std::ptrdiff_t toStride, 
             from = WrappedAt(s.left * scale_, s.top * scale_);
             fromStride = stripWidth_;
         }
-    } else if (s.top >= heldTop_ && s.bottom <= heldBottom_) {
+    } else if (HoldsRows(s.top, s.bottom)) {
         from = (pixels_ ? pixels_.get() : wrapped_) + DeviceIndex(s.left * scale_, s.top * scale_);
         fromStride = DeviceWidth();
     }

@@ -6,8 +6,8 @@
 // the game's pixels, while every rectangle, size and pixel read below is in the game's pixels.
 //
 // A picture costs no memory until it needs its own pixels: a new or wholly filled one is one
-// colour, then only the band of rows drawn into is stored; a wrapped one reads pixels kept
-// elsewhere (the program's card sheet) in place.
+// colour, then only the bands of rows drawn into are stored (filling with that colour stores
+// nothing new); a wrapped one reads pixels kept elsewhere (the program's card sheet) in place.
 #pragma once
 
 #include "platform/DirtyRegion.h"
@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -105,13 +106,14 @@ public:
 
     // For a window that shows the picture without making all of its pixels: the storage, which
     // stays in place as long as the picture lives at this size; of it only the rows of the
-    // game's pixels in HeldRows() hold the picture, every other row is all UniformPixel().
+    // game's pixels in HeldBands() hold the picture, every other row is all UniformPixel().
     const DevicePixel* Storage();
     struct Rows {
         int top = 0;
         int bottom = 0;
     };
-    Rows HeldRows() const { return {heldTop_, heldBottom_}; }
+    // Top to bottom, apart from one another.
+    const std::vector<Rows>& HeldBands() const { return held_; }
     DevicePixel UniformPixel() const { return uniform_; }
 
     // The parts changed since the last call, in the game's pixels; the shell repaints just those.
@@ -137,11 +139,18 @@ private:
     // The stored device row y, or null when that row is all uniform_. Not for strips.
     const DevicePixel* DeviceRow(int y) const {
         assert(!packed_);
-        const int row = y / scale_;
-        if (row < heldTop_ || row >= heldBottom_)
+        if (!HoldsRows(y / scale_, y / scale_ + 1))
             return nullptr;
         return (pixels_ ? pixels_.get() : wrapped_) + DeviceIndex(0, y);
     }
+    // Whether one band holds all the rows top to bottom (of the game's pixels).
+    bool HoldsRows(int top, int bottom) const {
+        for (const Rows& band : held_)
+            if (band.top <= top && bottom <= band.bottom)
+                return true;
+        return false;
+    }
+    int HeldRowCount() const;
     void MarkDirty(const Rect& rect);
     // Cuts a copy of source's sourceRect onto dest down to what lies inside both pictures,
     // keeping the two aligned; false when nothing is left.
@@ -174,10 +183,9 @@ private:
     const DevicePixel* wrapped_ = nullptr;
     int stripWidth_ = 0; // of wrapped pixels, in device pixels; 0 for rows
     std::shared_ptr<const Packed> packed_;
-    // Rows of the game's pixels outside [heldTop_, heldBottom_) are all uniform_.
+    // Rows of the game's pixels outside every band of held_ are all uniform_.
     DevicePixel uniform_ = kOpaque;
-    int heldTop_ = 0;
-    int heldBottom_ = 0;
+    std::vector<Rows> held_;
     DirtyRegion dirty_;
     std::uint64_t revision_ = NewRevision();
 

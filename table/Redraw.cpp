@@ -94,13 +94,13 @@ void Table::hyouji(const game::GameState& state) {
     const bool screenKnown = screenKnown_.Holds(Image1, Image4);
     const platform::DirtyRegion changes =
         screenKnown ? screenKnown_.ChangesFor(plan, Image1) : platform::DirtyRegion{};
-    // A flight under way composes its next frame over the back buffer's redraw.
-    if (screenKnown && !timeon && (backBufferResting_ || !backKnown_.Holds(Image2, Image4))) {
-        // The back buffer gave its memory back, holds the table only in part or holds another
-        // picture: what changed goes to the screen alone, and the back buffer is composed
-        // again where a flight needs it.
+    // A flight under way composes its next frame over the back buffer's redraw. Otherwise
+    // what changed goes to the screen alone, and the back buffer is composed again where
+    // a flight needs it, which is rarely where the cards lie: it takes memory for their rows
+    // only when a flight reads them.
+    if (!timeon) {
         platform::DirtyRegion areas = changes;
-        if (changes.Area() >= whole.Area()) {
+        if (!screenKnown || changes.Area() >= whole.Area()) {
             areas = {};
             areas.Add(whole);
         }

@@ -256,21 +256,29 @@ void TableView::PaintGameArea(QPainter& painter, const QRect& area) {
         return;
     const qreal scale = image_.devicePixelRatio();
     // Rows the picture stores come from its pixels; the others are all one colour, kept
-    // without memory, and are filled. The fills reach one row into the stored band so that
+    // without memory, and are filled. The fills reach one row into the stored bands so that
     // on a screen of fractional density no row between them stays unpainted.
-    const platform::Surface::Rows held = surface_->HeldRows();
     const QColor uniform = QColor::fromRgb(surface_->UniformPixel());
-    const QRect above(area.left(), area.top(), area.width(), held.top + 1 - area.top());
-    const QRect below(area.left(), held.bottom - 1, area.width(), area.bottom() + 2 - held.bottom);
-    for (const QRect& band : {above.intersected(area), below.intersected(area)})
+    const auto fillRows = [&](int top, int bottom) {
+        const QRect band = area.intersected(QRect(area.left(), top, area.width(), bottom - top));
         if (!band.isEmpty())
             painter.fillRect(band, uniform);
-    const QRect stored =
-        area.intersected(QRect(area.left(), held.top, area.width(), held.bottom - held.top));
-    if (!stored.isEmpty())
-        painter.drawImage(stored, image_,
-                          QRectF(stored.x() * scale, stored.y() * scale, stored.width() * scale,
-                                 stored.height() * scale));
+    };
+    const std::vector<platform::Surface::Rows>& held = surface_->HeldBands();
+    int unstoredTop = area.top();
+    for (const platform::Surface::Rows& band : held) {
+        fillRows(unstoredTop, band.top + 1);
+        unstoredTop = band.bottom - 1;
+    }
+    fillRows(unstoredTop, area.bottom() + 1);
+    for (const platform::Surface::Rows& band : held) {
+        const QRect stored =
+            area.intersected(QRect(area.left(), band.top, area.width(), band.bottom - band.top));
+        if (!stored.isEmpty())
+            painter.drawImage(stored, image_,
+                              QRectF(stored.x() * scale, stored.y() * scale, stored.width() * scale,
+                                     stored.height() * scale));
+    }
     if (cursorShown_ && area.intersects(cursorRect_))
         PaintRing(painter, cursorRect_);
 }

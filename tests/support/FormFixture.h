@@ -70,10 +70,11 @@ protected:
     void ExpectTheFramesOfAWholeRedraw(const table::Table& table, const game::GameState& state,
                                        const std::vector<platform::Surface>& frames,
                                        const std::function<void()>& start = {}) {
-        form.table = table; // its pictures copied, and so unknown: the whole redraw
+        // Its pictures copied, and so unknown: the screen is redrawn whole, and the back
+        // buffer composed afresh wherever the animation reads it.
+        form.table = table;
         form.state = state;
         form.hyouji();
-        ASSERT_TRUE(form.table.BackBufferHoldsRedraw());
         const std::vector<platform::Surface> fromWhole = start ? Watch(start) : DealAndWatch();
         ASSERT_EQ(frames.size(), fromWhole.size());
         for (std::size_t frame = 0; frame < frames.size(); ++frame)

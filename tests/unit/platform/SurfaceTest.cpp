@@ -135,7 +135,7 @@ TEST(Surface, CopyingTheChangesGivesTheCopysPictureAndMarksOnlyWhatDiffers) {
     const Surface green(30, 20, 0x008000, testScale);
     bare.CopyChanges(bare.ClipRect(), green, green.ClipRect());
     EXPECT_TRUE(bare.Dirty().Empty());
-    EXPECT_EQ(bare.HeldRows().bottom - bare.HeldRows().top, 0);
+    EXPECT_TRUE(bare.HeldBands().empty());
 
     // Shifted and cut off at the edges as CopyRect is, on random pictures.
     for (int round = 0; round < 20; ++round) {
@@ -244,7 +244,12 @@ TEST(Surface, StoringOnlyTheRowsDrawnIntoShowsWhatStoringAllShows) {
         const Rect from = anyRect();
         const auto colour = static_cast<platform::Colour>(random() & 0xFFFFFF);
         const CopyMode mode = number(2) ? CopyMode::SRCCOPY : CopyMode::NOTSRCCOPY;
-        const int what = number(6);
+        int what = number(9);
+        // A clear only now and then, or little would be left to compare.
+        if (what == 7 && number(4) != 0)
+            what = 8;
+        // The colour the lazy picture shows where it stores nothing.
+        const platform::Colour lazyUniform = lazy.UniformPixel() & platform::kColourBits;
         for (auto [target, source] : {std::pair{&lazy, &lazySource}, {&full, &fullSource}}) {
             switch (what) {
             case 0:
@@ -262,6 +267,15 @@ TEST(Surface, StoringOnlyTheRowsDrawnIntoShowsWhatStoringAllShows) {
             case 4:
                 source->FillRect(r, colour);
                 break;
+            case 5:
+                target->FillRect(r, lazyUniform);
+                break;
+            case 6:
+                target->CopyChanges(r, *source, from);
+                break;
+            case 7:
+                target->Clear(colour);
+                break;
             default:
                 *target = Surface(*target);
                 break;
@@ -274,6 +288,27 @@ TEST(Surface, StoringOnlyTheRowsDrawnIntoShowsWhatStoringAllShows) {
                 ASSERT_EQ(lazy.Pixel(x, y), full.Pixel(x, y))
                     << "step " << step << ", drawing " << what << ", pixel " << x << "," << y;
     }
+}
+
+// Drawings far apart take memory for their own rows alone (and one either side), and a fill
+// in the colour the rest shows takes none.
+TEST(Surface, DrawingsFarApartHoldBandsOfTheirOwn) {
+    Surface picture(30, 40, 0x008000, testScale);
+    picture.FillRect({2, 5, 8, 7}, 0xFFFFFF);
+    picture.FillRect({2, 30, 8, 33}, 0xFF0000);
+    picture.FillRect(picture.ClipRect(), 0x008000);
+    const std::vector<Surface::Rows> bands = picture.HeldBands();
+    ASSERT_EQ(bands.size(), 2u);
+    EXPECT_EQ(bands[0].top, 4);
+    EXPECT_EQ(bands[0].bottom, 8);
+    EXPECT_EQ(bands[1].top, 29);
+    EXPECT_EQ(bands[1].bottom, 34);
+    EXPECT_EQ(picture, Surface(30, 40, 0x008000, testScale));
+    // A drawing that meets both joins them, what lay between showing the colour it showed.
+    picture.FillRect({20, 6, 21, 31}, 0x0000FF);
+    ASSERT_EQ(picture.HeldBands().size(), 1u);
+    EXPECT_EQ(picture.Pixel(5, 20), 0x008000u);
+    EXPECT_EQ(picture.Pixel(20, 20), 0x0000FFu);
 }
 
 TEST(Surface, PicturesOfOneColourDifferFromAPictureWithOneOtherPixel) {

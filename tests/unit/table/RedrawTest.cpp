@@ -171,21 +171,23 @@ TEST_F(Redraw, RemovedCardsLeaveNoGap) {
 
 } // namespace
 
-// A redraw that follows the table's own drawing draws again only where the game changed.
-TEST_F(Redraw, AfterARowsFlightTheRedrawDrawsOnlyTheRowsAndTheStock) {
-    Lay(Tamore, 3); // the fourth row keeps the row pitch
-    auto& table = form.table;
-    form.state.DealRow();
-    table.PlanDealFlight(form.state);
-    for (int frame = 0; frame < table::Table::FrameCount(4); ++frame)
-        table.DrawFlightFrame(frame, 4);
-    table.Image2.TakeDirtyRegion();
-    table.hyouji(form.state);
-    EXPECT_EQ(table.Image1, FullRedraw());
-    // None of it above the row before the new one, whose cards now show only their strips.
-    const platform::Rect drawn = table.Image2.TakeDirtyRegion().Bounds();
-    EXPECT_GE(drawn.top, 20 + 2 * 96) << drawn.top;
-    EXPECT_LT(drawn.Area(), 600 * 500 / 2);
+// The redraw after each row of the opening deal goes to the screen alone, and each flight
+// composes the back buffer only where it reads it: there, behind the rows that land, lies
+// only the stock, so the back buffer never takes memory for the cards' rows.
+TEST_F(Redraw, TheOpeningDealHoldsTheBackBufferOnlyForTheStock) {
+    const int stockTop = table::StockTop(table::kOuterHeight);
+    int ticks = 0;
+    Watch([this] { form.Button1Click(); },
+          [&] {
+              ++ticks;
+              for (const platform::Surface::Rows& band : form.table.Image2.HeldBands()) {
+                  EXPECT_GE(band.top, stockTop - 1) << "tick " << ticks;
+                  EXPECT_LE(band.bottom, stockTop + table::kCardHeight + 1) << "tick " << ticks;
+              }
+          });
+    EXPECT_EQ(form.state.dan, 4);
+    EXPECT_GT(ticks, 4 * table::kFlightSteps);
+    EXPECT_EQ(form.table.Image1, FullRedraw());
 }
 
 // What the table did not draw itself it cannot know: such a picture is redrawn whole.
@@ -232,9 +234,7 @@ TEST_F(Redraw, AMarkAtRestComposesOnlyTheMarkedCard) {
     form.state.trm[1][0] = game::kMarked;
     form.hyouji();
     EXPECT_EQ(form.table.Image1, FullRedraw());
-    const platform::Surface::Rows held = form.table.Image2.HeldRows();
-    EXPECT_EQ(held.bottom, held.top)
-        << "the back buffer took rows " << held.top << " to " << held.bottom;
+    EXPECT_TRUE(form.table.Image2.HeldBands().empty()) << "the back buffer took rows";
     EXPECT_LE(form.table.Image1.TakeDirtyRegion().Area(), 71 * 96);
     const game::GameState marked = form.state;
     const std::vector<platform::Surface> fromPart = DealAndWatch();
@@ -258,14 +258,16 @@ TEST_P(PairAtRest, TakesTheBackBufferOnlyWhereItsRefillFlies) {
     const game::GameState before = form.state;
     int refillFrames = 0;
     const std::vector<platform::Surface> fromRest = Watch(takePair, [&] {
-        const platform::Surface::Rows held = form.table.Image2.HeldRows();
+        const std::vector<platform::Surface::Rows>& held = form.table.Image2.HeldBands();
         if (form.Timer2.Enabled()) {
-            EXPECT_EQ(held.bottom, held.top) << "closing up";
+            EXPECT_TRUE(held.empty()) << "closing up";
         } else if (form.table.timeon) {
             ++refillFrames;
             const platform::Rect flight = form.table.FlightRect();
-            EXPECT_GE(held.top, flight.top - 1);
-            EXPECT_LE(held.bottom, flight.bottom + 1);
+            for (const platform::Surface::Rows& band : held) {
+                EXPECT_GE(band.top, flight.top - 1);
+                EXPECT_LE(band.bottom, flight.bottom + 1);
+            }
         }
     });
     EXPECT_GT(refillFrames, 0);
