@@ -104,13 +104,6 @@ void Surface::Hold(int top, int bottom) {
     held_ = std::move(held);
 }
 
-int Surface::HeldRowCount() const {
-    int rows = 0;
-    for (const Rows& band : held_)
-        rows += band.bottom - band.top;
-    return rows;
-}
-
 const DevicePixel* Surface::WrappedAt(int x, int y) const {
     if (!stripWidth_)
         return wrapped_ + DeviceIndex(x, y);
@@ -151,10 +144,10 @@ void Surface::FillRect(const Rect& rect, Colour colour) {
 
 void Surface::Clear(Colour colour) {
     // The storage stays where it is, for a window that shows it; only its pages go back to the
-    // system, and come back as zeros when a drawing first writes them again. Up to a fifth of
-    // the rows (the stock's band) are kept: they are soon drawn again, and giving them back
-    // would cost more.
-    if (pixels_ && 5 * HeldRowCount() > height_) {
+    // system, and come back as zeros when a drawing first writes them again. The stock's band
+    // goes back too: at a large size it alone is megabytes, and taking it again costs far less
+    // than a frame.
+    if (pixels_) {
         const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
         const auto start = reinterpret_cast<std::uintptr_t>(pixels_.get());
         for (const Rows& band : held_) {

@@ -150,7 +150,6 @@ private:
                 return true;
         return false;
     }
-    int HeldRowCount() const;
     void MarkDirty(const Rect& rect);
     // Cuts a copy of source's sourceRect onto dest down to what lies inside both pictures,
     // keeping the two aligned; false when nothing is left.

@@ -24,8 +24,13 @@ namespace {
 std::vector<std::string> Catalogues() {
     std::vector<std::string> languages;
     const QString prefix = QStringLiteral("tamore_");
-    for (const QString& name : QDir(QStringLiteral(":/i18n")).entryList({prefix + "*.qm"}))
-        languages.push_back(name.mid(prefix.size()).chopped(3).toStdString());
+    const QString suffix = QStringLiteral(".qm");
+    // Matched by hand: a name filter would compile a regular expression, whose library then
+    // stays in memory for the program's life.
+    for (const QString& name : QDir(QStringLiteral(":/i18n")).entryList(QDir::Files))
+        if (name.startsWith(prefix) && name.endsWith(suffix))
+            languages.push_back(
+                name.mid(prefix.size(), name.size() - prefix.size() - suffix.size()).toStdString());
     return languages;
 }
 
