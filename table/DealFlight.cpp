@@ -53,8 +53,24 @@ void Table::NoteFlightCards() {
     flightCardsUnnoted_ = false;
     if (!screenKnown_.Holds(Image1, Image4))
         return;
-    for (int card = 1; card <= flightCardsShown_; ++card)
-        screenKnown_.Drew(flightCardRects_[card], Image1);
+    // Cards that lie apart, wholly on the table and clear of the stock show their faces just
+    // as the redraw lays cards: the screen's redraw gains them as its last cards, so that the
+    // redraw after a flight finds nothing new where the cards landed.
+    const RedrawPlan& shown = screenKnown_.Plan();
+    bool asLaid = true;
+    for (int card = 1; card <= flightCardsShown_ && asLaid; ++card) {
+        const platform::Rect& place = flightCardRects_[card];
+        asLaid = platform::Intersect(place, Image1.ClipRect()) == place &&
+                 !shown.StockMeets(place) && shown.CardCount() + card <= game::kDeckSize;
+        for (int other = 1; other < card && asLaid; ++other)
+            asLaid = platform::Intersect(place, flightCardRects_[other]).Empty();
+    }
+    for (int card = 1; card <= flightCardsShown_; ++card) {
+        if (asLaid)
+            screenKnown_.Laid({flightCardRects_[card], FaceCell(FlyingCode(card))}, Image1);
+        else
+            screenKnown_.Drew(flightCardRects_[card], Image1);
+    }
 }
 
 void Table::MakeSnapshotOfItsOwn() {

@@ -40,6 +40,12 @@ public:
         for (const platform::Rect& area : areas)
             Drew(area, image);
     }
+    // `card` was laid on `image` over everything, where no layer of the stock lies: the
+    // redraw laid there gains it as its last card.
+    void Laid(const Layer& card, const platform::Surface& image) {
+        plan_.AddCard(card);
+        revision_ = image.Revision();
+    }
     // `image` was drawn into only where drawings noted before (or after) lie.
     void Kept(const platform::Surface& image) { revision_ = image.Revision(); }
     const platform::DirtyRegion& DrawnSince() const { return drawnSince_; }

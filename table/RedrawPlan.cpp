@@ -64,6 +64,12 @@ void RedrawPlan::AddDifferences(const RedrawPlan& other, const platform::Rect& w
                        region);
 }
 
+bool RedrawPlan::StockMeets(const platform::Rect& area) const {
+    return std::any_of(stock_.data(), stock_.data() + stockCount_, [&](const Layer& layer) {
+        return !platform::Intersect(layer.dest, area).Empty();
+    });
+}
+
 bool RedrawPlan::operator==(const RedrawPlan& other) const {
     return std::equal(cards_.data(), cards_.data() + cardCount_, other.cards_.data(),
                       other.cards_.data() + other.cardCount_) &&

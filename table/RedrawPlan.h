@@ -41,6 +41,9 @@ class RedrawPlan {
 public:
     void AddCard(const Layer& layer) { cards_[cardCount_++] = layer; }
     void AddStock(const Layer& layer) { stock_[stockCount_++] = layer; }
+    int CardCount() const { return cardCount_; }
+    // Whether any of the stock's layers lies over part of `area`.
+    bool StockMeets(const platform::Rect& area) const;
 
     // Lays every layer on `image`, from the sheet, where it falls within `area`; what lies
     // under them there is left as it was. The image's top left corner shows the table's point

@@ -1,6 +1,8 @@
 // Deal and refill flights on the simulated clock, and the opening deal.
+#include "game/Partners.h"
 #include "tests/support/Arrange.h"
 #include "tests/support/FormFixture.h"
+#include "tests/support/ScriptedPlayer.h"
 #include "ui/FormLayout.h"
 
 #include <algorithm>
@@ -458,6 +460,37 @@ TEST_F(Flight, DealDuringAFlightSettlesItFirst) {
     RunAnimations();
     EXPECT_FALSE(form.table.timeon);
     EXPECT_EQ(form.table.Image1, FullRedraw());
+}
+
+// Cut short at any frame, a row's flight or a pair's refill ends as a whole redraw shows the
+// game, wherever its cards lay when it stopped: over the stock they left, over one another,
+// or in their cells.
+TEST_F(Flight, AFlightCutShortAtAnyFrameEndsAsTheWholeRedraw) {
+    for (const bool refill : {false, true}) {
+        for (int cut = 1; cut < table::Table::FrameCount(4); ++cut) {
+            form.N2Click();
+            ChooseAndDeal(Tamore);
+            if (refill) {
+                const auto pairs = game::TakeablePairs(form.state);
+                ASSERT_FALSE(pairs.empty());
+                const int columns = form.state.ColumnCount();
+                test_support::ClickCell(form, game::CellAt(pairs.front().first, columns));
+                test_support::ClickCell(form, game::CellAt(pairs.front().second, columns));
+                while (form.Timer2.Enabled())
+                    clock.Advance(10);
+            } else {
+                form.N7Click();
+            }
+            for (int tick = 0; tick < cut && form.table.timeon; ++tick)
+                clock.Advance(20);
+            if (!form.table.timeon)
+                break;
+            form.N7Click();
+            RunAnimations();
+            EXPECT_EQ(form.table.Image1, FullRedraw())
+                << (refill ? "refill" : "row") << " cut after " << cut << " frames";
+        }
+    }
 }
 
 TEST_F(Flight, NewGameDuringTheOpeningDealStopsIt) {
