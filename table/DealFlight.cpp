@@ -303,7 +303,11 @@ void Table::CatchUpScreen() {
     // The window has been told of these parts already, or has shown them composed.
     const platform::DirtyRegion toldOf = Image1.Dirty();
     const bool screenKnown = screenKnown_.Holds(Image1, Image4);
-    for (const platform::Rect& part : lacking)
+    // The snapshot shows only where no card lies now: the cards cover the rest whole.
+    std::vector<platform::Rect> bare(lacking.begin(), lacking.end());
+    for (int card = 1; card <= flightCardsShown_; ++card)
+        platform::CutOut(bare, flightCardRects_[card]);
+    for (const platform::Rect& part : bare)
         Image1.CopyRect(part, Image2, part);
     for (int card = flightCardsShown_; card >= 1; --card)
         for (const platform::Rect& part : lacking)

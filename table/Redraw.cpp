@@ -53,8 +53,17 @@ int Table::RowPitch(const game::GameState& state) const {
 void Table::PlanStock(const game::GameState& state, RedrawPlan& plan) const {
     plan.AddStock({CardRect(kStockPatchLeft, StockTop(Height)), kGreenPatchCell});
     const int groups = state.StockGroups();
-    for (int u = 1; u <= groups; ++u)
-        plan.AddStock({StockBackRect(u, Height), kBackCell});
+    // Each back lies under the next, which is kStockBackStep pixels further left: only the top
+    // back shows whole, each other only its right edge's strip, and only that is laid.
+    for (int u = 1; u <= groups; ++u) {
+        Rect dest = StockBackRect(u, Height);
+        Rect source = kBackCell;
+        if (u < groups) {
+            dest.left = dest.right - kStockBackStep;
+            source.left = source.right - kStockBackStep;
+        }
+        plan.AddStock({dest, source});
+    }
 }
 
 void Table::DrawFacePart(platform::Surface& image, int code, const platform::Rect& place,

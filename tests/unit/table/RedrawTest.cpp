@@ -121,6 +121,29 @@ TEST_F(Redraw, EmptyStockDrawsNothingInTheStockBand) {
     }
 }
 
+// The stock shows as its green patch with a back for each group laid over it in turn, every
+// back whole, each further left over the one before.
+TEST_F(Redraw, TheStockShowsEveryBackLaidWholeInTurn) {
+    for (int dan : {1, 4, 7, 10, 12}) {
+        Lay(Tamore, dan);
+        const int groups = form.state.StockGroups();
+        const table::Table& table = form.table;
+        platform::Surface expected = table.Image1;
+        const int top = table::StockTop(table::kOuterHeight);
+        expected.CopyRect(table::CardRect(table::kStockPatchLeft, top), table.Image4,
+                          table::kGreenPatchCell);
+        for (int u = 1; u <= groups; ++u)
+            expected.CopyRect(table::StockBackRect(u, table::kOuterHeight), table.Image4,
+                              table::kBackCell);
+        ASSERT_GT(groups, 0);
+        for (int x = table::StockBackLeft(groups); x < table::StockBackLeft(1) + table::kCardWidth;
+             ++x)
+            for (int y = top; y < top + table::kCardHeight; y += 7)
+                ASSERT_EQ(table.Image1.Pixel(x, y), expected.Pixel(x, y))
+                    << x << "," << y << " with " << groups << " groups";
+    }
+}
+
 struct PitchCase {
     const char* name;
     game::GameKind game;
