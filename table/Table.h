@@ -24,7 +24,7 @@ public:
     Table();
 
     platform::Surface Image1; // the screen image
-    platform::Surface Image2; // the back buffer: every frame is composed here
+    platform::Surface Image2; // the back buffer: what lies behind a flight, and the hint
     platform::Surface Image3; // the snapshot behind a flight, when it needs a copy of its own
     platform::Surface Image4; // the card sheet; empty until one is given
 
