@@ -57,11 +57,10 @@ void Table::NoteFlightCards() {
     // as the redraw lays cards: the screen's redraw gains them as its last cards, so that the
     // redraw after a flight finds nothing new where the cards landed.
     const RedrawPlan& shown = screenKnown_.Plan();
-    bool asLaid = true;
+    bool asLaid = shown.CardCount() + flightCardsShown_ <= game::kDeckSize;
     for (int card = 1; card <= flightCardsShown_ && asLaid; ++card) {
         const platform::Rect& place = flightCardRects_[card];
-        asLaid = platform::Intersect(place, Image1.ClipRect()) == place &&
-                 !shown.StockMeets(place) && shown.CardCount() + card <= game::kDeckSize;
+        asLaid = platform::Intersect(place, Image1.ClipRect()) == place && !shown.StockMeets(place);
         for (int other = 1; other < card && asLaid; ++other)
             asLaid = platform::Intersect(place, flightCardRects_[other]).Empty();
     }
