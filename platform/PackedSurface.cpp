@@ -99,7 +99,7 @@ Surface Surface::Pack(const DevicePixel* pixels, int width, int height, int scal
         }
     words.shrink_to_fit();
     surface.packed_ = std::move(packed);
-    surface.held_ = {{0, height}};
+    surface.HoldEverything();
     return surface;
 }
 
@@ -159,9 +159,9 @@ DevicePixel Surface::PackedAt(int x, int y) const {
 void Surface::Unpack() {
     pixels_ = std::make_unique_for_overwrite<DevicePixel[]>(DeviceCount());
     for (int y = 0; y < DeviceHeight(); ++y)
-        CopyPackedRow(pixels_.get() + DeviceIndex(0, y), y, 0, DeviceWidth(), CopyMode::SRCCOPY);
+        CopyPackedRow(pixels_.get() + Offset(0, y), y, 0, DeviceWidth(), CopyMode::SRCCOPY);
     packed_.reset();
-    held_ = {{0, height_}};
+    HoldEverything();
 }
 
 } // namespace platform

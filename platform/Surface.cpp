@@ -12,30 +12,37 @@
 
 namespace platform {
 
-Surface::Surface(int width, int height, Colour fill, int scale)
-    : width_(width), height_(height), scale_(scale), uniform_(kOpaque | fill) {}
+Surface::Surface(int width, int height, Colour fill, int scale, int stripWidth)
+    : width_(width), height_(height), scale_(scale),
+      strip_((stripWidth ? stripWidth : width) * scale), uniform_(kOpaque | fill),
+      held_(static_cast<std::size_t>(StripCount())) {
+    assert(stripWidth == 0 || width % stripWidth == 0);
+}
 
 Surface Surface::Wrap(const DevicePixel* pixels, int width, int height, int scale, int stripWidth) {
-    assert(stripWidth == 0 || width % stripWidth == 0);
-    Surface surface(width, height, 0, scale);
+    Surface surface(width, height, 0, scale, stripWidth);
     surface.wrapped_ = pixels;
-    surface.stripWidth_ = stripWidth * scale;
-    surface.held_ = {{0, height}};
+    surface.HoldEverything();
     return surface;
+}
+
+void Surface::HoldEverything() {
+    held_.assign(static_cast<std::size_t>(StripCount()), {{0, height_}});
 }
 
 Surface::Surface(const Surface& other)
     : width_(other.width_), height_(other.height_), scale_(other.scale_), wrapped_(other.wrapped_),
-      stripWidth_(other.stripWidth_), packed_(other.packed_), uniform_(other.uniform_),
-      held_(other.held_), dirty_(other.dirty_) {
+      strip_(other.strip_), packed_(other.packed_), uniform_(other.uniform_), held_(other.held_),
+      dirty_(other.dirty_) {
     if (!other.pixels_)
         return;
     pixels_ = std::make_unique_for_overwrite<DevicePixel[]>(DeviceCount());
-    for (const Rows& band : held_) {
-        const std::size_t from = DeviceIndex(0, band.top * scale_);
-        const std::size_t to = DeviceIndex(0, band.bottom * scale_);
-        std::copy(other.pixels_.get() + from, other.pixels_.get() + to, pixels_.get() + from);
-    }
+    for (int strip = 0; strip < StripCount(); ++strip)
+        for (const Rows& band : held_[static_cast<std::size_t>(strip)]) {
+            const std::size_t from = Offset(strip * strip_, band.top * scale_);
+            const std::size_t to = Offset(strip * strip_, band.bottom * scale_);
+            std::copy(other.pixels_.get() + from, other.pixels_.get() + to, pixels_.get() + from);
+        }
 }
 
 Surface& Surface::operator=(const Surface& other) {
@@ -45,83 +52,70 @@ Surface& Surface::operator=(const Surface& other) {
 }
 
 DevicePixel* Surface::Bits() {
-    Hold(0, height_);
+    Hold(ClipRect());
     revision_ = NewRevision();
     return pixels_.get();
 }
 
-const DevicePixel* Surface::Storage() {
-    if (wrapped_ || packed_)
-        Hold(0, height_);
-    else if (!pixels_)
-        pixels_ = std::make_unique_for_overwrite<DevicePixel[]>(DeviceCount());
-    return pixels_.get();
+std::vector<Rect> Surface::HeldParts() const {
+    std::vector<Rect> parts;
+    const int stripWidth = strip_ ? strip_ / scale_ : 0;
+    for (int strip = 0; strip < StripCount(); ++strip)
+        for (const Rows& band : held_[static_cast<std::size_t>(strip)])
+            parts.push_back({strip * stripWidth, band.top, (strip + 1) * stripWidth, band.bottom});
+    return parts;
 }
 
-void Surface::Hold(int top, int bottom) {
+void Surface::Hold(const Rect& r) {
     if (packed_) {
         Unpack();
         return;
     }
     if (wrapped_) {
+        // Its own copy, in the same strips.
         pixels_ = std::make_unique_for_overwrite<DevicePixel[]>(DeviceCount());
-        for (int y = 0; y < DeviceHeight(); ++y)
-            for (int x = 0; x < DeviceWidth(); x = WrappedRunEnd(x))
-                std::copy(WrappedAt(x, y), WrappedAt(x, y) + (WrappedRunEnd(x) - x),
-                          pixels_.get() + DeviceIndex(x, y));
+        std::copy(wrapped_, wrapped_ + DeviceCount(), pixels_.get());
         wrapped_ = nullptr;
-        stripWidth_ = 0;
         return;
     }
-    // One row more on either side than drawn into, so that a window smoothing the picture
-    // at its band's edge reads the uniform colour, not unwritten memory.
-    top = std::max(0, top - 1);
-    bottom = std::min(height_, bottom + 1);
-    if (top >= bottom || HoldsRows(top, bottom))
+    if (r.Empty())
         return;
     if (!pixels_)
         pixels_ = std::make_unique_for_overwrite<DevicePixel[]>(DeviceCount());
+    ForEachStrip(r,
+                 [&](int strip, const Rect& part) { HoldStripRows(strip, part.top, part.bottom); });
+}
+
+void Surface::HoldStripRows(int strip, int top, int bottom) {
+    if (HoldsRows(strip, top, bottom))
+        return;
+    std::vector<Rows>& bands = held_[static_cast<std::size_t>(strip)];
     // The rows between the bands it meets are filled; the bands it meets become one.
     std::vector<Rows> held;
-    held.reserve(held_.size() + 1);
+    held.reserve(bands.size() + 1);
     Rows joined{top, bottom};
     int filledTo = top;
-    for (const Rows& band : held_) {
+    for (const Rows& band : bands) {
         if (band.bottom < top || band.top > bottom) {
             held.push_back(band);
             continue;
         }
         if (band.top > filledTo)
-            FillDeviceRows(filledTo * scale_, band.top * scale_, uniform_);
+            FillDeviceRows(strip, filledTo * scale_, band.top * scale_, uniform_);
         filledTo = std::max(filledTo, band.bottom);
         joined = {std::min(joined.top, band.top), std::max(joined.bottom, band.bottom)};
     }
     if (bottom > filledTo)
-        FillDeviceRows(filledTo * scale_, bottom * scale_, uniform_);
+        FillDeviceRows(strip, filledTo * scale_, bottom * scale_, uniform_);
     held.insert(std::find_if(held.begin(), held.end(),
                              [&](const Rows& band) { return band.top > joined.top; }),
                 joined);
-    held_ = std::move(held);
+    bands = std::move(held);
 }
 
-const DevicePixel* Surface::WrappedAt(int x, int y) const {
-    if (!stripWidth_)
-        return wrapped_ + DeviceIndex(x, y);
-    const int strip = x / stripWidth_;
-    return wrapped_ +
-           static_cast<std::size_t>(strip) * static_cast<std::size_t>(stripWidth_) *
-               static_cast<std::size_t>(DeviceHeight()) +
-           static_cast<std::size_t>(y) * static_cast<std::size_t>(stripWidth_) +
-           static_cast<std::size_t>(x - strip * stripWidth_);
-}
-
-int Surface::WrappedRunEnd(int x) const {
-    return stripWidth_ ? (x / stripWidth_ + 1) * stripWidth_ : DeviceWidth();
-}
-
-void Surface::FillDeviceRows(int top, int bottom, DevicePixel pixel) {
-    DevicePixel* const begin = pixels_.get() + DeviceIndex(0, top);
-    DevicePixel* const end = pixels_.get() + DeviceIndex(0, bottom);
+void Surface::FillDeviceRows(int strip, int top, int bottom, DevicePixel pixel) {
+    DevicePixel* const begin = pixels_.get() + Offset(strip * strip_, top);
+    DevicePixel* const end = pixels_.get() + Offset(strip * strip_, bottom);
     // Rows first held since the memory went back to the system fault in page by page as they
     // are filled, which at a large size costs more than the filling: the system is asked for
     // the whole stretch at once. Where it cannot, the fill below faults them in as before.
@@ -150,21 +144,23 @@ void Surface::Clear(Colour colour) {
     if (pixels_) {
         const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
         const auto start = reinterpret_cast<std::uintptr_t>(pixels_.get());
-        for (const Rows& band : held_) {
-            const std::uintptr_t begin =
-                (start + DeviceIndex(0, band.top * scale_) * sizeof(DevicePixel) + page - 1) &
-                ~(page - 1);
-            const std::uintptr_t end =
-                (start + DeviceIndex(0, band.bottom * scale_) * sizeof(DevicePixel)) & ~(page - 1);
-            if (begin < end)
-                ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
-        }
+        for (int strip = 0; strip < StripCount(); ++strip)
+            for (const Rows& band : held_[static_cast<std::size_t>(strip)]) {
+                const std::uintptr_t begin =
+                    (start + Offset(strip * strip_, band.top * scale_) * sizeof(DevicePixel) +
+                     page - 1) &
+                    ~(page - 1);
+                const std::uintptr_t end =
+                    (start + Offset(strip * strip_, band.bottom * scale_) * sizeof(DevicePixel)) &
+                    ~(page - 1);
+                if (begin < end)
+                    ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+            }
     }
     wrapped_ = nullptr;
-    stripWidth_ = 0;
     packed_.reset();
     uniform_ = kOpaque | colour;
-    held_.clear();
+    held_.assign(static_cast<std::size_t>(StripCount()), {});
     MarkDirty(ClipRect());
 }
 
@@ -174,27 +170,29 @@ void Surface::Fill(const Rect& r, DevicePixel pixel) {
     // and fills stored rows only.
     if (r == ClipRect() && !pixels_) {
         wrapped_ = nullptr;
-        stripWidth_ = 0;
         packed_.reset();
         uniform_ = pixel;
-        held_.clear();
+        held_.assign(static_cast<std::size_t>(StripCount()), {});
         return;
     }
-    const auto width = static_cast<std::ptrdiff_t>(r.Width() * scale_);
-    const auto fillRows = [&](int top, int bottom) {
-        for (int y = top * scale_; y < bottom * scale_; ++y)
-            std::fill_n(pixels_.get() + DeviceIndex(r.left * scale_, y), width, pixel);
+    const auto fillRows = [&](const Rect& part) {
+        const auto width = static_cast<std::ptrdiff_t>(part.Width() * scale_);
+        for (int y = part.top * scale_; y < part.bottom * scale_; ++y)
+            std::fill_n(pixels_.get() + Offset(part.left * scale_, y), width, pixel);
     };
     // Rows not stored already show the colour: only the stored ones are filled.
     if (pixel == uniform_ && !wrapped_ && !packed_) {
-        for (const Rows& band : held_)
-            if (const int top = std::max(band.top, r.top), bottom = std::min(band.bottom, r.bottom);
-                top < bottom)
-                fillRows(top, bottom);
+        ForEachStrip(r, [&](int strip, const Rect& part) {
+            for (const Rows& band : held_[static_cast<std::size_t>(strip)])
+                if (const int top = std::max(band.top, part.top),
+                    bottom = std::min(band.bottom, part.bottom);
+                    top < bottom)
+                    fillRows({part.left, top, part.right, bottom});
+        });
         return;
     }
-    Hold(r.top, r.bottom);
-    fillRows(r.top, r.bottom);
+    Hold(r);
+    ForEachStrip(r, [&](int, const Rect& part) { fillRows(part); });
 }
 
 void Surface::CopyRect(const Rect& dest, const Surface& source, const Rect& sourceRect,
@@ -206,14 +204,38 @@ void Surface::CopyRect(const Rect& dest, const Surface& source, const Rect& sour
         return;
     if constexpr (kKeepsPixels) {
         // After Hold: a wrapped picture copied into itself reads its own copy from then on.
-        Hold(d.top, d.bottom);
-        source.ReadRows(s, pixels_.get() + DeviceIndex(d.left * scale_, d.top * scale_),
-                        DeviceWidth(), mode,
-                        &source != this ? Into::Elsewhere
-                        : d.top > s.top ? Into::ItselfMovingDown
-                                        : Into::Itself);
+        Hold(d);
+        const int dx = d.left - s.left;
+        const int dy = d.top - s.top;
+        if (&source == this && dx != 0 && !Intersect(s, d).Empty()) {
+            // Moved sideways over itself: strips written would be read after, so the part is
+            // read whole first.
+            const auto width = static_cast<std::ptrdiff_t>(s.Width() * scale_);
+            std::vector<DevicePixel> part(static_cast<std::size_t>(width * s.Height() * scale_));
+            ReadRows(s, part.data(), width, mode, Into::Elsewhere);
+            WriteRows(d, part.data(), width);
+        } else {
+            const Into into = &source != this ? Into::Elsewhere
+                              : dy > 0        ? Into::ItselfMovingDown
+                                              : Into::Itself;
+            ForEachStrip(d, [&](int, const Rect& part) {
+                source.ReadRows({part.left - dx, part.top - dy, part.right - dx, part.bottom - dy},
+                                pixels_.get() + Offset(part.left * scale_, part.top * scale_),
+                                strip_, mode, into);
+            });
+        }
     }
     MarkDirty(d);
+}
+
+void Surface::WriteRows(const Rect& r, const DevicePixel* from, std::ptrdiff_t fromStride) {
+    ForEachStrip(r, [&](int, const Rect& part) {
+        const auto width = static_cast<std::size_t>(part.Width() * scale_);
+        const DevicePixel* row = from + (part.left - r.left) * scale_;
+        for (int y = part.top * scale_; y < part.bottom * scale_; ++y, row += fromStride)
+            std::memcpy(pixels_.get() + Offset(part.left * scale_, y), row,
+                        width * sizeof(DevicePixel));
+    });
 }
 
 void Surface::CopyOut(const Rect& part, DevicePixel* to, std::ptrdiff_t toStride) const {
@@ -226,71 +248,54 @@ void Surface::CopyOut(const Rect& part, DevicePixel* to, std::ptrdiff_t toStride
 
 void Surface::ReadRows(const Rect& s, DevicePixel* to, std::ptrdiff_t toStride, CopyMode mode,
                        Into into) const {
-    const auto width = static_cast<std::size_t>(s.Width() * scale_);
-    const int rows = s.Height() * scale_;
     if (packed_) {
-        for (int i = 0; i < rows; ++i)
+        for (int i = 0; i < s.Height() * scale_; ++i)
             CopyPackedRow(to + i * toStride, s.top * scale_ + i, s.left * scale_, s.right * scale_,
                           mode);
         return;
     }
+    ForEachStrip(s, [&](int strip, const Rect& part) {
+        ReadStripRows(strip, part, to + (part.left - s.left) * scale_, toStride, mode, into);
+    });
+}
 
+void Surface::ReadStripRows(int strip, const Rect& s, DevicePixel* to, std::ptrdiff_t toStride,
+                            CopyMode mode, Into into) const {
+    const auto width = static_cast<std::size_t>(s.Width() * scale_);
+    const int rows = s.Height() * scale_;
     // Nearly every copy reads stored rows of one stretch each, a fixed step apart: the
-    // rows of a picture's band, or a card of the sheet's strips.
-    const DevicePixel* from = nullptr;
-    std::ptrdiff_t fromStride = 0;
-    if (stripWidth_) {
-        if (WrappedRunEnd(s.left * scale_) >= s.right * scale_) {
-            from = WrappedAt(s.left * scale_, s.top * scale_);
-            fromStride = stripWidth_;
-        }
-    } else if (HoldsRows(s.top, s.bottom)) {
-        from = (pixels_ ? pixels_.get() : wrapped_) + DeviceIndex(s.left * scale_, s.top * scale_);
-        fromStride = DeviceWidth();
-    }
+    // rows of a band, or a card of the sheet's strips.
+    const DevicePixel* from =
+        HoldsRows(strip, s.top, s.bottom)
+            ? (pixels_ ? pixels_.get() : wrapped_) + Offset(s.left * scale_, s.top * scale_)
+            : nullptr;
     if (from && mode == CopyMode::SRCCOPY && into == Into::Elsewhere) {
         // Rows read here never overlap those written, and memcpy is the cheaper copy (by far
         // under the address sanitizer).
         for (int i = 0; i < rows; ++i)
-            std::memcpy(to + i * toStride, from + i * fromStride, width * sizeof(DevicePixel));
+            std::memcpy(to + i * toStride, from + i * strip_, width * sizeof(DevicePixel));
         return;
     }
 
     const auto copyRun = [mode](DevicePixel* target, const DevicePixel* origin, std::size_t n) {
         if (mode == CopyMode::SRCCOPY)
             std::memmove(target, origin, n * sizeof(DevicePixel));
-        else if (target > origin && target < origin + n)
-            for (std::size_t x = n; x-- > 0;) // overlapping, moving right
-                target[x] = origin[x] ^ kColourBits;
         else
             for (std::size_t x = 0; x < n; ++x)
                 target[x] = origin[x] ^ kColourBits;
     };
     // Rows go bottom-up when a copy within one picture moves down, so no row is read after
-    // it has been written; memmove takes care of overlap within a row.
+    // it has been written; a copy within one picture never moves sideways over itself here.
     const bool bottomUp = into == Into::ItselfMovingDown;
     for (int i = 0; i < rows; ++i) {
         const int row = bottomUp ? rows - 1 - i : i;
         DevicePixel* target = to + row * toStride;
-        if (from) {
-            copyRun(target, from + row * fromStride, width);
-            continue;
-        }
-        const int y = s.top * scale_ + row;
-        if (stripWidth_) {
-            // A row across strips: one stretch for each strip it crosses.
-            for (int x = s.left * scale_; x < s.right * scale_;) {
-                const int end = std::min(WrappedRunEnd(x), s.right * scale_);
-                copyRun(target, WrappedAt(x, y), static_cast<std::size_t>(end - x));
-                target += end - x;
-                x = end;
-            }
-        } else if (const DevicePixel* sourceRow = DeviceRow(y)) {
-            copyRun(target, sourceRow + s.left * scale_, width);
-        } else {
+        if (const DevicePixel* stored =
+                from ? from + row * strip_ : StoredAt(s.left * scale_, s.top * scale_ + row))
+            copyRun(target, stored, width);
+        else
             std::fill_n(target, width,
                         mode == CopyMode::SRCCOPY ? uniform_ : uniform_ ^ kColourBits);
-        }
     }
 }
 
@@ -312,27 +317,31 @@ void Surface::SetPixel(int x, int y, Colour colour) {
 bool Surface::operator==(const Surface& other) const {
     if (width_ != other.width_ || height_ != other.height_ || scale_ != other.scale_)
         return false;
-    if (stripWidth_ || other.stripWidth_ || packed_ || other.packed_) {
+    if (packed_ || other.packed_) {
         for (int y = 0; y < DeviceHeight(); ++y)
             for (int x = 0; x < DeviceWidth(); ++x)
                 if (DevicePixelAt(x, y) != other.DevicePixelAt(x, y))
                     return false;
         return true;
     }
-    const auto width = static_cast<std::size_t>(DeviceWidth());
-    for (int y = 0; y < DeviceHeight(); ++y) {
-        const DevicePixel* mine = DeviceRow(y);
-        const DevicePixel* theirs = other.DeviceRow(y);
-        const auto all = [width](const DevicePixel* row, DevicePixel colour) {
-            return std::all_of(row, row + width, [colour](DevicePixel p) { return p == colour; });
-        };
-        const bool same = mine && theirs ? std::equal(mine, mine + width, theirs)
-                          : mine         ? all(mine, other.uniform_)
-                          : theirs       ? all(theirs, uniform_)
-                                         : uniform_ == other.uniform_;
-        if (!same)
-            return false;
-    }
+    const auto all = [](const DevicePixel* run, std::size_t n, DevicePixel colour) {
+        return std::all_of(run, run + n, [colour](DevicePixel p) { return p == colour; });
+    };
+    // Stretch by stretch, each lying in one strip of either picture.
+    for (int y = 0; y < DeviceHeight(); ++y)
+        for (int x = 0; x < DeviceWidth();) {
+            const int end = std::min(RunEnd(x), other.RunEnd(x));
+            const auto n = static_cast<std::size_t>(end - x);
+            const DevicePixel* mine = StoredAt(x, y);
+            const DevicePixel* theirs = other.StoredAt(x, y);
+            const bool same = mine && theirs ? std::equal(mine, mine + n, theirs)
+                              : mine         ? all(mine, n, other.uniform_)
+                              : theirs       ? all(theirs, n, uniform_)
+                                             : uniform_ == other.uniform_;
+            if (!same)
+                return false;
+            x = end;
+        }
     return true;
 }
 

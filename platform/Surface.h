@@ -7,12 +7,14 @@
 //
 // A picture costs no memory until it needs its own pixels: a new or wholly filled one is one
 // colour, then only the bands of rows drawn into are stored (filling with that colour stores
-// nothing new); a wrapped one reads pixels kept elsewhere (the program's card sheet) in place.
+// nothing new), each upright strip's apart for a picture kept in strips; a wrapped one reads
+// pixels kept elsewhere (the program's card sheet) in place.
 #pragma once
 
 #include "platform/DirtyRegion.h"
 #include "platform/Rect.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -39,7 +41,11 @@ class Surface {
 public:
     Surface() = default;
     // All of one colour; memory is taken only for the rows a drawing first changes in part.
-    Surface(int width, int height, Colour fill = 0, int scale = 1);
+    // With stripWidth (of the game's pixels, dividing the width) the pixels are kept in upright
+    // strips of that width, one strip's rows after the other, and a drawing takes memory only
+    // in the strips it reaches: on a large table the cards and the stock are narrow columns of
+    // a wide picture.
+    Surface(int width, int height, Colour fill = 0, int scale = 1, int stripWidth = 0);
     // A read-only picture over DeviceWidth() × DeviceHeight() opaque pixels that outlive it:
     // nothing is copied and only what is drawn from is ever read. Drawing into it first gives
     // it a copy of its own. The pixels lie row by row, or with stripWidth (of the game's
@@ -95,25 +101,18 @@ public:
     DevicePixel DevicePixelAt(int x, int y) const {
         if (packed_)
             return PackedAt(x, y);
-        if (stripWidth_)
-            return *WrappedAt(x, y);
-        const DevicePixel* row = DeviceRow(y);
-        return row ? row[x] : uniform_;
+        const DevicePixel* stored = StoredAt(x, y);
+        return stored ? *stored : uniform_;
     }
-    // Every pixel stored, for filling the picture from outside; every pixel written must keep
+    // Every pixel stored, for filling the picture from outside: rows of DeviceWidth() pixels,
+    // or for a picture kept in strips each strip's rows in turn. Every pixel written must keep
     // kOpaque set.
     DevicePixel* Bits();
 
-    // For a window that shows the picture without making all of its pixels: the storage, which
-    // stays in place as long as the picture lives at this size; of it only the rows of the
-    // game's pixels in HeldBands() hold the picture, every other row is all UniformPixel().
-    const DevicePixel* Storage();
-    struct Rows {
-        int top = 0;
-        int bottom = 0;
-    };
-    // Top to bottom, apart from one another.
-    const std::vector<Rows>& HeldBands() const { return held_; }
+    // The parts of the picture that hold memory of their own, in the game's pixels: for each
+    // strip left to right, its bands of rows top to bottom. Everywhere else the picture is all
+    // UniformPixel().
+    std::vector<Rect> HeldParts() const;
     DevicePixel UniformPixel() const { return uniform_; }
 
     // The parts changed since the last call, in the game's pixels; the shell repaints just those.
@@ -127,29 +126,52 @@ public:
     std::uint64_t Revision() const { return revision_; }
 
 private:
-    std::size_t DeviceIndex(int x, int y) const {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(DeviceWidth()) +
-               static_cast<std::size_t>(x);
+    struct Rows {
+        int top = 0;
+        int bottom = 0;
+    };
+    // Where device pixel (x, y) lies in the stored or wrapped pixels: strip by strip, each
+    // strip's rows one after the other.
+    std::size_t Offset(int x, int y) const {
+        const int strip = x / strip_;
+        return (static_cast<std::size_t>(strip) * static_cast<std::size_t>(DeviceHeight()) +
+                static_cast<std::size_t>(y)) *
+                   static_cast<std::size_t>(strip_) +
+               static_cast<std::size_t>(x - strip * strip_);
     }
-    std::size_t DeviceCount() const { return DeviceIndex(0, DeviceHeight()); }
-    // Device pixel (x, y) of wrapped pixels, and the end of the stretch that follows it in
-    // memory along its row.
-    const DevicePixel* WrappedAt(int x, int y) const;
-    int WrappedRunEnd(int x) const;
-    // The stored device row y, or null when that row is all uniform_. Not for strips.
-    const DevicePixel* DeviceRow(int y) const {
+    std::size_t DeviceCount() const {
+        return static_cast<std::size_t>(DeviceWidth()) * static_cast<std::size_t>(DeviceHeight());
+    }
+    int StripCount() const { return strip_ ? DeviceWidth() / strip_ : 0; }
+    // The end of the stretch that follows device column x in memory along its row.
+    int RunEnd(int x) const { return (x / strip_ + 1) * strip_; }
+    // Calls part(strip, piece) for each strip r reaches, with r cut to it (the game's pixels).
+    template <typename Part> void ForEachStrip(const Rect& r, Part part) const {
+        const int stripWidth = strip_ / scale_;
+        for (int left = r.left; left < r.right;) {
+            const int strip = left / stripWidth;
+            const int right = std::min(r.right, (strip + 1) * stripWidth);
+            part(strip, Rect{left, r.top, right, r.bottom});
+            left = right;
+        }
+    }
+    // The stored device pixel (x, y) and the stretch after it, or null when that part of the
+    // row is all uniform_. Not for packed pictures.
+    const DevicePixel* StoredAt(int x, int y) const {
         assert(!packed_);
-        if (!HoldsRows(y / scale_, y / scale_ + 1))
+        if (!HoldsRows(x / strip_, y / scale_, y / scale_ + 1))
             return nullptr;
-        return (pixels_ ? pixels_.get() : wrapped_) + DeviceIndex(0, y);
+        return (pixels_ ? pixels_.get() : wrapped_) + Offset(x, y);
     }
-    // Whether one band holds all the rows top to bottom (of the game's pixels).
-    bool HoldsRows(int top, int bottom) const {
-        for (const Rows& band : held_)
+    // Whether one band of the strip holds all the rows top to bottom (of the game's pixels).
+    bool HoldsRows(int strip, int top, int bottom) const {
+        for (const Rows& band : held_[static_cast<std::size_t>(strip)])
             if (band.top <= top && bottom <= band.bottom)
                 return true;
         return false;
     }
+    // Every row of every strip held, as for pixels kept whole.
+    void HoldEverything();
     void MarkDirty(const Rect& rect);
     // Cuts a copy of source's sourceRect onto dest down to what lies inside both pictures,
     // keeping the two aligned; false when nothing is left.
@@ -161,18 +183,25 @@ private:
     // which a copy that moves down writes from its bottom row up.
     enum class Into { Elsewhere, Itself, ItselfMovingDown };
     // Writes the device pixels of s (within the picture) to `to`, rows toStride apart,
-    // inverted or not.
+    // inverted or not; within one strip, and for every strip s reaches.
     void ReadRows(const Rect& s, DevicePixel* to, std::ptrdiff_t toStride, CopyMode mode,
                   Into into) const;
+    void ReadStripRows(int strip, const Rect& s, DevicePixel* to, std::ptrdiff_t toStride,
+                       CopyMode mode, Into into) const;
     // Copies device row y of the packed source, from x to end, to `to`, inverted or not.
     void CopyPackedRow(DevicePixel* to, int y, int x, int end, CopyMode mode) const;
     // Every pixel of a packed picture stored, as a plain picture of rows.
     void Unpack();
-    // Makes the rows top to bottom (the game's) writable, with what they showed so far.
-    void Hold(int top, int bottom);
+    // Makes the rows of r (the game's pixels, within the picture) writable in every strip it
+    // reaches, with what they showed so far.
+    void Hold(const Rect& r);
+    void HoldStripRows(int strip, int top, int bottom);
     // Fills the device pixels of r with one stored pixel value.
     void Fill(const Rect& r, DevicePixel pixel);
-    void FillDeviceRows(int top, int bottom, DevicePixel pixel);
+    // Device rows top to bottom of one strip, one stretch of memory.
+    void FillDeviceRows(int strip, int top, int bottom, DevicePixel pixel);
+    // Writes the device pixels of r from `from`, rows fromStride apart.
+    void WriteRows(const Rect& r, const DevicePixel* from, std::ptrdiff_t fromStride);
 
     int width_ = 0;
     int height_ = 0;
@@ -180,11 +209,14 @@ private:
     // Taken unwritten, so that rows never drawn into cost no memory.
     std::unique_ptr<DevicePixel[]> pixels_;
     const DevicePixel* wrapped_ = nullptr;
-    int stripWidth_ = 0; // of wrapped pixels, in device pixels; 0 for rows
+    // The width of each upright strip of stored or wrapped pixels, in device pixels: the
+    // picture's whole width for pixels kept in rows.
+    int strip_ = 0;
     std::shared_ptr<const Packed> packed_;
-    // Rows of the game's pixels outside every band of held_ are all uniform_.
+    // Rows of the game's pixels outside every band of a strip's held_ are all uniform_ there.
     DevicePixel uniform_ = kOpaque;
-    std::vector<Rows> held_;
+    std::vector<std::vector<Rows>> held_; // for each strip, top to bottom, apart
+
     DirtyRegion dirty_;
     std::uint64_t revision_ = NewRevision();
 

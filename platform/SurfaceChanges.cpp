@@ -62,14 +62,19 @@ void Surface::CopyChanges(const Rect& dest, const Surface& source, const Rect& s
     if (!CutToBoth(dest, source, sourceRect, s, d))
         return;
     const int dy = d.top - s.top;
-    // Strips, wrapped and packed pixels are the card sheet's, never a redraw's.
-    if (!kKeepsPixels || source.stripWidth_ || source.packed_ || wrapped_ || packed_) {
+    // Wrapped and packed pixels are the card sheet's, never a redraw's.
+    if (!kKeepsPixels || source.packed_ || wrapped_ || packed_) {
         CopyRect(d, source, s);
         return;
     }
     const int left = d.left * scale_;
     const int width = d.Width() * scale_;
     const int sourceLeft = s.left * scale_;
+    // Device columns x to the returned end (from the copy's left) lie in one strip of either
+    // picture.
+    const auto stretchEnd = [&](int x, int end) {
+        return std::min({end, RunEnd(left + x) - left, source.RunEnd(sourceLeft + x) - sourceLeft});
+    };
     // The changed rows of one stretch, marked as one rectangle when the stretch ends.
     Rect changed{};
     for (int row = d.top; row < d.bottom; ++row) {
@@ -77,27 +82,40 @@ void Surface::CopyChanges(const Rect& dest, const Surface& source, const Rect& s
         int hi = 0;
         for (int k = 0; k < scale_; ++k) {
             const int y = row * scale_ + k;
-            const DevicePixel* mine = DeviceRow(y);
-            const DevicePixel* theirs = source.DeviceRow(y - dy * scale_);
-            FindDifference(mine ? mine + left : nullptr, uniform_,
-                           theirs ? theirs + sourceLeft : nullptr, source.uniform_, width, lo, hi);
+            for (int x = 0; x < width;) {
+                const int end = stretchEnd(x, width);
+                int first = end - x;
+                int last = 0;
+                FindDifference(StoredAt(left + x, y), uniform_,
+                               source.StoredAt(sourceLeft + x, y - dy * scale_), source.uniform_,
+                               end - x, first, last);
+                if (first < last) {
+                    lo = std::min(lo, x + first);
+                    hi = std::max(hi, x + last);
+                }
+                x = end;
+            }
         }
         if (lo >= hi) {
             MarkDirty(changed);
             changed = {};
             continue;
         }
-        Hold(row, row + 1);
+        const Rect written{d.left + lo / scale_, row, d.left + (hi + scale_ - 1) / scale_, row + 1};
+        Hold(written);
         for (int k = 0; k < scale_; ++k) {
             const int y = row * scale_ + k;
-            DevicePixel* to = pixels_.get() + DeviceIndex(left + lo, y);
-            if (const DevicePixel* from = source.DeviceRow(y - dy * scale_))
-                std::memcpy(to, from + sourceLeft + lo, static_cast<std::size_t>(hi - lo) * 4);
-            else
-                std::fill_n(to, hi - lo, source.uniform_);
+            for (int x = lo; x < hi;) {
+                const int end = stretchEnd(x, hi);
+                DevicePixel* to = pixels_.get() + Offset(left + x, y);
+                if (const DevicePixel* from = source.StoredAt(sourceLeft + x, y - dy * scale_))
+                    std::memcpy(to, from, static_cast<std::size_t>(end - x) * 4);
+                else
+                    std::fill_n(to, end - x, source.uniform_);
+                x = end;
+            }
         }
-        changed = Unite(
-            changed, Rect{d.left + lo / scale_, row, d.left + (hi + scale_ - 1) / scale_, row + 1});
+        changed = Unite(changed, written);
     }
     MarkDirty(changed);
 }

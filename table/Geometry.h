@@ -19,6 +19,10 @@ constexpr int kMaxRowPitch = kCardHeight;
 // The form's client area, and its outer size with the frame, caption and menu bar we fix.
 constexpr int kClientWidth = 600;
 constexpr int kClientHeight = 500;
+// The table's pictures keep their pixels in upright strips this wide, so that the columns of
+// cards and the stock take memory apart from the green between them.
+constexpr int kTableStripWidth = 40;
+static_assert(kClientWidth % kTableStripWidth == 0);
 constexpr int kOuterWidth = 616;
 constexpr int kOuterHeight = 558;
 

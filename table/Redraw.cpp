@@ -10,8 +10,10 @@ using platform::clGreen;
 using platform::CopyMode;
 
 Table::Table()
-    : Image1(kClientWidth, kClientHeight, clGreen), Image2(kClientWidth, kClientHeight, clGreen),
-      Image3(kClientWidth, kClientHeight, clGreen), Width(kOuterWidth), Height(kOuterHeight) {}
+    : Image1(kClientWidth, kClientHeight, clGreen, 1, kTableStripWidth),
+      Image2(kClientWidth, kClientHeight, clGreen, 1, kTableStripWidth),
+      Image3(kClientWidth, kClientHeight, clGreen, 1, kTableStripWidth), Width(kOuterWidth),
+      Height(kOuterHeight) {}
 
 void Table::UseCardSheet(platform::Surface cardSheet) {
     ForgetFrames();
@@ -20,7 +22,7 @@ void Table::UseCardSheet(platform::Surface cardSheet) {
     if (Image1.Scale() == scale)
         return;
     for (platform::Surface* image : {&Image1, &Image2, &Image3})
-        *image = platform::Surface(kClientWidth, kClientHeight, clGreen, scale);
+        *image = platform::Surface(kClientWidth, kClientHeight, clGreen, scale, kTableStripWidth);
     backBufferHoldsRedraw_ = false;
 }
 

@@ -79,9 +79,6 @@ TableView::~TableView() {
 
 void TableView::Show(platform::Surface& image) {
     surface_ = &image;
-    image_ = QImage(reinterpret_cast<const uchar*>(image.Storage()), image.DeviceWidth(),
-                    image.DeviceHeight(), image.DeviceWidth() * 4, QImage::Format_RGB32);
-    image_.setDevicePixelRatio(image.Scale());
     update();
 }
 
@@ -140,7 +137,7 @@ void TableView::resizeEvent(QResizeEvent* event) {
 void TableView::paintEvent(QPaintEvent* event) {
     if (!surface_)
         return;
-    if (onScaleMismatch && WantedScale() != image_.devicePixelRatio())
+    if (onScaleMismatch && WantedScale() != surface_->Scale())
         onScaleMismatch();
     QPainter painter(this);
     const QRect tableArea(fit_.origin, fit_.Size());
@@ -254,31 +251,18 @@ void TableView::ForEachBand(const QRect& area, int rows,
 void TableView::PaintGameArea(QPainter& painter, const QRect& area) {
     if (area.isEmpty())
         return;
-    const qreal scale = image_.devicePixelRatio();
-    // Rows the picture stores come from its pixels; the others are all one colour, kept
-    // without memory, and are filled. The fills reach one row into the stored bands so that
-    // on a screen of fractional density no row between them stays unpainted.
-    const QColor uniform = QColor::fromRgb(surface_->UniformPixel());
-    const auto fillRows = [&](int top, int bottom) {
-        const QRect band = area.intersected(QRect(area.left(), top, area.width(), bottom - top));
-        if (!band.isEmpty())
-            painter.fillRect(band, uniform);
-    };
-    const std::vector<platform::Surface::Rows>& held = surface_->HeldBands();
-    int unstoredTop = area.top();
-    for (const platform::Surface::Rows& band : held) {
-        fillRows(unstoredTop, band.top + 1);
-        unstoredTop = band.bottom - 1;
-    }
-    fillRows(unstoredTop, area.bottom() + 1);
-    for (const platform::Surface::Rows& band : held) {
-        const QRect stored =
-            area.intersected(QRect(area.left(), band.top, area.width(), band.bottom - band.top));
-        if (!stored.isEmpty())
-            painter.drawImage(stored, image_,
-                              QRectF(stored.x() * scale, stored.y() * scale, stored.width() * scale,
-                                     stored.height() * scale));
-    }
+    // The picture keeps only what it draws, in strips of its own: the part is laid out whole
+    // first, in rows as Qt reads them, so that a picture scaled smoothly reads every neighbour
+    // the part holds.
+    const int scale = surface_->Scale();
+    QImage part(area.width() * scale, area.height() * scale, QImage::Format_RGB32);
+    if (part.isNull())
+        return;
+    part.setDevicePixelRatio(scale);
+    surface_->CopyOut({area.left(), area.top(), area.right() + 1, area.bottom() + 1},
+                      reinterpret_cast<platform::DevicePixel*>(part.bits()),
+                      part.bytesPerLine() / 4);
+    painter.drawImage(QRectF(area), part, QRectF(part.rect()));
     if (cursorShown_ && area.intersects(cursorRect_))
         PaintRing(painter, cursorRect_);
 }

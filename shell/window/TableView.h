@@ -7,7 +7,6 @@
 #include "ui/Commands.h"
 #include "ui/KeyboardCursor.h"
 
-#include <QImage>
 #include <QWidget>
 #include <functional>
 
@@ -102,7 +101,6 @@ private:
     ui::TForm1& form_;
     TableAccessible* accessible_ = nullptr;
     const platform::Surface* surface_ = nullptr;
-    QImage image_;     // Image1's pixels, not copied
     QRect cursorRect_; // in the game's pixels
     bool cursorShown_ = false;
     TableFit fit_;

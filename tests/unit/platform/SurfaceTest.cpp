@@ -135,7 +135,7 @@ TEST(Surface, CopyingTheChangesGivesTheCopysPictureAndMarksOnlyWhatDiffers) {
     const Surface green(30, 20, 0x008000, testScale);
     bare.CopyChanges(bare.ClipRect(), green, green.ClipRect());
     EXPECT_TRUE(bare.Dirty().Empty());
-    EXPECT_TRUE(bare.HeldBands().empty());
+    EXPECT_TRUE(bare.HeldParts().empty());
 
     // Shifted and cut off at the edges as CopyRect is, on random pictures.
     for (int round = 0; round < 20; ++round) {
@@ -233,82 +233,114 @@ TEST(Surface, StoringOnlyTheRowsDrawnIntoShowsWhatStoringAllShows) {
         const int top = number(30) - 3;
         return Rect{left, top, left + 1 + number(14), top + 1 + number(12)};
     };
-    Surface lazy(30, 24, 0x204060, testScale);
-    Surface full = lazy;
-    full.Bits(); // every row stored from here on
-    Surface lazySource(30, 24, 0x00FF00, testScale);
-    Surface fullSource = lazySource;
-    fullSource.Bits();
-    for (int step = 0; step < 600; ++step) {
-        const Rect r = anyRect();
-        const Rect from = anyRect();
-        const auto colour = static_cast<platform::Colour>(random() & 0xFFFFFF);
-        const CopyMode mode = number(2) ? CopyMode::SRCCOPY : CopyMode::NOTSRCCOPY;
-        int what = number(9);
-        // A clear only now and then, or little would be left to compare.
-        if (what == 7 && number(4) != 0)
-            what = 8;
-        // The colour the lazy picture shows where it stores nothing.
-        const platform::Colour lazyUniform = lazy.UniformPixel() & platform::kColourBits;
-        for (auto [target, source] : {std::pair{&lazy, &lazySource}, {&full, &fullSource}}) {
-            switch (what) {
-            case 0:
-                target->FillRect(r, colour);
-                break;
-            case 1:
-                target->FillRect(target->ClipRect(), colour);
-                break;
-            case 2:
-                target->CopyRect(r, *target, from, mode);
-                break;
-            case 3:
-                target->CopyRect(r, *source, from, mode);
-                break;
-            case 4:
-                source->FillRect(r, colour);
-                break;
-            case 5:
-                target->FillRect(r, lazyUniform);
-                break;
-            case 6:
-                target->CopyChanges(r, *source, from);
-                break;
-            case 7:
-                target->Clear(colour);
-                break;
-            default:
-                *target = Surface(*target);
-                break;
+    // Kept in rows, and in strips whose edges the source's and the target's do not share.
+    for (const auto& [strips, sourceStrips] : {std::pair{0, 0}, {5, 6}, {10, 15}, {0, 10}}) {
+        Surface lazy(30, 24, 0x204060, testScale, strips);
+        Surface full(30, 24, 0x204060, testScale);
+        full.Bits(); // every row stored from here on
+        Surface lazySource(30, 24, 0x00FF00, testScale, sourceStrips);
+        Surface fullSource(30, 24, 0x00FF00, testScale);
+        fullSource.Bits();
+        for (int step = 0; step < 600; ++step) {
+            const Rect r = anyRect();
+            const Rect from = anyRect();
+            const auto colour = static_cast<platform::Colour>(random() & 0xFFFFFF);
+            const CopyMode mode = number(2) ? CopyMode::SRCCOPY : CopyMode::NOTSRCCOPY;
+            int what = number(9);
+            // A clear only now and then, or little would be left to compare.
+            if (what == 7 && number(4) != 0)
+                what = 8;
+            // The colour the lazy picture shows where it stores nothing.
+            const platform::Colour lazyUniform = lazy.UniformPixel() & platform::kColourBits;
+            for (auto [target, source] : {std::pair{&lazy, &lazySource}, {&full, &fullSource}}) {
+                switch (what) {
+                case 0:
+                    target->FillRect(r, colour);
+                    break;
+                case 1:
+                    target->FillRect(target->ClipRect(), colour);
+                    break;
+                case 2:
+                    target->CopyRect(r, *target, from, mode);
+                    break;
+                case 3:
+                    target->CopyRect(r, *source, from, mode);
+                    break;
+                case 4:
+                    source->FillRect(r, colour);
+                    break;
+                case 5:
+                    target->FillRect(r, lazyUniform);
+                    break;
+                case 6:
+                    target->CopyChanges(r, *source, from);
+                    break;
+                case 7:
+                    target->Clear(colour);
+                    break;
+                default:
+                    *target = Surface(*target);
+                    break;
+                }
             }
+            ASSERT_TRUE(lazy == full)
+                << strips << " wide strips, step " << step << ", drawing " << what;
+            ASSERT_TRUE(full == lazy)
+                << strips << " wide strips, step " << step << ", drawing " << what;
+            for (int y = 0; y < 24; ++y)
+                for (int x = 0; x < 30; ++x)
+                    ASSERT_EQ(lazy.Pixel(x, y), full.Pixel(x, y))
+                        << strips << " wide strips, step " << step << ", drawing " << what
+                        << ", pixel " << x << "," << y;
+            // What a window copies out of it is what it shows.
+            const Rect part = Intersect(anyRect(), lazy.ClipRect());
+            if (part.Empty())
+                continue;
+            const int stride = part.Width() * testScale;
+            std::vector<platform::DevicePixel> lazyOut(
+                static_cast<std::size_t>(stride * part.Height() * testScale));
+            std::vector<platform::DevicePixel> fullOut = lazyOut;
+            lazy.CopyOut(part, lazyOut.data(), stride);
+            full.CopyOut(part, fullOut.data(), stride);
+            ASSERT_EQ(lazyOut, fullOut) << strips << " wide strips, step " << step;
         }
-        ASSERT_TRUE(lazy == full) << "step " << step << ", drawing " << what;
-        ASSERT_TRUE(full == lazy) << "step " << step << ", drawing " << what;
-        for (int y = 0; y < 24; ++y)
-            for (int x = 0; x < 30; ++x)
-                ASSERT_EQ(lazy.Pixel(x, y), full.Pixel(x, y))
-                    << "step " << step << ", drawing " << what << ", pixel " << x << "," << y;
     }
 }
 
-// Drawings far apart take memory for their own rows alone (and one either side), and a fill
-// in the colour the rest shows takes none.
-TEST(Surface, DrawingsFarApartHoldBandsOfTheirOwn) {
+// Drawings far apart take memory for their own rows alone, and a fill in the colour the rest
+// shows takes none; a picture kept in strips takes it only in the strips a drawing reaches.
+TEST(Surface, DrawingsFarApartHoldPartsOfTheirOwn) {
     Surface picture(30, 40, 0x008000, testScale);
     picture.FillRect({2, 5, 8, 7}, 0xFFFFFF);
     picture.FillRect({2, 30, 8, 33}, 0xFF0000);
     picture.FillRect(picture.ClipRect(), 0x008000);
-    const std::vector<Surface::Rows> bands = picture.HeldBands();
-    ASSERT_EQ(bands.size(), 2u);
-    EXPECT_EQ(bands[0].top, 4);
-    EXPECT_EQ(bands[0].bottom, 8);
-    EXPECT_EQ(bands[1].top, 29);
-    EXPECT_EQ(bands[1].bottom, 34);
+    EXPECT_EQ(picture.HeldParts(), (std::vector<Rect>{{0, 5, 30, 7}, {0, 30, 30, 33}}));
     EXPECT_EQ(picture, Surface(30, 40, 0x008000, testScale));
     // A drawing that meets both joins them, what lay between showing the colour it showed.
     picture.FillRect({20, 6, 21, 31}, 0x0000FF);
-    ASSERT_EQ(picture.HeldBands().size(), 1u);
+    EXPECT_EQ(picture.HeldParts(), (std::vector<Rect>{{0, 5, 30, 33}}));
     EXPECT_EQ(picture.Pixel(5, 20), 0x008000u);
     EXPECT_EQ(picture.Pixel(20, 20), 0x0000FFu);
+
+    // In strips of 10: a card in the first strip and the stock in the last take nothing
+    // between them, and a copy across the middle takes it for the copy's rows alone.
+    Surface strips(30, 40, 0x008000, testScale, 10);
+    strips.FillRect({2, 5, 8, 7}, 0xFFFFFF);
+    strips.FillRect({22, 6, 29, 12}, 0xFF0000);
+    EXPECT_EQ(strips.HeldParts(), (std::vector<Rect>{{0, 5, 10, 7}, {20, 6, 30, 12}}));
+    strips.CopyRect({5, 20, 26, 22}, strips, {2, 5, 23, 7});
+    EXPECT_EQ(
+        strips.HeldParts(),
+        (std::vector<Rect>{
+            {0, 5, 10, 7}, {0, 20, 10, 22}, {10, 20, 20, 22}, {20, 6, 30, 12}, {20, 20, 30, 22}}));
+    EXPECT_EQ(strips.Pixel(5, 20), 0xFFFFFFu);
+    EXPECT_EQ(strips.Pixel(15, 21), 0x008000u);
+    EXPECT_EQ(strips.Pixel(24, 21), 0x008000u);
+    EXPECT_EQ(strips.Pixel(25, 21), 0xFF0000u);
+    // Given back whole, it is bare again.
+    strips.Clear(0x008000);
+    EXPECT_TRUE(strips.HeldParts().empty());
+    EXPECT_EQ(strips, Surface(30, 40, 0x008000, testScale));
 }
 
 TEST(Surface, PicturesOfOneColourDifferFromAPictureWithOneOtherPixel) {

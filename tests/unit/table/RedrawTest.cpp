@@ -196,16 +196,19 @@ TEST_F(Redraw, RemovedCardsLeaveNoGap) {
 
 // The redraw after each row of the opening deal goes to the screen alone, and each flight
 // composes the back buffer only where it reads it: there, behind the rows that land, lies
-// only the stock, so the back buffer never takes memory for the cards' rows.
+// only the stock, so the back buffer never takes memory for the cards' rows or columns.
 TEST_F(Redraw, TheOpeningDealHoldsTheBackBufferOnlyForTheStock) {
     const int stockTop = table::StockTop(table::kOuterHeight);
+    const platform::Rect cardColumns{
+        table::kTableLeft, 0, table::kTableLeft + 4 * table::kCardWidth, table::kClientHeight};
     int ticks = 0;
     Watch([this] { form.Button1Click(); },
           [&] {
               ++ticks;
-              for (const platform::Surface::Rows& band : form.table.Image2.HeldBands()) {
-                  EXPECT_GE(band.top, stockTop - 1) << "tick " << ticks;
-                  EXPECT_LE(band.bottom, stockTop + table::kCardHeight + 1) << "tick " << ticks;
+              for (const platform::Rect& part : form.table.Image2.HeldParts()) {
+                  EXPECT_GE(part.top, stockTop) << "tick " << ticks;
+                  EXPECT_LE(part.bottom, stockTop + table::kCardHeight) << "tick " << ticks;
+                  EXPECT_TRUE(platform::Intersect(part, cardColumns).Empty()) << "tick " << ticks;
               }
           });
     EXPECT_EQ(form.state.dan, 4);
@@ -257,7 +260,7 @@ TEST_F(Redraw, AMarkAtRestComposesOnlyTheMarkedCard) {
     form.state.trm[1][0] = game::kMarked;
     form.hyouji();
     EXPECT_EQ(form.table.Image1, FullRedraw());
-    EXPECT_TRUE(form.table.Image2.HeldBands().empty()) << "the back buffer took rows";
+    EXPECT_TRUE(form.table.Image2.HeldParts().empty()) << "the back buffer took rows";
     EXPECT_LE(form.table.Image1.TakeDirtyRegion().Area(), 71 * 96);
     const game::GameState marked = form.state;
     const std::vector<platform::Surface> fromPart = DealAndWatch();
@@ -281,15 +284,24 @@ TEST_P(PairAtRest, TakesTheBackBufferOnlyWhereItsRefillFlies) {
     const game::GameState before = form.state;
     int refillFrames = 0;
     const std::vector<platform::Surface> fromRest = Watch(takePair, [&] {
-        const std::vector<platform::Surface::Rows>& held = form.table.Image2.HeldBands();
+        const std::vector<platform::Rect> held = form.table.Image2.HeldParts();
         if (form.Timer2.Enabled()) {
             EXPECT_TRUE(held.empty()) << "closing up";
         } else if (form.table.timeon) {
             ++refillFrames;
+            // Within the flight's rows, and in the strips that its columns and the stock it
+            // lays again reach.
             const platform::Rect flight = form.table.FlightRect();
-            for (const platform::Surface::Rows& band : held) {
-                EXPECT_GE(band.top, flight.top - 1);
-                EXPECT_LE(band.bottom, flight.bottom + 1);
+            const int stockTop = table::StockTop(table::kOuterHeight);
+            const platform::Rect stock{table::StockBandRect(table::kOuterWidth, stockTop).left,
+                                       stockTop, table::StockBackLeft(0) + table::kCardWidth,
+                                       stockTop + table::kCardHeight};
+            for (const platform::Rect& part : held) {
+                EXPECT_GE(part.top, flight.top);
+                EXPECT_LE(part.bottom, flight.bottom);
+                EXPECT_FALSE(platform::Intersect(part, flight).Empty() &&
+                             platform::Intersect(part, stock).Empty())
+                    << part.left << "," << part.top << " " << part.right << "," << part.bottom;
             }
         }
     });

@@ -92,7 +92,7 @@ TEST_F(DealAfterRedraw, DrawsNothingOnTheScreenBeforeItsFlight) {
 // frame for frame as it does from a back buffer that kept the table.
 TEST_F(DealAfterRedraw, RestGivesBackTheWorkingPicturesAndTheFlightStaysTheSame) {
     const auto holdsMemory = [](const platform::Surface& surface) {
-        return !surface.HeldBands().empty();
+        return !surface.HeldParts().empty();
     };
     ChooseAndDeal(Tamore);
     EXPECT_FALSE(holdsMemory(form.table.Image2));
