@@ -309,6 +309,42 @@ TEST_P(PairAtRest, TakesTheBackBufferOnlyWhereItsRefillFlies) {
     ExpectTheFramesOfAWholeRedraw(rested, before, fromRest, takePair);
 }
 
+// After a deal and a pair the screen image keeps memory only in the strips that the columns
+// of cards and the stock reach, never for the green between them, nor for the way the cards
+// flew while the window composed their flights.
+TEST_P(PairAtRest, LeavesTheScreenHoldingOnlyTheCardsAndTheStock) {
+    form.table.LetViewComposeFlights(true);
+    ChooseAndDeal(GetParam());
+    const auto pairs = game::TakeablePairs(form.state);
+    ASSERT_FALSE(pairs.empty());
+    const int columns = form.state.ColumnCount();
+    test_support::ClickCell(form, game::CellAt(pairs.front().first, columns));
+    test_support::ClickCell(form, game::CellAt(pairs.front().second, columns));
+    RunAnimations();
+    ASSERT_EQ(form.table.Image1, FullRedraw());
+    const platform::Rect cards{table::kTableLeft, 0,
+                               table::kTableLeft + columns * table::kCardWidth,
+                               table::kClientHeight};
+    const int stockTop = table::StockTop(table::kOuterHeight);
+    const platform::Rect stock{table::StockBandRect(table::kOuterWidth, stockTop).left, stockTop,
+                               table::StockBackLeft(0) + table::kCardWidth,
+                               stockTop + table::kCardHeight};
+    const std::vector<platform::Rect> held = form.table.Image1.HeldParts();
+    for (const platform::Rect& part : held)
+        EXPECT_FALSE(platform::Intersect(part, cards).Empty() &&
+                     platform::Intersect(part, stock).Empty())
+            << part.left << "," << part.top << " " << part.right << "," << part.bottom;
+    // Four columns leave whole strips of green before the stock: nothing holds them.
+    if (GetParam() == Tamore) {
+        constexpr int strip = table::kTableStripWidth;
+        const platform::Rect between{(cards.right + strip - 1) / strip * strip, 0,
+                                     stock.left / strip * strip, table::kClientHeight};
+        ASSERT_FALSE(between.Empty());
+        for (const platform::Rect& part : held)
+            EXPECT_TRUE(platform::Intersect(part, between).Empty());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, PairAtRest, ::testing::Values(Tamore, MonteCarlo),
                          [](const auto& info) {
                              return std::string(info.param == Tamore ? "Tamore" : "MonteCarlo");
