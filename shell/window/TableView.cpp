@@ -140,20 +140,19 @@ void TableView::paintEvent(QPaintEvent* event) {
     if (onScaleMismatch && WantedScale() != surface_->Scale())
         onScaleMismatch();
     QPainter painter(this);
+    // Every way below paints the screen from its pieces, so a flight's frames may leave the
+    // screen image behind.
+    form_.table.LetViewComposeFlights(true);
     const QRect tableArea(fit_.origin, fit_.Size());
     if (fit_.zoom == 1.0 && fit_.origin.isNull()) {
         // The picture's pixels are the screen's: each changed part is a plain copy, and cards
         // far apart on the table repaint apart.
-        const bool straight = CopyStraightIntoTarget(painter, event->region());
-        // Flights are left to the view only while it paints them this way.
-        form_.table.LetViewComposeFlights(straight);
-        if (straight)
+        if (CopyStraightIntoTarget(painter, event->region()))
             return;
         for (const QRect& area : event->region())
             ForEachBand(area, BandRows(), [&](const QRect& band) { PaintGameArea(painter, band); });
         return;
     }
-    form_.table.LetViewComposeFlights(false);
     // The view around the table is the table's own green.
     for (const QRect& around : event->region() - QRegion(tableArea))
         painter.fillRect(around, QColor::fromRgb(platform::kOpaque | platform::clGreen));
@@ -249,21 +248,31 @@ void TableView::ForEachBand(const QRect& area, int rows,
 }
 
 void TableView::PaintGameArea(QPainter& painter, const QRect& area) {
-    if (area.isEmpty())
+    // Beyond the table the view is the table's own green.
+    const QRect shown = area.intersected(QRect(0, 0, surface_->Width(), surface_->Height()));
+    for (const QRect& around : QRegion(area) - QRegion(shown))
+        painter.fillRect(around, QColor::fromRgb(platform::kOpaque | platform::clGreen));
+    if (shown.isEmpty())
         return;
-    // The picture keeps only what it draws, in strips of its own: the part is laid out whole
-    // first, in rows as Qt reads them, so that a picture scaled smoothly reads every neighbour
-    // the part holds.
+    // The screen's pieces are laid out whole first, in rows as Qt reads them, so that a
+    // picture scaled smoothly reads every neighbour the part holds.
     const int scale = surface_->Scale();
-    QImage part(area.width() * scale, area.height() * scale, QImage::Format_RGB32);
+    QImage part(shown.width() * scale, shown.height() * scale, QImage::Format_RGB32);
     if (part.isNull())
         return;
     part.setDevicePixelRatio(scale);
-    surface_->CopyOut({area.left(), area.top(), area.right() + 1, area.bottom() + 1},
-                      reinterpret_cast<platform::DevicePixel*>(part.bits()),
-                      part.bytesPerLine() / 4);
-    painter.drawImage(QRectF(area), part, QRectF(part.rect()));
-    if (cursorShown_ && area.intersects(cursorRect_))
+    auto* const bits = reinterpret_cast<platform::DevicePixel*>(part.bits());
+    const qsizetype stride = part.bytesPerLine() / 4;
+    form_.table.ForEachScreenPiece(
+        {shown.left(), shown.top(), shown.right() + 1, shown.bottom() + 1},
+        [&](const platform::Surface& source, const platform::Rect& from, const platform::Rect& to) {
+            source.CopyOut(from,
+                           bits + (to.top - shown.top()) * scale * stride +
+                               (to.left - shown.left()) * scale,
+                           stride);
+        });
+    painter.drawImage(QRectF(shown), part, QRectF(part.rect()));
+    if (cursorShown_ && shown.intersects(cursorRect_))
         PaintRing(painter, cursorRect_);
 }
 

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -174,23 +175,37 @@ private slots:
     }
 
     void aFlightTheViewComposesIsThePictureQtDraws() {
-        // While cards fly at 100 % the view composes the frames from the snapshot and the
-        // cards' faces, the screen image left behind; drawn by Qt into a picture of another
-        // format the view first brings the screen image up to the frame. Both give the same
-        // pixels, mid-flight.
+        // While cards fly the view composes the frames from the snapshot and the cards'
+        // faces, the screen image left behind: copied straight at 100 %, laid out for Qt to
+        // draw into a picture of another format or to scale at 150 %. Each gives the pixels
+        // that the screen image brought up to the frame gives, mid-flight.
         auto window = Dealing();
         QVERIFY(window);
-        const ui::TForm1& form = window->Form();
+        ui::TForm1& form = window->Form();
         // Halfway through the first row's flight, the first card far from where it left.
         QTRY_VERIFY_WITH_TIMEOUT(form.table.ScreenBehind() && form.Timer1.Tag >= 15, 5000);
         shell::TableView* view = window->View();
         QImage composed(view->size(), QImage::Format_RGB32);
         view->render(&composed);
-        QVERIFY(form.table.ScreenBehind());
         QImage drawn(view->size(), QImage::Format_RGB888);
         view->render(&drawn);
-        QVERIFY(!form.table.ScreenBehind());
+        QVERIFY(form.table.ScreenBehind());
         QCOMPARE(composed, drawn.convertToFormat(QImage::Format_RGB32));
+        // Scaled, from the pieces and then from the screen image caught up.
+        const QSize zoomed = view->size() * 3 / 2;
+        QImage scaledPieces(zoomed, QImage::Format_RGB32);
+        QImage scaledScreen(zoomed, QImage::Format_RGB32);
+        const auto renderScaled = [&](QImage& into) {
+            QPainter painter(&into);
+            painter.scale(1.5, 1.5);
+            view->render(&painter);
+        };
+        renderScaled(scaledPieces);
+        QVERIFY(form.table.ScreenBehind());
+        form.table.LetViewComposeFlights(false);
+        QVERIFY(!form.table.ScreenBehind());
+        renderScaled(scaledScreen);
+        QCOMPARE(scaledPieces, scaledScreen);
     }
 
     void twoHundredPerCentIsTheScreenOfScaleTwo() {
