@@ -55,12 +55,33 @@ ClosingUpStep Table::ClosingUpTick(const game::GameState& state) {
                                     kTableTop + kClosingUpDepth};
     const bool screenKnown = screenKnown_.Holds(Image1, Image4);
     if (!continuing) {
+        // Laid as the whole redraw lays them: a layer for each cell in turn, none for a hole,
+        // and a card with another below it as its strip (the cards below cover the rest).
+        // Layer for layer, a screen known to show a redraw then differs only at the holes and
+        // the cards above them, and only there is it composed again.
         RedrawPlan cards;
-        for (int cell = 0; cell < cells; ++cell)
-            if (now[cell] != kNoCard)
-                cards.AddCard({CellRect(game::CellAt(cell, columns), tatey), FaceCell(now[cell])});
+        for (int cell = 0; cell < cells; ++cell) {
+            if (now[cell] == kNoCard) {
+                cards.AddCard({});
+                continue;
+            }
+            platform::Rect dest = CellRect(game::CellAt(cell, columns), tatey);
+            platform::Rect source = FaceCell(now[cell]);
+            if (cell + columns < cells && now[cell + columns] != kNoCard) {
+                dest.bottom = dest.top + tatey;
+                source.bottom = source.top + tatey;
+            }
+            cards.AddCard({dest, source});
+        }
         platform::DirtyRegion band;
-        band.Add(screenBand);
+        if (screenKnown) {
+            for (const platform::Rect& area : screenKnown_.ChangesFor(cards, Image1))
+                if (const platform::Rect part = platform::Intersect(area, screenBand);
+                    !part.Empty())
+                    band.Add(part);
+        } else {
+            band.Add(screenBand);
+        }
         ComposeOntoScreen(cards, band);
     } else {
         // Only the cells whose card changed are drawn again, with every card that lies over

@@ -5,6 +5,7 @@
 #include "tests/support/ScriptedPlayer.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -306,6 +307,60 @@ TEST_P(PairAtRest, TakesTheBackBufferOnlyWhereItsRefillFlies) {
         }
     });
     EXPECT_GT(refillFrames, 0);
+    ExpectTheFramesOfAWholeRedraw(rested, before, fromRest, takePair);
+}
+
+// With rows dealt until each lies over the lower part of the one above, a pair taken below a
+// row shows the card above a hole whole again at the first tick, and closes up frame for frame
+// as after a whole redraw.
+TEST_P(PairAtRest, UnderRowsLyingOverOneAnotherClosesUpAsAfterAWholeRedraw) {
+    ChooseAndDeal(GetParam());
+    for (int dealt = form.state.dan;
+         form.table.RowPitch(form.state) == table::kCardHeight && !form.state.StockEmpty();
+         dealt = form.state.dan) {
+        form.N7Click();
+        RunAnimations();
+        ASSERT_GT(form.state.dan, dealt) << "no row dealt";
+    }
+    const int pitch = form.table.RowPitch(form.state);
+    ASSERT_LT(pitch, table::kCardHeight);
+    const int columns = form.state.ColumnCount();
+    // A pair with a card of its own above one of its cells, that card not the other one's.
+    std::optional<std::pair<int, int>> below;
+    int hole = -1;
+    for (const auto& [first, second] : game::TakeablePairs(form.state))
+        for (const int cell : {first, second})
+            if (cell >= columns && cell - columns != first && cell - columns != second) {
+                below = {first, second};
+                hole = cell;
+            }
+    ASSERT_TRUE(below) << "no pair below another card in this deal";
+    const int above = hole - columns;
+    const int aboveCard = form.state.CardAt(above);
+    const auto takePair = [&] {
+        test_support::ClickCell(form, game::CellAt(below->first, columns));
+        test_support::ClickCell(form, game::CellAt(below->second, columns));
+    };
+    const table::Table rested = form.table;
+    const game::GameState before = form.state;
+    bool firstTickSeen = false;
+    const std::vector<platform::Surface> fromRest = Watch(takePair, [&] {
+        // The first tick leaves the hole bare; the next one moves a card into it.
+        const platform::Rect holePlace = table::CellRect(game::CellAt(hole, columns), pitch);
+        if (firstTickSeen || !form.Timer2.Enabled() ||
+            form.table.Image1.Pixel((holePlace.left + holePlace.right) / 2,
+                                    (holePlace.top + holePlace.bottom) / 2) != platform::clGreen)
+            return;
+        firstTickSeen = true;
+        const platform::Rect place = table::CellRect(game::CellAt(above, columns), pitch);
+        const platform::Rect face = table::FaceCell(aboveCard);
+        for (int y = 0; y < place.Height(); ++y)
+            for (int x = 0; x < place.Width(); ++x)
+                ASSERT_EQ(form.table.Image1.Pixel(place.left + x, place.top + y),
+                          form.table.Image4.Pixel(face.left + x, face.top + y))
+                    << "the card above the hole at " << x << "," << y;
+    });
+    EXPECT_TRUE(firstTickSeen);
     ExpectTheFramesOfAWholeRedraw(rested, before, fromRest, takePair);
 }
 
