@@ -56,27 +56,18 @@ ClosingUpStep Table::ClosingUpTick(const game::GameState& state) {
     const bool screenKnown = screenKnown_.Holds(Image1, Image4);
     if (!continuing) {
         // Laid as the whole redraw lays them: a layer for each cell in turn up to the last card
-        // (a plan holds a deck's worth), none for a hole, and a card with another below it as
-        // its strip (the cards below cover the rest). Layer for layer, a screen known to show a
-        // redraw then differs only at the holes and the cards above them, and only there is it
-        // composed again.
+        // (a plan holds a deck's worth), none for a hole. Layer for layer, a screen known to
+        // show a redraw then differs only at the holes and the cards above them, and only there
+        // is it composed again.
         int laid = cells;
         while (laid > 0 && now[laid - 1] == kNoCard)
             --laid;
         RedrawPlan cards;
-        for (int cell = 0; cell < laid; ++cell) {
-            if (now[cell] == kNoCard) {
-                cards.AddCard({});
-                continue;
-            }
-            platform::Rect dest = CellRect(game::CellAt(cell, columns), tatey);
-            platform::Rect source = FaceCell(now[cell]);
-            if (cell + columns < laid && now[cell + columns] != kNoCard) {
-                dest.bottom = dest.top + tatey;
-                source.bottom = source.top + tatey;
-            }
-            cards.AddCard({dest, source});
-        }
+        for (int cell = 0; cell < laid; ++cell)
+            cards.AddCard(now[cell] == kNoCard
+                              ? Layer{}
+                              : CardLayer(game::CellAt(cell, columns), now[cell],
+                                          cell + columns < laid && now[cell + columns] != kNoCard));
         platform::DirtyRegion band;
         if (screenKnown) {
             for (const platform::Rect& area : screenKnown_.ChangesFor(cards, Image1))

@@ -84,16 +84,21 @@ void Table::PlanCards(const game::GameState& state, int left, int top, RedrawPla
         const CopyMode mode = state.trm[cell.column][cell.row] == game::kMarked
                                   ? CopyMode::NOTSRCCOPY
                                   : CopyMode::SRCCOPY;
-        // A card with another below it shows only its strip: the rest would be drawn over.
-        Rect dest = CellRect(cell, tatey, left, top);
-        Rect source = FaceCell(state.trjun[k]);
-        if (m + columns < std::min(cells, state.nokori)) {
-            dest.bottom = dest.top + tatey;
-            source.bottom = source.top + tatey;
-        }
-        plan.AddCard({dest, source, mode});
+        plan.AddCard(CardLayer(cell, state.trjun[k], m + columns < std::min(cells, state.nokori),
+                               mode, left, top));
         ++m;
     }
+}
+
+Layer Table::CardLayer(game::Cell cell, int code, bool cardBelow, CopyMode mode, int left,
+                       int top) const {
+    Rect dest = CellRect(cell, tatey, left, top);
+    Rect source = FaceCell(code);
+    if (cardBelow) {
+        dest.bottom = dest.top + tatey;
+        source.bottom = source.top + tatey;
+    }
+    return {dest, source, mode};
 }
 
 void Table::hyouji(const game::GameState& state) {

@@ -127,6 +127,11 @@ private:
     // The full redraw's layers at the row pitch tatey: the cards of the table, marked ones
     // inverted, with the first card's corner at (left, top); the stock.
     void PlanCards(const game::GameState& state, int left, int top, RedrawPlan& plan) const;
+    // Card `code` at `cell` as the full redraw lays it: with another card below, only its
+    // strip, as the one below covers the rest.
+    Layer CardLayer(game::Cell cell, int code, bool cardBelow,
+                    platform::CopyMode mode = platform::CopyMode::SRCCOPY, int left = kTableLeft,
+                    int top = kTableTop) const;
     void PlanStock(const game::GameState& state, RedrawPlan& plan) const;
     RedrawPlan PlanRedraw(const game::GameState& state) const;
     // Lays `plan` in the back buffer within `within`, again only where it differs from what

@@ -214,15 +214,11 @@ bool TableView::CopyStraightIntoTarget(QPainter& painter, const QRegion& region)
         const QRect game = area.intersected(table);
         if (game.isEmpty())
             continue;
-        form_.table.ForEachScreenPiece(
-            {game.left(), game.top(), game.right() + 1, game.bottom() + 1},
-            [&](const platform::Surface& source, const platform::Rect& from,
-                const platform::Rect& to) {
-                auto* const at = reinterpret_cast<platform::DevicePixel*>(bits) +
-                                 (to.top * scale + offset.y()) * stride + to.left * scale +
-                                 offset.x();
-                source.CopyOut(from, at, stride);
-            });
+        LayOutScreen(game,
+                     reinterpret_cast<platform::DevicePixel*>(bits) +
+                         (game.top() * scale + offset.y()) * stride + game.left() * scale +
+                         offset.x(),
+                     stride);
         if (cursorShown_ && game.intersects(cursorRect_)) {
             painter.save();
             painter.setClipRect(game);
@@ -231,6 +227,17 @@ bool TableView::CopyStraightIntoTarget(QPainter& painter, const QRegion& region)
         }
     }
     return true;
+}
+
+void TableView::LayOutScreen(const QRect& game, platform::DevicePixel* at, qsizetype stride) const {
+    const int scale = surface_->Scale();
+    form_.table.ForEachScreenPiece(
+        {game.left(), game.top(), game.right() + 1, game.bottom() + 1},
+        [&](const platform::Surface& source, const platform::Rect& from, const platform::Rect& to) {
+            source.CopyOut(
+                from, at + (to.top - game.top()) * scale * stride + (to.left - game.left()) * scale,
+                stride);
+        });
 }
 
 int TableView::BandRows() const {
@@ -261,16 +268,8 @@ void TableView::PaintGameArea(QPainter& painter, const QRect& area) {
     if (part.isNull())
         return;
     part.setDevicePixelRatio(scale);
-    auto* const bits = reinterpret_cast<platform::DevicePixel*>(part.bits());
-    const qsizetype stride = part.bytesPerLine() / 4;
-    form_.table.ForEachScreenPiece(
-        {shown.left(), shown.top(), shown.right() + 1, shown.bottom() + 1},
-        [&](const platform::Surface& source, const platform::Rect& from, const platform::Rect& to) {
-            source.CopyOut(from,
-                           bits + (to.top - shown.top()) * scale * stride +
-                               (to.left - shown.left()) * scale,
-                           stride);
-        });
+    LayOutScreen(shown, reinterpret_cast<platform::DevicePixel*>(part.bits()),
+                 part.bytesPerLine() / 4);
     painter.drawImage(QRectF(shown), part, QRectF(part.rect()));
     if (cursorShown_ && shown.intersects(cursorRect_))
         PaintRing(painter, cursorRect_);

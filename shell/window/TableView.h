@@ -85,6 +85,9 @@ protected:
     // writes into, when it is one of 32-bit pixels at the screen image's own density and place;
     // false, having written nothing, when it is not.
     bool CopyStraightIntoTarget(QPainter& painter, const QRegion& region);
+    // The screen's picture within `game` (of the game's pixels, within the table) written as
+    // device pixels from `at` for its top left on, rows `stride` pixels apart.
+    void LayOutScreen(const QRect& game, platform::DevicePixel* at, qsizetype stride) const;
     // Parts are painted in bands of at most this many of the view's rows.
     int BandRows() const;
     static void ForEachBand(const QRect& area, int rows,
