@@ -203,6 +203,12 @@ void Surface::CopyRect(const Rect& dest, const Surface& source, const Rect& sour
     if (!CutToBoth(dest, source, sourceRect, s, d))
         return;
     if constexpr (kKeepsPixels) {
+        if (&source != this && mode == CopyMode::SRCCOPY && source.uniform_ == uniform_ &&
+            !HoldsWhole(d) && !source.HoldsWhole(s)) {
+            CopyStoredParts(d, source, s);
+            MarkDirty(d);
+            return;
+        }
         // After Hold: a wrapped picture copied into itself reads its own copy from then on.
         Hold(d);
         const int dx = d.left - s.left;
@@ -226,6 +232,46 @@ void Surface::CopyRect(const Rect& dest, const Surface& source, const Rect& sour
         }
     }
     MarkDirty(d);
+}
+
+bool Surface::HoldsWhole(const Rect& r) const {
+    bool whole = true;
+    ForEachStrip(r, [&](int strip, const Rect& part) {
+        whole = whole && HoldsRows(strip, part.top, part.bottom);
+    });
+    return whole;
+}
+
+void Surface::CopyStoredParts(const Rect& d, const Surface& source, const Rect& s) {
+    // Wherever either picture stores nothing it shows the one colour both share: only what the
+    // source stores, and what this picture stores already, is written, and the rest of d takes
+    // no memory.
+    const int dx = d.left - s.left;
+    const int dy = d.top - s.top;
+    std::vector<Rect> parts;
+    for (const Rect& held : source.HeldParts())
+        if (const Rect part = Intersect(held, s); !part.Empty())
+            parts.push_back({part.left + dx, part.top + dy, part.right + dx, part.bottom + dy});
+    const std::size_t fromSource = parts.size();
+    for (const Rect& held : HeldParts()) {
+        const Rect mine = Intersect(held, d);
+        if (mine.Empty())
+            continue;
+        std::vector<Rect> rest{mine};
+        for (std::size_t i = 0; i < fromSource && !rest.empty(); ++i)
+            CutOut(rest, parts[i]);
+        for (const Rect& part : rest)
+            if (!part.Empty())
+                parts.push_back(part);
+    }
+    for (const Rect& part : parts) {
+        Hold(part);
+        ForEachStrip(part, [&](int, const Rect& piece) {
+            source.ReadRows({piece.left - dx, piece.top - dy, piece.right - dx, piece.bottom - dy},
+                            pixels_.get() + Offset(piece.left * scale_, piece.top * scale_), strip_,
+                            CopyMode::SRCCOPY, Into::Elsewhere);
+        });
+    }
 }
 
 void Surface::WriteRows(const Rect& r, const DevicePixel* from, std::ptrdiff_t fromStride) {

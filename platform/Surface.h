@@ -172,6 +172,12 @@ private:
     }
     // Every row of every strip held, as for pixels kept whole.
     void HoldEverything();
+    // Whether every row of r (the game's pixels) is stored, in every strip it reaches.
+    bool HoldsWhole(const Rect& r) const;
+    // A plain copy of source's s onto d (of one size, within both pictures, pictures apart)
+    // where each stores only part of its rectangle and both show one colour wherever they
+    // store nothing.
+    void CopyStoredParts(const Rect& d, const Surface& source, const Rect& s);
     void MarkDirty(const Rect& rect);
     // Cuts a copy of source's sourceRect onto dest down to what lies inside both pictures,
     // keeping the two aligned; false when nothing is left.

@@ -246,9 +246,9 @@ TEST(Surface, StoringOnlyTheRowsDrawnIntoShowsWhatStoringAllShows) {
             const Rect from = anyRect();
             const auto colour = static_cast<platform::Colour>(random() & 0xFFFFFF);
             const CopyMode mode = number(2) ? CopyMode::SRCCOPY : CopyMode::NOTSRCCOPY;
-            int what = number(9);
+            int what = number(10);
             // A clear only now and then, or little would be left to compare.
-            if (what == 7 && number(4) != 0)
+            if ((what == 7 || what == 9) && number(4) != 0)
                 what = 8;
             // The colour the lazy picture shows where it stores nothing.
             const platform::Colour lazyUniform = lazy.UniformPixel() & platform::kColourBits;
@@ -277,6 +277,10 @@ TEST(Surface, StoringOnlyTheRowsDrawnIntoShowsWhatStoringAllShows) {
                     break;
                 case 7:
                     target->Clear(colour);
+                    break;
+                case 9:
+                    // The source bare in the colour the target shows where it stores nothing.
+                    source->Clear(lazyUniform);
                     break;
                 default:
                     *target = Surface(*target);
@@ -337,6 +341,18 @@ TEST(Surface, DrawingsFarApartHoldPartsOfTheirOwn) {
     EXPECT_EQ(strips.Pixel(15, 21), 0x008000u);
     EXPECT_EQ(strips.Pixel(24, 21), 0x008000u);
     EXPECT_EQ(strips.Pixel(25, 21), 0xFF0000u);
+    // A copy from a picture of the same colour takes memory only where the source stores
+    // pixels, and where the target stored some already, which then show the source's colour.
+    Surface copy(30, 40, 0x008000, testScale, 10);
+    copy.FillRect({12, 25, 14, 26}, 0x0000FF);
+    copy.CopyRect({0, 0, 30, 40}, strips, {0, 0, 30, 40});
+    EXPECT_EQ(copy.HeldParts(), (std::vector<Rect>{{0, 5, 10, 7},
+                                                   {0, 20, 10, 22},
+                                                   {10, 20, 20, 22},
+                                                   {10, 25, 20, 26},
+                                                   {20, 6, 30, 12},
+                                                   {20, 20, 30, 22}}));
+    EXPECT_EQ(copy, strips);
     // Given back whole, it is bare again.
     strips.Clear(0x008000);
     EXPECT_TRUE(strips.HeldParts().empty());
