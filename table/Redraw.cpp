@@ -192,6 +192,13 @@ void Table::ComposePlan(const RedrawPlan& plan, const Rect& within) {
     } else if (within == whole) {
         Image2.FillRect(whole, clGreen);
         plan.Draw(Image2, Image4, whole);
+    } else if (ScreenShows(plan, within)) {
+        // Each layer's place is copied from the screen rather than unpacked from the card sheet
+        // again; the back buffer still takes memory only where the cards and the stock lie.
+        Image2.FillRect(within, clGreen);
+        plan.ForEachPlace(within,
+                          [&](const Rect& place) { Image2.CopyRect(place, Image1, place); });
+        left.AddOutside(whole, within);
     } else {
         platform::DirtyRegion flight;
         flight.Add(within);
@@ -202,6 +209,15 @@ void Table::ComposePlan(const RedrawPlan& plan, const Rect& within) {
     backKnown_.Drew(left, Image2);
     backBufferHoldsRedraw_ = left.Empty();
     backBufferResting_ = !left.Empty();
+}
+
+bool Table::ScreenShows(const RedrawPlan& plan, const Rect& within) const {
+    if (screenBehind_ || !screenKnown_.Holds(Image1, Image4))
+        return false;
+    const platform::DirtyRegion changes = screenKnown_.ChangesFor(plan, Image1);
+    return std::none_of(changes.begin(), changes.end(), [&](const Rect& area) {
+        return !platform::Intersect(area, within).Empty();
+    });
 }
 
 void Table::ComposeAreas(const RedrawPlan& plan, const platform::DirtyRegion& areas) {

@@ -55,6 +55,18 @@ public:
     void AddDifferences(const RedrawPlan& other, const platform::Rect& within,
                         platform::DirtyRegion& region) const;
 
+    // Calls place(part) with the part of each layer's place that lies within `within`, where
+    // any does.
+    template <typename Place> void ForEachPlace(const platform::Rect& within, Place place) const {
+        const auto each = [&](const Layer* begin, const Layer* end) {
+            for (const Layer* layer = begin; layer != end; ++layer)
+                if (const platform::Rect part = platform::Intersect(layer->dest, within);
+                    !part.Empty())
+                    place(part);
+        };
+        each(cards_.data(), cards_.data() + cardCount_);
+        each(stock_.data(), stock_.data() + stockCount_);
+    }
     // Adds to `region` where each layer lies, within `within`.
     void AddPlaces(const platform::Rect& within, platform::DirtyRegion& region) const {
         AddDifferences(RedrawPlan{}, within, region);

@@ -137,6 +137,8 @@ private:
     // Lays `plan` in the back buffer within `within`, again only where it differs from what
     // is known there: the back buffer then holds the full redraw there, and is known to.
     void ComposePlan(const RedrawPlan& plan, const platform::Rect& within);
+    // Whether the screen image is known to show `plan` laid on bare table within `within`.
+    bool ScreenShows(const RedrawPlan& plan, const Rect& within) const;
     // Lays `plan` in the back buffer within `areas` alone, each on bare table.
     void ComposeAreas(const RedrawPlan& plan, const platform::DirtyRegion& areas);
     // Lays `plan` on bare table onto the screen within `areas`, writing only what differs. It

@@ -213,6 +213,39 @@ TEST_F(Flight, TheFirstFrameTakesTheSnapshotWhereTheScreenWasDrawnSince) {
     EXPECT_TRUE(table.Image1 == unknown.Image1);
 }
 
+// A row dealt while the screen shows what the table drew since its redraw (here a hint's
+// picture, the last row's cards marked) flies over the redraw all the same: within the
+// flight every frame is the one dealt from the plain redraw.
+TEST_F(Flight, ADealOverAHintFliesOverTheRedraw) {
+    std::vector<std::vector<platform::Surface>> runs;
+    for (const bool hint : {false, true}) {
+        SortedDeal();
+        Lay(Tamore, 5);
+        if (hint) {
+            for (auto& column : form.state.trm)
+                column[4] = game::kMarked;
+            form.table.ShowHint(form.state);
+            for (auto& column : form.state.trm)
+                column[4] = game::kUnmarked;
+        }
+        form.N7Click();
+        const platform::Rect flight = form.table.FlightRect();
+        ASSERT_LT(flight.top, 20 + 4 * form.table.tatey + 96) << "the marks reach into the flight";
+        std::vector<platform::Surface> frames;
+        for (int frame = 0; form.table.timeon && frame < 200; ++frame) {
+            clock.Advance(20);
+            platform::Surface part(flight.Width(), flight.Height(), 0, test_support::testScale);
+            part.CopyRect(part.ClipRect(), form.table.Image1, flight);
+            frames.push_back(part);
+        }
+        runs.push_back(frames);
+    }
+    ASSERT_GT(runs[0].size(), 20u);
+    ASSERT_EQ(runs[1].size(), runs[0].size());
+    for (std::size_t frame = 0; frame < runs[0].size(); ++frame)
+        EXPECT_TRUE(runs[1][frame] == runs[0][frame]) << "frame " << frame;
+}
+
 // A flight left to the window: every frame it composes is the screen image of a flight drawn
 // frame by frame, its pieces cover the table once, the same parts are marked changed, and
 // the screen image, once caught up (at the end, or in the middle), is the same picture. With
