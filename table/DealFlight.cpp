@@ -7,7 +7,7 @@
 namespace table {
 
 void Table::TakeSnapshot() {
-    ForgetFrames();
+    ForgetFlightFrames();
     // Made in the back buffer itself by the first frame; until then it is the back buffer as
     // it is now, with the stock's top back wiped.
     snapshotPending_ = true;
@@ -84,6 +84,11 @@ void Table::MakeSnapshotOfItsOwn() {
 }
 
 const platform::Surface& Table::Snapshot() {
+    // Before the first frame it is made from the back buffer; over the screen, the screen
+    // hands it to the back buffer as it catches up.
+    ComposeDeferredBackBuffer();
+    if (snapshotInScreen_)
+        CatchUpScreen();
     if (snapshotPending_ || snapshotInBackBuffer_)
         MakeSnapshotOfItsOwn();
     ForgetFrames();
@@ -91,7 +96,8 @@ const platform::Surface& Table::Snapshot() {
 }
 
 void Table::PlanDealFlight(const game::GameState& state) {
-    ForgetFrames();
+    // The back buffer left uncomposed is this flight's.
+    ForgetFlightFrames();
     const int columns = state.ColumnCount();
     const int firstCell = columns * (state.dan - 1);
     const int stockBefore = state.nokori - firstCell;
@@ -171,6 +177,12 @@ void Table::DrawFlightFrame(int frame, int flyingCards) {
 
 void Table::DrawFirstFlightFrame(const FlightCards& cards, int flyingCards) {
     const platform::Rect flight = FlightRect();
+    if (backBufferDeferred_ && snapshotFresh_ && viewComposesFlights_ &&
+        deferredWithin_ == flight && ScreenShows(deferredPlan_, flight)) {
+        ShowFirstFrameOverTheScreen(cards, flyingCards);
+        return;
+    }
+    ComposeDeferredBackBuffer();
     snapshotInBackBuffer_ = true;
     if (!snapshotFresh_) {
         // Something was drawn in the back buffer after the plan: the frame is composed there
@@ -216,6 +228,27 @@ void Table::DrawFirstFlightFrame(const FlightCards& cards, int flyingCards) {
     } else {
         screenKnown_.Drew(platform::Unite(flight, wiped), Image1);
     }
+}
+
+void Table::ShowFirstFrameOverTheScreen(const FlightCards& cards, int flyingCards) {
+    backBufferDeferred_ = false;
+    snapshotPending_ = false;
+    snapshotInScreen_ = true;
+    // The wiped top back lies under the cards, and the back beneath shows as its strip did:
+    // the window is told of the cards' places alone, as when they are drawn on the screen.
+    const platform::DirtyRegion toldOf = Image1.Dirty();
+    WipeStockTop(Image1);
+    Image1.TakeDirtyRegion();
+    for (const platform::Rect& part : toldOf)
+        Image1.MarkChanged(part);
+    const platform::Rect flight = FlightRect();
+    for (int card = 1; card <= flyingCards; ++card)
+        Image1.MarkChanged(platform::Intersect(cards[card], flight));
+    screenBehind_ = true;
+    screenImageCardCount_ = 0;
+    screenKnown_.Drew(platform::Unite(CardRect(t1x2, t1y2), CardRect(t1x2 + kStockBackStep, t1y2)),
+                      Image1);
+    flightCardsUnnoted_ = true;
 }
 
 void Table::DrawNextFlightFrame(const FlightCards& cards, int flyingCards) {
@@ -291,9 +324,20 @@ void Table::CatchUpScreen() {
     if (!screenBehind_)
         return;
     screenBehind_ = false;
+    const platform::Rect flight = FlightRect();
+    if (snapshotInScreen_) {
+        snapshotInScreen_ = false;
+        // Frames drawn on the screen from here on uncover what lies behind the cards: the
+        // back buffer takes the snapshot from the screen before any card is drawn there.
+        if (timeon) {
+            Image2.CopyRect(flight, Image1, flight);
+            snapshotInBackBuffer_ = true;
+            backBufferHoldsRedraw_ = false;
+            backBufferResting_ = true;
+        }
+    }
     // The screen image still shows the cards where they were when it fell behind, over the
     // snapshot: only there and where the cards are now does it lack the frame shown.
-    const platform::Rect flight = FlightRect();
     platform::DirtyRegion lacking;
     for (int card = 1; card <= screenImageCardCount_; ++card)
         lacking.Add(platform::Intersect(screenImageCards_[card], flight));
@@ -343,8 +387,9 @@ void Table::ForEachScreenPiece(const platform::Rect& part, const ScreenPiece& pi
                 piece(*face.picture, CellPart(place, face.cell, over), over);
         platform::CutOut(uncovered, place);
     }
+    const platform::Surface& snapshot = snapshotInScreen_ ? Image1 : Image2;
     for (const platform::Rect& r : uncovered)
-        piece(Image2, r, r);
+        piece(snapshot, r, r);
 }
 
 } // namespace table

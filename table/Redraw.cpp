@@ -172,7 +172,24 @@ void Table::ComposeBehindNextRow(const game::GameState& state) {
         backBufferResting_
             ? FlightRectOf(DealFlightEnds(state.dan, state.StockCount(), state.ColumnCount()))
             : Image2.ClipRect();
-    ComposePlan(PlanRedraw(state), within);
+    RedrawPlan plan = PlanRedraw(state);
+    // Where the window composes the flight over a screen that shows this very picture, the
+    // screen serves as the flight's snapshot; the back buffer is composed only should anything
+    // else come first.
+    if (viewComposesFlights_ && within != Image2.ClipRect() && ScreenShows(plan, within)) {
+        deferredPlan_ = std::move(plan);
+        deferredWithin_ = within;
+        backBufferDeferred_ = true;
+        return;
+    }
+    ComposePlan(plan, within);
+}
+
+void Table::ComposeDeferredBackBuffer() {
+    if (!backBufferDeferred_)
+        return;
+    backBufferDeferred_ = false;
+    ComposePlan(deferredPlan_, deferredWithin_);
 }
 
 void Table::ComposePlan(const RedrawPlan& plan, const Rect& within) {
@@ -229,6 +246,7 @@ void Table::ComposeAreas(const RedrawPlan& plan, const platform::DirtyRegion& ar
 
 void Table::Rest() {
     ForgetFrames();
+    backBufferDeferred_ = false;
     Image2.Clear(clGreen);
     Image3.Clear(clGreen);
     flyingFaces_.Clear(clGreen);

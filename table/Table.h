@@ -160,8 +160,14 @@ private:
     platform::Rect FlyingCardRect(int card, int frame) const;
 
     // Every drawing but a flight's frame and the snapshot calls this: what the next frame may
-    // take for granted no longer holds.
+    // take for granted no longer holds, and a back buffer left for the next row's flight is
+    // composed after all.
     void ForgetFrames() {
+        ComposeDeferredBackBuffer();
+        ForgetFlightFrames();
+    }
+    // All ForgetFrames does but the back buffer: for the plan of the flight it was left for.
+    void ForgetFlightFrames() {
         CatchUpScreen();
         if (flightCardsUnnoted_)
             NoteFlightCards();
@@ -175,6 +181,11 @@ private:
         closingUpShown_ = false;
     }
     void MakeSnapshotOfItsOwn();
+    // Composes the back buffer ComposeBehindNextRow left for the flight, if it did.
+    void ComposeDeferredBackBuffer();
+    // The first frame of a row's flight over a screen that shows the picture behind it: the
+    // screen, its stock's top back wiped, is the snapshot, and the window composes the cards.
+    void ShowFirstFrameOverTheScreen(const FlightCards& cards, int flyingCards);
     // The last frame's cards are where the screen differs from the snapshot.
     void NoteFlightCards();
     // The stock's top back wiped and the back beneath drawn whole, as after the flight.
@@ -227,6 +238,14 @@ private:
     bool snapshotPending_ = false;
     // Whether the back buffer is the snapshot, from the first frame on.
     bool snapshotInBackBuffer_ = false;
+    // Whether the screen image is the snapshot within the flight: from a first frame shown over
+    // the screen until it catches up.
+    bool snapshotInScreen_ = false;
+    // Whether ComposeBehindNextRow left the back buffer uncomposed, the screen showing
+    // deferredPlan_ within deferredWithin_ where the flight reads it.
+    bool backBufferDeferred_ = false;
+    RedrawPlan deferredPlan_;
+    Rect deferredWithin_;
     // Whether the last drawing was a closing-up tick, which drew closingUpCells_ (the card of
     // each cell in deal order, or kNoCard) in the screen's table band.
     bool closingUpShown_ = false;

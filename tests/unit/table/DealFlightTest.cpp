@@ -250,14 +250,16 @@ TEST_F(Flight, ADealOverAHintFliesOverTheRedraw) {
 // frame by frame, its pieces cover the table once, the same parts are marked changed, and
 // the screen image, once caught up (at the end, or in the middle), is the same picture. With
 // the plain sheet and a packed one (whose faces are copied out for the flight), for a deal and
-// a refill.
+// a refill; the deal from rest (its back buffer given back: the screen is the snapshot) and
+// with the back buffer holding the table's redraw.
 TEST_F(Flight, AFlightTheWindowComposesShowsTheFramesDrawnOnTheScreen) {
     platform::Surface plain = test_support::SyntheticSheet(test_support::testScale);
     const platform::Surface packed =
         platform::Surface::Pack(plain.Bits(), plain.Width(), plain.Height(), plain.Scale(),
                                 table::kCardWidth, plain.DeviceWidth());
     for (const GameKind game : {Tamore, MonteCarlo}) {
-        for (const platform::Surface* sheet : {&std::as_const(plain), &packed}) {
+        for (const auto& [sheet, fromRest] :
+             {std::pair{&std::as_const(plain), true}, {&packed, true}, {&packed, false}}) {
             struct Frame {
                 std::vector<platform::DevicePixel> pixels;
                 std::vector<bool> changed;
@@ -268,8 +270,12 @@ TEST_F(Flight, AFlightTheWindowComposesShowsTheFramesDrawnOnTheScreen) {
             for (const bool composed : {false, true}) {
                 form.table.UseCardSheet(*sheet);
                 SortedDeal();
-                Lay(game, 2);
                 auto& t = form.table;
+                // A redraw while a flight runs composes in the back buffer, which then holds it.
+                t.timeon = !fromRest;
+                Lay(game, 2);
+                t.timeon = false;
+                ASSERT_EQ(t.BackBufferResting(), fromRest);
                 t.Image1.TakeDirtyRegion();
                 t.LetViewComposeFlights(composed);
                 std::vector<Frame> frames;
