@@ -63,7 +63,8 @@ public:
     void hyouji(const game::GameState& state);
     // The full redraw in the back buffer alone, for the flight of the row about to be dealt;
     // the screen stays as it is. Where the back buffer rests, it is composed only within the
-    // rectangle that flight will read.
+    // rectangle that flight will read, and not at all while the window composes flights over
+    // a screen that shows it there: the first frame then takes the screen for the snapshot.
     void ComposeBehindNextRow(const game::GameState& state);
     int RowPitch(const game::GameState& state) const;
 
