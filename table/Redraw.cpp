@@ -149,7 +149,12 @@ void Table::ComposeOntoScreen(const RedrawPlan& plan, const platform::DirtyRegio
             const Rect rows{shown.left, top, shown.right,
                             std::min(top + kComposeStripRows, shown.bottom)};
             const Rect inStrip{rows.left - reach.left, 0, rows.right - reach.left, rows.Height()};
-            strip.FillRect(inStrip, clGreen);
+            // The layers cover the rest whole.
+            plan.ForEachBarePart(rows, [&](const Rect& bare) {
+                strip.FillRect({bare.left - reach.left, bare.top - top, bare.right - reach.left,
+                                bare.bottom - top},
+                               clGreen);
+            });
             plan.Draw(strip, Image4, rows, {reach.left, top});
             Image1.CopyChanges(rows, strip, inStrip);
         }

@@ -8,6 +8,7 @@
 #include "platform/Surface.h"
 
 #include <array>
+#include <vector>
 
 namespace table {
 
@@ -66,6 +67,14 @@ public:
         };
         each(cards_.data(), cards_.data() + cardCount_);
         each(stock_.data(), stock_.data() + stockCount_);
+    }
+    // Calls bare(part) for each part of `area` that no layer covers: where the plan shows bare
+    // table.
+    template <typename Bare> void ForEachBarePart(const platform::Rect& area, Bare bare) const {
+        std::vector<platform::Rect> parts{area};
+        ForEachPlace(area, [&](const platform::Rect& place) { platform::CutOut(parts, place); });
+        for (const platform::Rect& part : parts)
+            bare(part);
     }
     // Adds to `region` where each layer lies, within `within`.
     void AddPlaces(const platform::Rect& within, platform::DirtyRegion& region) const {
