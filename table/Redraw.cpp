@@ -251,7 +251,6 @@ void Table::ComposeAreas(const RedrawPlan& plan, const platform::DirtyRegion& ar
 
 void Table::Rest() {
     ForgetFrames();
-    backBufferDeferred_ = false;
     Image2.Clear(clGreen);
     Image3.Clear(clGreen);
     flyingFaces_.Clear(clGreen);
