@@ -14,11 +14,20 @@ void Table::TakeSnapshot() {
     snapshotFresh_ = true;
 }
 
-void Table::WipeStockTop(platform::Surface& image) const {
+platform::Rect Table::WipeStockTop(platform::Surface& image) const {
     // The stock as it is after the flight: its top back wiped, the back beneath drawn whole.
     image.CopyRect(CardRect(t1x2, t1y2), Image4, kGreenPatchCell);
     if (t1x2 < StockBackLeft(1))
         image.CopyRect(CardRect(t1x2 + kStockBackStep, t1y2), Image4, kBackCell);
+    return platform::Unite(CardRect(t1x2, t1y2), CardRect(t1x2 + kStockBackStep, t1y2));
+}
+
+template <typename Draw> void Table::DrawOnScreenUntold(Draw draw) {
+    const platform::DirtyRegion toldOf = Image1.Dirty();
+    draw();
+    Image1.TakeDirtyRegion();
+    for (const platform::Rect& part : toldOf)
+        Image1.MarkChanged(part);
 }
 
 void Table::CopyFlyingFaces(int count) {
@@ -211,9 +220,7 @@ void Table::DrawFirstFlightFrame(const FlightCards& cards, int flyingCards) {
     for (int card = flyingCards; card >= 1; --card)
         DrawFlyingPart(Image1, card, cards[card], flight);
     snapshotPending_ = false;
-    WipeStockTop(Image2);
-    const platform::Rect wiped =
-        platform::Unite(CardRect(t1x2, t1y2), CardRect(t1x2 + kStockBackStep, t1y2));
+    const platform::Rect wiped = WipeStockTop(Image2);
     if (backKnown)
         backKnown_.Drew(wiped, Image2);
     if (!screenKnown)
@@ -236,18 +243,14 @@ void Table::ShowFirstFrameOverTheScreen(const FlightCards& cards, int flyingCard
     snapshotInScreen_ = true;
     // The wiped top back lies under the cards, and the back beneath shows as its strip did:
     // the window is told of the cards' places alone, as when they are drawn on the screen.
-    const platform::DirtyRegion toldOf = Image1.Dirty();
-    WipeStockTop(Image1);
-    Image1.TakeDirtyRegion();
-    for (const platform::Rect& part : toldOf)
-        Image1.MarkChanged(part);
+    platform::Rect wiped;
+    DrawOnScreenUntold([&] { wiped = WipeStockTop(Image1); });
     const platform::Rect flight = FlightRect();
     for (int card = 1; card <= flyingCards; ++card)
         Image1.MarkChanged(platform::Intersect(cards[card], flight));
     screenBehind_ = true;
     screenImageCardCount_ = 0;
-    screenKnown_.Drew(platform::Unite(CardRect(t1x2, t1y2), CardRect(t1x2 + kStockBackStep, t1y2)),
-                      Image1);
+    screenKnown_.Drew(wiped, Image1);
     flightCardsUnnoted_ = true;
 }
 
@@ -343,21 +346,19 @@ void Table::CatchUpScreen() {
         lacking.Add(platform::Intersect(screenImageCards_[card], flight));
     for (int card = 1; card <= flightCardsShown_; ++card)
         lacking.Add(platform::Intersect(flightCardRects_[card], flight));
-    // The window has been told of these parts already, or has shown them composed.
-    const platform::DirtyRegion toldOf = Image1.Dirty();
     const bool screenKnown = screenKnown_.Holds(Image1, Image4);
-    // The snapshot shows only where no card lies now: the cards cover the rest whole.
-    std::vector<platform::Rect> bare(lacking.begin(), lacking.end());
-    for (int card = 1; card <= flightCardsShown_; ++card)
-        platform::CutOut(bare, flightCardRects_[card]);
-    for (const platform::Rect& part : bare)
-        Image1.CopyRect(part, Image2, part);
-    for (int card = flightCardsShown_; card >= 1; --card)
-        for (const platform::Rect& part : lacking)
-            DrawFlyingPart(Image1, card, flightCardRects_[card], part);
-    Image1.TakeDirtyRegion();
-    for (const platform::Rect& part : toldOf)
-        Image1.MarkChanged(part);
+    // The window has been told of these parts already, or has shown them composed.
+    DrawOnScreenUntold([&] {
+        // The snapshot shows only where no card lies now: the cards cover the rest whole.
+        std::vector<platform::Rect> bare(lacking.begin(), lacking.end());
+        for (int card = 1; card <= flightCardsShown_; ++card)
+            platform::CutOut(bare, flightCardRects_[card]);
+        for (const platform::Rect& part : bare)
+            Image1.CopyRect(part, Image2, part);
+        for (int card = flightCardsShown_; card >= 1; --card)
+            for (const platform::Rect& part : lacking)
+                DrawFlyingPart(Image1, card, flightCardRects_[card], part);
+    });
     if (screenKnown)
         screenKnown_.Kept(Image1);
 }

@@ -189,8 +189,12 @@ private:
     void ShowFirstFrameOverTheScreen(const FlightCards& cards, int flyingCards);
     // The last frame's cards are where the screen differs from the snapshot.
     void NoteFlightCards();
-    // The stock's top back wiped and the back beneath drawn whole, as after the flight.
-    void WipeStockTop(platform::Surface& image) const;
+    // The stock's top back wiped and the back beneath drawn whole, as after the flight; where
+    // that drawing lies.
+    platform::Rect WipeStockTop(platform::Surface& image) const;
+    // Runs draw(), which draws on the screen image, leaving the window told of what it was
+    // told of before alone: for a screen image brought to what the window shows already.
+    template <typename Draw> void DrawOnScreenUntold(Draw draw);
     // The face of card `code` laid at `place`, drawn onto `image` only where it lies within
     // `area`.
     void DrawFacePart(platform::Surface& image, int code, const platform::Rect& place,
